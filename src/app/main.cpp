@@ -1,0 +1,36 @@
+#include "core/TFMain.h"
+#include "platform/qt/FontFaces.h"
+#include "platform/qt/LinuxCpuFacts.h"
+#include "platform/qt/LinuxDrives.h"
+#include "platform/qt/MonotonicClock.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtWorkerThreads.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("TAVORN Lite"));
+    InstallFontSubstitutions();
+
+    QtMainWindow window;
+    QtMessageBoxes boxes(&window);
+    MonotonicClock clock;
+    QtWorkerThreads threads;
+    LinuxCpuFacts cpu(clock);
+    QtSettingsStore settings;
+    LinuxDrives drives;
+    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives};
+
+    TFMain form(platform);
+    window.onClick = [&form](Control control) { form.Click(control); };
+    window.canClose = [&form] { return form.CloseQuery(); };
+    form.FormCreate();
+
+    window.CentreOnScreen();
+    window.show();
+    window.SetFocus(Control::BAll);
+    return app.exec();
+}

@@ -1,0 +1,3 @@
+#include "core/DiskCheck.h"
+
+void DiskCheck(Platform&, ResultStore&) {}

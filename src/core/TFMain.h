@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Random.h"
+#include "core/ResultStore.h"
+#include "core/cpu/CpuTests.h"
+#include "core/graphics/GraphicsTests.h"
+#include "core/memdisk/MemDiskTests.h"
+#include "core/memdisk/WorkFiles.h"
+#include "core/report/Report.h"
+#include "platform/Platform.h"
+
+// The main window's behaviour: start-up, the run sequence, test selection and the menu commands.
+class TFMain {
+public:
+    explicit TFMain(Platform& platform);
+
+    void FormCreate();
+    // A click on a button, a caption label or a menu item.
+    void Click(Control control);
+    // Whether the window may close now; during a run it closes once the run has returned.
+    bool CloseQuery();
+
+    void BAllClick();
+    void BStopClick();
+    void ResetResults();
+    void ShowTotal();
+    void ShowCpuLine();
+
+    void ToggleCaption(Control caption);
+    void LAllClick();
+    void ALLCheck1Click();
+    void ALLClear1Click();
+    void MSetClick();
+    void Help1Click();
+    void MAboutClick();
+    void MExitClick();
+
+    ResultStore& Store() { return store_; }
+    bool Running() const { return running_; }
+
+private:
+    void RunTests();
+    void EndRunAfterError(const QString& text);
+
+    Platform& p_;
+    ResultStore store_;
+    Random random_;
+    CpuTests cpu_;
+    GraphicsTests graphics_;
+    WorkFiles workFiles_;
+    MemDiskTests memDisk_;
+    Report report_;
+    bool running_ = false;
+    bool closePending_ = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ResultStore.h"
+#include "core/memdisk/WorkFiles.h"
+#include "platform/Platform.h"
+
+// The Memory, HDD Write and HDD Read tests.
+class MemDiskTests {
+public:
+    MemDiskTests(Platform& platform, ResultStore& store, WorkFiles& files) : p_(platform), store_(store), files_(files) {}
+    void MemoryTest();
+    void WriteTest();
+    void ReadTest();
+
+private:
+    Platform& p_;
+    ResultStore& store_;
+    WorkFiles& files_;
+};

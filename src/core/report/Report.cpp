@@ -1,0 +1,3 @@
+#include "core/report/Report.h"
+
+void Report::BRepClick() {}

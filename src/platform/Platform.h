@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/CpuFacts.h"
+#include "platform/Drives.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SettingsStore.h"
+#include "platform/WindowFrame.h"
+#include "platform/WorkerThreads.h"
+
+// Everything the program's logic reaches outside itself; the backend is chosen once, in main.
+struct Platform {
+    Controls& controls;
+    WindowFrame& frame;
+    MessageBoxes& boxes;
+    Clock& clock;
+    WorkerThreads& threads;
+    CpuFacts& cpu;
+    SettingsStore& settings;
+    Drives& drives;
+};

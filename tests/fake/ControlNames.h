@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Control.h"
+
+#include <QString>
+
+QString ControlName(Control control);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Drives.h"
+
+#include <QMap>
+
+// Drives a test declares: letter to directory, type and free space.
+class FakeDrives : public Drives {
+public:
+    struct Drive {
+        QString directory;
+        int type = 3;
+        double total = 100.0 * 1024 * 1024 * 1024;
+        double free = 50.0 * 1024 * 1024 * 1024;
+        bool probeFails = false;
+    };
+    // C: is a roomy local disk unless a test says otherwise.
+    FakeDrives() { drives[QLatin1Char('C')] = Drive{QStringLiteral("/fake/home")}; }
+    int DriveType(QChar letter) const override {
+        return drives.contains(letter.toUpper()) ? drives[letter.toUpper()].type : 1;
+    }
+    QString LocalPath(const QString& drivePath) const override {
+        if (drivePath.size() < 2 || drivePath[1] != QLatin1Char(':') || !drives.contains(drivePath[0].toUpper()))
+            return QString();
+        QString rest = drivePath.mid(2);
+        rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (rest.startsWith(QLatin1Char('/'))) rest.remove(0, 1);
+        return drives[drivePath[0].toUpper()].directory + QLatin1Char('/') + rest;
+    }
+    bool FreeSpace(const QString& drivePath, double& total, double& free) const override {
+        if (drivePath.isEmpty() || !drives.contains(drivePath[0].toUpper())) return false;
+        const Drive& drive = drives[drivePath[0].toUpper()];
+        if (drive.probeFails) return false;
+        total = drive.total;
+        free = drive.free;
+        return true;
+    }
+    QMap<QChar, Drive> drives;
+};

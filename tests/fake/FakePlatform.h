@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fake/EventLog.h"
+#include "fake/FakeBoxes.h"
+#include "fake/FakeClock.h"
+#include "fake/FakeControls.h"
+#include "fake/FakeCpu.h"
+#include "fake/FakeDrives.h"
+#include "fake/FakeFrame.h"
+#include "fake/FakeSettings.h"
+#include "fake/FakeThreads.h"
+#include "platform/Platform.h"
+
+// A whole platform without a display: records what would have been shown, in one log.
+struct FakePlatform {
+    EventLog log;
+    FakeControls controls{log};
+    FakeThreads threads{log};
+    FakeFrame frame{log, threads};
+    FakeBoxes boxes{log};
+    FakeClock clock{log};
+    FakeCpu cpu{log};
+    FakeSettings settings;
+    FakeDrives drives;
+    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives};
+};
