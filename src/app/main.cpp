@@ -1,6 +1,7 @@
 #include "core/TFMain.h"
 #include "platform/qt/FontFaces.h"
 #include "platform/qt/LinuxCpuFacts.h"
+#include "platform/qt/QtDesktop.h"
 #include "platform/qt/LinuxDrives.h"
 #include "platform/qt/MonotonicClock.h"
 #include "platform/qt/QtMainWindow.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     LinuxCpuFacts cpu(clock);
     QtSettingsStore settings;
     LinuxDrives drives;
-    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives};
+    QtDesktop desktop;
+    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };

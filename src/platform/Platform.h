@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/CpuFacts.h"
+#include "platform/Desktop.h"
 #include "platform/Drives.h"
 #include "platform/MessageBoxes.h"
 #include "platform/SettingsStore.h"
@@ -19,4 +20,5 @@ struct Platform {
     CpuFacts& cpu;
     SettingsStore& settings;
     Drives& drives;
+    Desktop& desktop;
 };

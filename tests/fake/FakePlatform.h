@@ -5,6 +5,7 @@
 #include "fake/FakeClock.h"
 #include "fake/FakeControls.h"
 #include "fake/FakeCpu.h"
+#include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
 #include "fake/FakeFrame.h"
 #include "fake/FakeSettings.h"
@@ -22,5 +23,6 @@ struct FakePlatform {
     FakeCpu cpu{log};
     FakeSettings settings;
     FakeDrives drives;
-    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives};
+    FakeDesktop desktop{log};
+    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop};
 };
