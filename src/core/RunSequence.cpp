@@ -1,4 +1,3 @@
-#include "core/DiskCheck.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
@@ -57,7 +56,7 @@ void TFMain::BAllClick() {
             p_.boxes.Show(QStringLiteral("計測指示がありません。計測を中止します。"), BoxIcon::Error);
         } else {
             store_.StopCode = StopCodeProceed;
-            DiskCheck(p_, store_);
+            tests_.DiskCheck();
         }
         p_.controls.SetEnabled(Control::BAll, false);
         p_.controls.SetEnabled(Control::BRep, false);
@@ -68,7 +67,7 @@ void TFMain::BAllClick() {
         p_.frame.RepaintNow();
         p_.frame.ProcessMessages();
 
-        workFiles_.PrepareMemoryData();
+        tests_.PrepareMemoryData();
         RunTests();
         ShowTotal();
         p_.controls.SetFontColor(Control::LFill, FontColor::Black);
@@ -81,7 +80,7 @@ void TFMain::BAllClick() {
         p_.controls.SetEnabled(Control::BRep, complete);
         p_.controls.SetEnabled(Control::BStop, false);
         p_.controls.SetFocus(complete ? Control::BRep : Control::BAll);
-        workFiles_.RemoveWorkFiles();
+        tests_.RemoveWorkFiles();
     } catch (const std::exception& error) {
         EndRunAfterError(QString::fromStdString(error.what()));
     }
@@ -106,29 +105,29 @@ void TFMain::RunTests() {
     const char* drawing = "Drawing ability measure.";
     runRow({0, PauseBeforeTestMs, "CPU Integer operation is being measured.", true, [this] {
                 store_.DoneCount = 0;
-                cpu_.StartCalc();
-                cpu_.CalcTest();
+                tests_.StartCalc();
+                tests_.CalcTest();
             }});
     runRow({1, PauseBeforeTestMs, "CPU Floating decimal operation is being measured.", true, [this] {
                 store_.DoneCount = 0;
-                cpu_.StartRoot();
-                cpu_.TrigTest();
+                tests_.StartRoot();
+                tests_.TrigTest();
             }});
-    runRow({2, PauseBeforeTestMs, drawing, false, [this] { graphics_.SquareTest(); }});
-    runRow({3, PauseBeforeTestMs, drawing, false, [this] { graphics_.CircleTest(); }});
-    runRow({4, PauseBeforeTestMs, drawing, false, [this] { graphics_.TriangleTest(); }});
-    runRow({5, PauseBeforeTestMs, drawing, false, [this] { graphics_.TextTest(); }});
-    runRow({6, PauseBeforeTestMs, drawing, false, [this] { graphics_.ScrollTest(); }});
-    runRow({7, 0, "Memory transfer ability measuring.", true, [this] { memDisk_.MemoryTest(); }});
+    runRow({2, PauseBeforeTestMs, drawing, false, [this] { tests_.SquareTest(); }});
+    runRow({3, PauseBeforeTestMs, drawing, false, [this] { tests_.CircleTest(); }});
+    runRow({4, PauseBeforeTestMs, drawing, false, [this] { tests_.TriangleTest(); }});
+    runRow({5, PauseBeforeTestMs, drawing, false, [this] { tests_.TextTest(); }});
+    runRow({6, PauseBeforeTestMs, drawing, false, [this] { tests_.ScrollTest(); }});
+    runRow({7, 0, "Memory transfer ability measuring.", true, [this] { tests_.MemoryTest(); }});
     const bool diskTests = p_.controls.IsChecked(Control::CheckBox9) || p_.controls.IsChecked(Control::CheckBox10);
     if (store_.StopCode == StopCodeProceed && diskTests) {
         p_.controls.SetText(Control::LFill, QStringLiteral("Data semi-Bicchu for measuring."));
         p_.frame.RepaintNow();
         p_.frame.ProcessMessages();
-        workFiles_.PrepareDiskData();
+        tests_.PrepareDiskData();
     }
-    runRow({8, 0, "HDD Writing ability measure.", true, [this] { memDisk_.WriteTest(); }});
-    runRow({9, 0, "HDD Reading ability measure.", true, [this] { memDisk_.ReadTest(); }});
+    runRow({8, 0, "HDD Writing ability measure.", true, [this] { tests_.WriteTest(); }});
+    runRow({9, 0, "HDD Reading ability measure.", true, [this] { tests_.ReadTest(); }});
 }
 
 // An error inside a run ends it like a stopped run, after its text is shown; the work files go.
@@ -143,7 +142,7 @@ void TFMain::EndRunAfterError(const QString& text) {
     p_.controls.SetEnabled(Control::BStop, false);
     p_.controls.SetFocus(Control::BAll);
     try {
-        workFiles_.RemoveWorkFiles();
+        tests_.RemoveWorkFiles();
     } catch (const std::exception&) {
         // the first error is the one the user needs to see; removal is best effort here
     }

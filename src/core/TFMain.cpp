@@ -2,13 +2,10 @@
 
 #include "core/TestRows.h"
 
-TFMain::TFMain(Platform& platform)
-    : p_(platform),
-      cpu_(platform, store_),
-      graphics_(platform, store_, random_),
-      workFiles_(platform, store_),
-      memDisk_(platform, store_, workFiles_),
-      report_(platform, store_) {}
+TFMain::TFMain(Platform& platform) : TFMain(platform, programTests_) {}
+
+TFMain::TFMain(Platform& platform, TestSuite& suite)
+    : p_(platform), programTests_(platform, store_, random_), tests_(suite), report_(platform, store_) {}
 
 void TFMain::FormCreate() {
     ResetResults();

@@ -2,10 +2,7 @@
 
 #include "core/Random.h"
 #include "core/ResultStore.h"
-#include "core/cpu/CpuTests.h"
-#include "core/graphics/GraphicsTests.h"
-#include "core/memdisk/MemDiskTests.h"
-#include "core/memdisk/WorkFiles.h"
+#include "core/ProgramTests.h"
 #include "core/report/Report.h"
 #include "platform/Platform.h"
 
@@ -13,6 +10,8 @@
 class TFMain {
 public:
     explicit TFMain(Platform& platform);
+    // With a suite of its own in place of the program's tests (the run sequence alone).
+    TFMain(Platform& platform, TestSuite& suite);
 
     void FormCreate();
     // A click on a button, a caption label or a menu item.
@@ -45,10 +44,8 @@ private:
     Platform& p_;
     ResultStore store_;
     Random random_;
-    CpuTests cpu_;
-    GraphicsTests graphics_;
-    WorkFiles workFiles_;
-    MemDiskTests memDisk_;
+    ProgramTests programTests_;
+    TestSuite& tests_;
     Report report_;
     bool running_ = false;
     bool closePending_ = false;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/DiskCheck.h"
+#include "core/Random.h"
+#include "core/ResultStore.h"
+#include "core/TestSuite.h"
+#include "core/cpu/CpuTests.h"
+#include "core/graphics/GraphicsTests.h"
+#include "core/memdisk/MemDiskTests.h"
+#include "core/memdisk/WorkFiles.h"
+#include "platform/Platform.h"
+
+// The program's own test routines, work data and disk check behind the run sequence.
+class ProgramTests : public TestSuite {
+public:
+    ProgramTests(Platform& platform, ResultStore& store, Random& random)
+        : p_(platform),
+          store_(store),
+          cpu_(platform, store),
+          graphics_(platform, store, random),
+          workFiles_(platform, store),
+          memDisk_(platform, store, workFiles_) {}
+
+    void DiskCheck() override { ::DiskCheck(p_, store_); }
+    void PrepareMemoryData() override { workFiles_.PrepareMemoryData(); }
+    void StartCalc() override { cpu_.StartCalc(); }
+    void CalcTest() override { cpu_.CalcTest(); }
+    void StartRoot() override { cpu_.StartRoot(); }
+    void TrigTest() override { cpu_.TrigTest(); }
+    void SquareTest() override { graphics_.SquareTest(); }
+    void CircleTest() override { graphics_.CircleTest(); }
+    void TriangleTest() override { graphics_.TriangleTest(); }
+    void TextTest() override { graphics_.TextTest(); }
+    void ScrollTest() override { graphics_.ScrollTest(); }
+    void MemoryTest() override { memDisk_.MemoryTest(); }
+    void PrepareDiskData() override { workFiles_.PrepareDiskData(); }
+    void WriteTest() override { memDisk_.WriteTest(); }
+    void ReadTest() override { memDisk_.ReadTest(); }
+    void RemoveWorkFiles() override { workFiles_.RemoveWorkFiles(); }
+
+private:
+    Platform& p_;
+    ResultStore& store_;
+    CpuTests cpu_;
+    GraphicsTests graphics_;
+    WorkFiles workFiles_;
+    MemDiskTests memDisk_;
+};
