@@ -1,0 +1,174 @@
+#include "ModalBoxCatcher.h"
+#include "core/TFMain.h"
+#include "core/TestRows.h"
+#include "fake/FakePlatform.h"
+#include "fake/RecordingSuite.h"
+#include "platform/qt/FontFaces.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtMessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+// The real window and message boxes, driven by the program's logic with recording test routines.
+struct LiveWindow {
+    FakePlatform fake;
+    QtMainWindow window;
+    QtMessageBoxes boxes{&window};
+    Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
+                      fake.desktop};
+    RecordingSuite suite{fake.log};
+    TFMain form{platform, suite};
+
+    LiveWindow() {
+        suite.store = &form.Store();
+        window.onClick = [this](Control control) { form.Click(control); };
+        window.canClose = [this] { return form.CloseQuery(); };
+        form.FormCreate();
+        window.CentreOnScreen();
+        window.show();
+        window.SetFocus(Control::BAll);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QWidget* W(Control control) const { return window.Widget(control); }
+    QString Text(Control control) const { return qobject_cast<QLabel*>(W(control))->text(); }
+    void Click(Control control) { QTest::mouseClick(W(control), Qt::LeftButton, {}, W(control)->rect().center()); }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void windowFrameAndClientArea() {
+        LiveWindow live;
+        QCOMPARE(live.window.windowTitle(), QStringLiteral("TAVORN Lite"));
+        QCOMPARE(live.window.Client()->size(), QSize(492, 327));
+        QVERIFY(!(live.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(live.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(live.window.minimumSize(), live.window.maximumSize());
+        const QRect screen = live.window.screen()->geometry();
+        const QRect outer = live.window.frameGeometry();
+        QVERIFY(qAbs(outer.center().x() - screen.center().x()) <= 12);
+    }
+
+    void testRowsAsDefined_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QPoint>("box");
+        QTest::addColumn<QPoint>("caption");
+        QTest::addColumn<int>("resultRight");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("Integer") << 0 << QPoint(20, 26) << QPoint(41, 24) << 228 << "Integer" << "整数演算";
+        QTest::newRow("Float") << 1 << QPoint(262, 26) << QPoint(283, 24) << 463 << "Float" << "浮動小数演算";
+        QTest::newRow("Quadrangle") << 2 << QPoint(20, 76) << QPoint(41, 74) << 228 << "Quadrangle" << "四角形描画";
+        QTest::newRow("Circle") << 3 << QPoint(262, 76) << QPoint(283, 74) << 463 << "Circle" << "円形描画";
+        QTest::newRow("Triangle") << 4 << QPoint(20, 104) << QPoint(41, 102) << 228 << "Triangle" << "三角形描画";
+        QTest::newRow("Text") << 5 << QPoint(262, 104) << QPoint(283, 102) << 463 << "Text" << "テキスト描画";
+        QTest::newRow("Scroll") << 6 << QPoint(20, 132) << QPoint(41, 130) << 228 << "Scroll" << "スクロール";
+        QTest::newRow("Memory") << 7 << QPoint(20, 180) << QPoint(41, 178) << 228 << "Memory" << "メモリー転送";
+        QTest::newRow("HDD Write") << 8 << QPoint(20, 210) << QPoint(41, 208) << 228 << "HDD Write"
+                                   << "ディスク書込み";
+        QTest::newRow("HDD Read") << 9 << QPoint(262, 210) << QPoint(283, 208) << 463 << "HDD Read"
+                                  << "ディスク読込み";
+    }
+    void testRowsAsDefined() {
+        QFETCH(int, row);
+        QFETCH(QPoint, box);
+        QFETCH(QPoint, caption);
+        QFETCH(int, resultRight);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        LiveWindow live;
+        const TestRow& test = TestRows[row];
+        auto* check = qobject_cast<QCheckBox*>(live.W(test.checkBox));
+        QCOMPARE(check->geometry(), QRect(box, QSize(15, 17)));
+        QVERIFY(check->isChecked() && check->text().isEmpty() && check->isVisible());
+        auto* label = qobject_cast<QLabel*>(live.W(test.caption));
+        QCOMPARE(label->pos(), caption);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->toolTip(), hint);
+        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pixelSize(), 18);
+        auto* result = qobject_cast<QLabel*>(live.W(test.result));
+        QCOMPARE(result->text(), QString());
+        QCOMPARE(result->geometry().right() + 1, resultRight);
+        QCOMPARE(result->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    }
+
+    void totalRowButtonsAndStatusLine() {
+        LiveWindow live;
+        QCOMPARE(live.W(Control::LAll)->geometry(), QRect(41, 255, 50, 25));
+        QCOMPARE(live.Text(Control::LAll), QStringLiteral("Total"));
+        QCOMPARE(live.W(Control::LAll)->font().pixelSize(), 22);
+        QCOMPARE(live.Text(Control::KAll), QString());
+        QVERIFY(!live.W(Control::CheckBox11)->isVisible());
+        const struct {
+            Control control;
+            int left;
+            const char* text;
+            bool enabled;
+        } buttons[] = {{Control::BAll, 270, "Start", true},
+                       {Control::BRep, 340, "Report", false},
+                       {Control::BStop, 410, "Stop", false}};
+        for (const auto& button : buttons) {
+            auto* widget = qobject_cast<QAbstractButton*>(live.W(button.control));
+            QCOMPARE(widget->geometry(), QRect(button.left, 255, 60, 31));
+            QCOMPARE(widget->text(), QString::fromLatin1(button.text));
+            QCOMPARE(widget->isEnabled(), button.enabled);
+            QCOMPARE(widget->font().pixelSize(), 17);
+        }
+        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BAll));
+        QCOMPARE(live.W(Control::LFill)->pos(), QPoint(25, 305));
+        QCOMPARE(live.Text(Control::LFill), QStringLiteral("Fake Processor 2400MHz"));
+        QVERIFY(!live.W(Control::Paint)->isVisible());
+        QVERIFY(!live.W(Control::Memo)->isVisible());
+        QCOMPARE(live.W(Control::Panel2)->geometry(), QRect(18, 55, 455, 4));
+        QCOMPARE(live.W(Control::Panel6)->geometry(), QRect(-7, 295, 500, 4));
+    }
+
+    void menuItems() {
+        LiveWindow live;
+        QStringList captions;
+        for (QAction* top : live.window.menuBar()->actions()) {
+            captions << top->text();
+            for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
+        }
+        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "？",
+                                        "Help", "Version"}));
+    }
+
+    void startByMouseRunsToTheCompletedBox() {
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        live.Click(Control::BAll);
+        QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
+        QCOMPARE(live.Text(Control::KAll), QStringLiteral("  0.0sec"));
+        QVERIFY(live.W(Control::BRep)->isEnabled());
+        QVERIFY(!live.W(Control::BStop)->isEnabled());
+        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BRep));
+    }
+
+    void nothingTickedByMouseGivesErrorThenStopped() {
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        for (const TestRow& row : TestRows) live.Click(row.caption);  // a caption click toggles its box
+        for (const TestRow& row : TestRows) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.checkBox))->isChecked());
+        live.Click(Control::BAll);
+        QCOMPARE(boxes.seen, (QStringList{QStringLiteral("TAVORN Lite|3|計測指示がありません。計測を中止します。"),
+                                          QStringLiteral("TAVORN Lite|1|計測を中止しました。")}));
+        QVERIFY(live.W(Control::BAll)->isEnabled());
+        QVERIFY(!live.W(Control::BRep)->isEnabled());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
