@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/ResultStore.h"
+#include "platform/SettingsStore.h"
+
+#include <QString>
+
+// Where the three user settings live in the store, and their defaults for every reader but the dialog.
+inline const QString SectionLocate = QStringLiteral("Locate");
+inline const QString ValueDrv = QStringLiteral("Drv");
+inline const QString ValueYName = QStringLiteral("YName");
+inline const QString ValuePCName = QStringLiteral("PCName");
+inline const QString DefaultWorkDrive = QStringLiteral("C:\\");
+
+// "Drv", defaulting to "C:\".
+QString ReadWorkDrive(const SettingsStore& settings);
+
+// WorkDrive, YourName and PCName from the store, read in that order; the names default to empty.
+void ReadStoredSettings(const SettingsStore& settings, ResultStore& store);
