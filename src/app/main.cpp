@@ -3,7 +3,11 @@
 #include "platform/qt/LinuxCpuFacts.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/LinuxDrives.h"
+#include "platform/qt/LinuxProcessorFacts.h"
+#include "platform/qt/LinuxReportFile.h"
+#include "platform/qt/LinuxSystemFacts.h"
 #include "platform/qt/MonotonicClock.h"
+#include "platform/qt/NoMachineRegistry.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -24,7 +28,12 @@ int main(int argc, char** argv) {
     QtSettingsStore settings;
     LinuxDrives drives;
     QtDesktop desktop;
-    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop};
+    LinuxProcessorFacts processor;
+    LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
+    NoMachineRegistry registry;
+    LinuxReportFile reportFile;
+    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop,
+                      processor, system, registry, reportFile};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };

@@ -17,8 +17,9 @@ struct ResultStore {
     TTestTime CalcTime, TrigTime, SquareTime, CircleTime, TriangleTime, TextTime, ScrollTime, MemoryTime,
         WriteTime, ReadTime;
     Tenths TotalTime = 0;
-    Tenths WriteSeconds = 0;
-    Tenths ReadSeconds = 0;
+    // WriteTime.Elapsed / 10 and ReadTime.Elapsed / 10: seconds, fixed point with four decimals (× 10,000)
+    std::int64_t WriteSeconds = 0;
+    std::int64_t ReadSeconds = 0;
 
     std::int32_t StopCode = 0;  // 0 proceeding, 9 stopped
     std::int32_t DoneCount = 0;  // finished workers of the running CPU test

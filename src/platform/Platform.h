@@ -5,8 +5,12 @@
 #include "platform/CpuFacts.h"
 #include "platform/Desktop.h"
 #include "platform/Drives.h"
+#include "platform/MachineRegistry.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProcessorFacts.h"
+#include "platform/ReportFile.h"
 #include "platform/SettingsStore.h"
+#include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkerThreads.h"
 
@@ -21,4 +25,8 @@ struct Platform {
     SettingsStore& settings;
     Drives& drives;
     Desktop& desktop;
+    ProcessorFacts& processor;
+    SystemFacts& system;
+    MachineRegistry& registry;
+    ReportFile& reportFile;
 };

@@ -8,7 +8,11 @@
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
 #include "fake/FakeFrame.h"
+#include "fake/FakeProcessor.h"
+#include "fake/FakeRegistry.h"
+#include "fake/FakeReportFile.h"
 #include "fake/FakeSettings.h"
+#include "fake/FakeSystem.h"
 #include "fake/FakeThreads.h"
 #include "platform/Platform.h"
 
@@ -24,5 +28,10 @@ struct FakePlatform {
     FakeSettings settings;
     FakeDrives drives;
     FakeDesktop desktop{log};
-    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop};
+    FakeProcessor processor;
+    FakeSystem system;
+    FakeRegistry registry;
+    FakeReportFile reportFile{log};
+    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop,
+                      processor, system, registry, reportFile};
 };

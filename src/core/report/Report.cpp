@@ -1,3 +1,149 @@
 #include "core/report/Report.h"
 
-void Report::BRepClick() {}
+#include "core/SecondsText.h"
+#include "core/report/ClockRate.h"
+#include "core/report/DisplayProbe.h"
+#include "core/report/OsText.h"
+#include "core/report/ReportText.h"
+#include "core/settings/StoredSettings.h"
+
+#include <exception>
+
+namespace {
+
+const QString AboutVersion = QStringLiteral("Version 1.20");
+
+// Seconds as fixed point with four decimals (value × 10,000) from whole tenths; exact.
+std::int64_t FixedSeconds(Tenths tenths) { return tenths * 1000; }
+double FromFixed(std::int64_t fixed) { return static_cast<double>(fixed) / 10000.0; }
+
+// A test's row: its work per run divided by its time (and by a second divisor where it has one).
+struct RateRow {
+    const char* label;
+    TTestTime ResultStore::*record;
+    double work;
+    double divisor;
+    const char* unit;
+    std::int64_t ResultStore::*seconds;  // the disk tests divide by seconds, the others by tenths
+};
+
+constexpr RateRow RateRows[] = {
+    {"   Integer       : ", &ResultStore::CalcTime, 100000000, 25, " KInOp/sec )", nullptr},
+    {"   Float         : ", &ResultStore::TrigTime, 100000000, 25, " KFlOp/sec )", nullptr},
+    {"   Quadrangle    : ", &ResultStore::SquareTime, 500000, 1, " Draws/sec )", nullptr},
+    {"   Circle        : ", &ResultStore::CircleTime, 500000, 1, " Draws/sec )", nullptr},
+    {"   Triangle      : ", &ResultStore::TriangleTime, 500000, 1, " Draws/sec )", nullptr},
+    {"   Text          : ", &ResultStore::TextTime, 500000, 1, " Draws/sec )", nullptr},
+    {"   Scroll        : ", &ResultStore::ScrollTime, 25000, 1, " Lines/sec )", nullptr},
+    {"   Memory        : ", &ResultStore::MemoryTime, 10240, 1, " MByte/sec )", nullptr},
+    {"   HDD Write     : ", &ResultStore::WriteTime, 100, 1, " MByte/sec )", &ResultStore::WriteSeconds},
+    {"   HDD Read      : ", &ResultStore::ReadTime, 100, 1, " MByte/sec )", &ResultStore::ReadSeconds},
+};
+
+}  // namespace
+
+void Report::BRepClick() {
+    const QString path = ReportPath(p_.desktop.ExecutablePath());
+    try {
+        p_.reportFile.Open(path);
+        WriteBlockAndClose();
+    } catch (const std::exception& error) {
+        p_.boxes.Show(QString::fromStdString(error.what()), BoxIcon::Error);
+        return;
+    }
+    p_.desktop.OpenFile(path);
+    p_.controls.SetFocus(Control::BAll);
+}
+
+void Report::WriteBlockAndClose() {
+    try {
+        WriteBlock();
+    } catch (...) {
+        try {
+            p_.reportFile.Close();
+        } catch (const std::exception&) {
+            // the first failure is the one to show
+        }
+        throw;
+    }
+    p_.reportFile.Close();
+}
+
+void Report::BuildOSText() {
+    const OsDescription os = ::BuildOSText(p_.system.OsVersion());
+    OSName = os.OSName;
+    OSBuild = os.OSBuild;
+    OSText = os.OSText;
+}
+
+void Report::ProbeDisplayAndProcessors() {
+    ::ProbeDisplayAndProcessors(p_.system.OsVersion(), p_.system, p_.registry, DisplayAdapterName,
+                                store_.ProcessorCount);
+}
+
+void Report::WriteBlock() {
+    const QLocale locale;
+    ReadStoredSettings(p_.settings, store_);
+    const QString hddInfo = HddInfoText();
+    const std::int64_t benchNo = BenchNo(store_.TotalTime);
+    BuildOSText();
+    ProbeDisplayAndProcessors();
+
+    const ProcessorSignature cpu = p_.processor.Signature();
+    Row(QStringLiteral("<> TAVORN Lite Time Trial Result <>"));
+    Row(QStringLiteral("   Date          : ") + DateTimeText(p_.system.LocalNow(), locale));
+    Row(QStringLiteral("   Your Name     : ") + store_.YourName);
+    Row(QStringLiteral("   PC-Name       : ") + store_.PCName);
+    Row(QStringLiteral("   Bench No      : ") + QString::number(benchNo));
+    Row(QStringLiteral("   USE OS        : ") + OSText);
+    Row(QStringLiteral("   CPU           : %1 %2 %3MHz")
+            .arg(cpu.VendorName, cpu.CPUName, FixedText(MeasureClockOneSecond(p_.processor), 4, 2, locale)));
+    if (cpu.L1CacheSupport)
+        Row(QStringLiteral("     On Chip L1  : Data Cache %1KB / Inst Cache %2KB")
+                .arg(cpu.L1DataCache.Size)
+                .arg(cpu.L1InstCache.Size));
+    if (cpu.L2CacheSupport)
+        Row(QStringLiteral("     On Chip L2  : Size %1KB / LineSize %2byte / Associativity %3Way")
+                .arg(cpu.L2Cache.Size)
+                .arg(cpu.L2Cache.LineSize)
+                .arg(cpu.L2Cache.Associativity));
+    Row(QStringLiteral("     Stepping    : %1.%2.%3").arg(cpu.Family).arg(cpu.Model).arg(cpu.Stepping) +
+        ProcessorTypeSuffix(cpu.ProcessorType) + ProcessorCountSuffix(store_.ProcessorCount));
+    Row(hddInfo);
+    store_.WriteSeconds = FixedSeconds(store_.WriteTime.Elapsed);
+    store_.ReadSeconds = FixedSeconds(store_.ReadTime.Elapsed);
+    const MemoryFacts memory = p_.system.Memory();
+    Row(QStringLiteral("   Memory Info   : Free:%1MB  Total:%2MB")
+            .arg(MemoryMB(memory.FreePhys))
+            .arg(MemoryMB(memory.TotalPhys)));
+    const ScreenFacts screen = p_.system.Screen();
+    Row(QStringLiteral("   Display Dev   : ") + DisplayAdapterName +
+        QStringLiteral("(%1x%2 %3BitColor)").arg(screen.Width).arg(screen.Height).arg(screen.Depth));
+    WriteTestRows();
+    Row(QStringLiteral("   Sum Total     : ") + SecondsText(store_.TotalTime));
+    Row(QStringLiteral("//______  TAVORN Lite ") + AboutVersion + QStringLiteral("  ______//"));
+    Row(QString());
+}
+
+// The result labels show SecondsText of these very records until the next Start, which also
+// disables Report; so the label text is taken from the record.
+void Report::WriteTestRows() {
+    const QLocale locale;
+    for (const RateRow& row : RateRows) {
+        const Tenths elapsed = (store_.*row.record).Elapsed;
+        const double time = row.seconds ? FromFixed(store_.*row.seconds) : static_cast<double>(elapsed);
+        if (time == 0) continue;
+        Row(QString::fromLatin1(row.label) + SecondsText(elapsed) + QStringLiteral(" (") +
+            FixedText(row.work / time / row.divisor, 9, 2, locale) + QString::fromLatin1(row.unit));
+    }
+}
+
+QString Report::HddInfoText() {
+    const QString label = QStringLiteral("   HDD Info      : ") + store_.WorkDrive;
+    double total = 0;
+    double free = 0;
+    if (!p_.drives.FreeSpace(store_.WorkDrive, total, free)) return label;
+    return label + QStringLiteral(" => Free %1MB / Total %2MB").arg(VolumeMB(free)).arg(VolumeMB(total));
+}
+
+void Report::Row(const QString& text) { p_.reportFile.Write(text.toLocal8Bit() + "\r\n"); }
