@@ -1,3 +1,26 @@
 #include "core/DiskCheck.h"
 
-void DiskCheck(Platform&, ResultStore&) {}
+#include "core/RoundHalfEven.h"
+#include "core/settings/StoredSettings.h"
+
+namespace {
+
+constexpr std::int64_t RequiredFreeMiB = 250;
+constexpr double BytesPerMiB = 1048576.0;
+
+void StopWith(Platform& platform, ResultStore& store, const QString& text) {
+    store.StopCode = StopCodeStopped;
+    platform.boxes.Show(text, BoxIcon::Error);
+}
+
+}  // namespace
+
+void DiskCheck(Platform& platform, ResultStore& store) {
+    store.WorkDrive = platform.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    double total = 0;
+    double free = 0;
+    if (!platform.drives.FreeSpace(store.WorkDrive, total, free))
+        return StopWith(platform, store, QStringLiteral("HDD情報が取得できません。計測を中止します。"));
+    if (RoundHalfEven(free / BytesPerMiB) < RequiredFreeMiB)
+        StopWith(platform, store, QStringLiteral("HDDの空き領域が不足しています。計測を中止します。"));
+}

@@ -15,10 +15,17 @@ public:
         finished_.push_back(std::move(onFinished));
     }
     void DeliverFinished() {
+        if (heldProcessings > 0) {
+            --heldProcessings;
+            return;
+        }
         auto finished = std::move(finished_);
         finished_.clear();
         for (auto& handler : finished) handler();
     }
+
+    // Message processings that pass before finished workers are delivered: a worker still running.
+    int heldProcessings = 0;
 
 private:
     EventLog& log_;

@@ -13,6 +13,8 @@ public:
     void ReadTest();
 
 private:
+    void ShowResult(Control label, Tenths elapsed);
+
     Platform& p_;
     ResultStore& store_;
     WorkFiles& files_;

@@ -1,0 +1,167 @@
+#include "core/cpu/CpuLoops.h"
+#include "core/cpu/CpuTests.h"
+#include "fake/FakePlatform.h"
+
+#include <QtTest>
+
+#include <bit>
+#include <cmath>
+
+using namespace CpuLoops;
+
+namespace {
+
+constexpr std::int32_t ShortPass = 1000;
+
+// (a * i) div i on 32 bits with wrap-around, worked out through 64-bit arithmetic.
+std::int32_t WrappedMulDiv(std::int32_t a, std::int32_t i) {
+    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::int64_t>(a) * i));
+    return product / i;
+}
+
+// F(k) step by step, every result stored as a single-precision value before the next operation.
+float ReferenceFloatPass(float start, std::int32_t rounds) {
+    volatile float x = start;
+    const volatile float y = 1e-7f;
+    for (std::int32_t i = 0; i < rounds; ++i) {
+        x = x + y;
+        x = x - y;
+        x = x * y;
+        x = x / y;
+    }
+    return x;
+}
+
+enum class Load { Integer, Float };
+
+struct CpuBench {
+    FakePlatform fake;
+    ResultStore store;
+    CpuTests tests{fake.platform, store, ShortPass};
+    int processed = 0;
+
+    // Message processing number deliverAt hands the worker's finish to the user-interface thread;
+    // every processing moves the clock on by one second.
+    void Run(Load load, int deliverAt) {
+        fake.threads.heldProcessings = deliverAt - 1;
+        fake.frame.onProcessMessages = [this] {
+            ++processed;
+            fake.clock.nowMs += 1000;
+        };
+        if (load == Load::Integer) {
+            tests.StartCalc();
+            tests.CalcTest();
+        } else {
+            tests.StartRoot();
+            tests.TrigTest();
+        }
+    }
+};
+
+}  // namespace
+
+class CpuTestsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void integerPassesWrapAroundLikeTheProcessor_data() {
+        QTest::addColumn<std::int32_t>("k");
+        QTest::addColumn<std::int32_t>("rounds");
+        QTest::newRow("first pass") << 1 << 1000;
+        QTest::newRow("fifth pass") << 5 << 1000;
+        QTest::newRow("products wrap") << 0x40000003 << 50;
+        QTest::newRow("negative start") << -7 << 300;
+        QTest::newRow("largest start") << std::numeric_limits<std::int32_t>::max() << 64;
+    }
+    void integerPassesWrapAroundLikeTheProcessor() {
+        QFETCH(std::int32_t, k);
+        QFETCH(std::int32_t, rounds);
+        std::int32_t ui = k;
+        std::int32_t b = k;  // a = k - 1 returns to itself every round
+        for (std::int32_t i = 1; i <= rounds; ++i) {
+            ui = WrappedMulDiv(ui, i);
+            b = WrappedMulDiv(b, i);
+        }
+        QCOMPARE(CalcUiPass(k, rounds), ui);
+        const WorkerValues worker = CalcWorkerPass(k, rounds);
+        QCOMPARE(worker.a, static_cast<std::int32_t>(static_cast<std::uint32_t>(k) - 1u));
+        QCOMPARE(worker.b, b);
+    }
+
+    void floatPassesRoundEveryStepToSinglePrecision_data() {
+        QTest::addColumn<int>("k");
+        for (int k = 1; k <= Passes; ++k) QTest::addRow("F(%d)", k) << k;
+    }
+    void floatPassesRoundEveryStepToSinglePrecision() {
+        QFETCH(int, k);
+        // the stored starting value is the float nearest to k * 1e-7
+        const float start = FloatStart(k);
+        QCOMPARE(start, static_cast<float>(k * 1e-7));
+        QVERIFY(std::fabs(static_cast<double>(start) - k * 1e-7) <= 0.5 * (std::nextafter(start, 1.0f) - start));
+        const float x = FloatPass(k, ShortPass);
+        QCOMPARE(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(ReferenceFloatPass(start, ShortPass)));
+        QVERIFY(std::fabs(x - start) < start * 1e-4f);
+    }
+
+    void cpuTestWaitsForItsWorkerAndShowsTheTime_data() {
+        QTest::addColumn<Load>("load");
+        QTest::addColumn<int>("deliverAt");
+        QTest::addColumn<int>("processings");
+        QTest::addColumn<Tenths>("elapsed");
+        // four processings between the five passes; finished early, the wait has nothing to do
+        QTest::newRow("integer, worker done after pass 1") << Load::Integer << 1 << 5 << Tenths(40);
+        QTest::newRow("float, worker done after pass 1") << Load::Float << 1 << 5 << Tenths(40);
+        // finished during pass 5: its handler runs in the first turn of the wait
+        QTest::newRow("integer, worker done during pass 5") << Load::Integer << 5 << 6 << Tenths(50);
+        QTest::newRow("float, worker done during pass 5") << Load::Float << 5 << 6 << Tenths(50);
+        QTest::newRow("integer, worker slower") << Load::Integer << 9 << 10 << Tenths(90);
+    }
+    void cpuTestWaitsForItsWorkerAndShowsTheTime() {
+        QFETCH(Load, load);
+        QFETCH(int, deliverAt);
+        QFETCH(int, processings);
+        QFETCH(Tenths, elapsed);
+        CpuBench bench;
+        bench.Run(load, deliverAt);
+        const TTestTime& time = load == Load::Integer ? bench.store.CalcTime : bench.store.TrigTime;
+        const Control label = load == Load::Integer ? Control::KCalc : Control::KTrig;
+        QCOMPARE(bench.store.DoneCount, 1);
+        QCOMPARE(bench.processed, processings);
+        QCOMPARE(time.StartTick, Tenths(10'000));
+        QCOMPARE(time.Elapsed, elapsed);
+        QCOMPARE(time.EndTick - time.StartTick, elapsed);
+        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
+        // the label is set before the last processing; the float test repaints in between
+        const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
+        if (load == Load::Integer)
+            QCOMPARE(tail.mid(1), (QStringList{"text KCalc=" + bench.fake.controls.State(label).text, "process"}));
+        else
+            QCOMPARE(tail, (QStringList{"text KTrig=" + bench.fake.controls.State(label).text, "repaint", "process"}));
+    }
+
+    void stopDuringTheTestKeepsItsResult() {
+        CpuBench bench;
+        bench.fake.frame.onProcessMessages = [&bench] {
+            bench.store.StopCode = StopCodeStopped;
+            bench.fake.clock.nowMs += 300;
+        };
+        bench.tests.StartCalc();
+        bench.tests.CalcTest();
+        QCOMPARE(bench.store.CalcTime.Elapsed, Tenths(12));
+        QCOMPARE(bench.fake.controls.State(Control::KCalc).text, QStringLiteral("  1.2sec"));
+    }
+
+    void workersRunOnTheirThreadsAndReportOnce() {
+        FakePlatform fake;
+        ResultStore store;
+        CpuTests tests(fake.platform, store, ShortPass);
+        tests.StartCalc();
+        tests.StartRoot();
+        QCOMPARE(fake.log.Matching("worker").size(), 2);
+        QCOMPARE(store.DoneCount, 0);  // the handlers wait for message processing
+        fake.frame.ProcessMessages();
+        QCOMPARE(store.DoneCount, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(CpuTestsTest)
+#include "test_cpu_tests.moc"

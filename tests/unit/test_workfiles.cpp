@@ -1,0 +1,315 @@
+#include "core/memdisk/MemDiskTests.h"
+#include "core/memdisk/PatternBlock.h"
+#include "core/memdisk/WorkFiles.h"
+#include "fake/FakePlatform.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t TestFileSize = 104'857'600;
+constexpr std::int64_t MemoryDataSize = 1'044'480;
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (int value : values) bytes.append(static_cast<char>(value));
+    return bytes;
+}
+
+const QByteArray PatternStart = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40, 0x35, 0xC2, 0x68,
+                                       0x21, 0xA2, 0xDA});
+const QByteArray BlockEnd = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA});
+
+QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(number); }
+
+// The work files and the memory and disk tests on the fake platform, FileNumber at 999.
+struct DiskBench {
+    FakePlatform fake;
+    ResultStore store;
+    WorkFiles files{fake.platform, store};
+    MemDiskTests tests{fake.platform, store, files};
+
+    DiskBench() { store.FileNumber = 999; }
+    void Select(bool write, bool read) {
+        fake.controls.State(Control::CheckBox9).checked = write;
+        fake.controls.State(Control::CheckBox10).checked = read;
+    }
+    // Paths in the order they were opened in a mode ("direct", "replace", ...).
+    QStringList Opened(const QString& mode) const {
+        QStringList paths;
+        const QString prefix = QStringLiteral("file open %1 ").arg(mode);
+        for (const QString& entry : fake.log.Matching(prefix)) paths << entry.mid(prefix.size());
+        return paths;
+    }
+    const FakeWorkFileSystem::File* Removed(const QString& path) const {
+        for (const auto& [name, file] : fake.files.removed)
+            if (name == path) return &file;
+        return nullptr;
+    }
+    int Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
+};
+
+QStringList Numbers(int first, int count) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i) paths << Home(first + i);
+    return paths;
+}
+
+}  // namespace
+
+class WorkFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void patternBlockIsPiRepeatedAndAligned() {
+        PatternBlock block;
+        block.Fill();
+        const auto* bytes = reinterpret_cast<const char*>(block.Data());
+        QCOMPARE(QByteArray(bytes, 16), PatternStart);
+        QCOMPARE(QByteArray(bytes + 65530, 6), BlockEnd);
+        QCOMPARE(reinterpret_cast<std::uintptr_t>(block.Data()) % 4096, std::uintptr_t(0));
+    }
+
+    void workFileNamesComeFromTheCounter_data() {
+        QTest::addColumn<QString>("drv");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QStringList>("filesWritten");
+        QTest::newRow("both disk tests") << "C:\\" << true << true << "C:\\TAVORN1000.dat" << QStringList{Home(1002)};
+        QTest::newRow("only HDD Write: names, no file") << "C:\\" << true << false << "C:\\TAVORN1000.dat"
+                                                        << QStringList{};
+        QTest::newRow("only HDD Read: the third name") << "C:\\" << false << true << "C:\\TAVORN1000.dat"
+                                                       << QStringList{Home(1002)};
+        QTest::newRow("drive without backslash glues") << "C:" << false << true << "C:TAVORN1000.dat"
+                                                       << QStringList{Home(1002)};
+    }
+    void workFileNamesComeFromTheCounter() {
+        QFETCH(QString, drv);
+        QFETCH(bool, write);
+        QFETCH(bool, read);
+        QFETCH(QString, firstName);
+        QFETCH(QStringList, filesWritten);
+        DiskBench bench;
+        bench.fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
+        bench.Select(write, read);
+        bench.files.PrepareDiskData();
+        QCOMPARE(bench.store.WorkDrive, drv);
+        QCOMPARE(bench.files.WorkFile(1).name, firstName);
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(bench.files.WorkFile(n).name, drv + QStringLiteral("TAVORN%1.dat").arg(999 + n));
+            QCOMPARE(bench.files.WorkFile(n).path, Home(999 + n));
+        }
+        QCOMPARE(bench.store.FileNumber, 1005);
+        QCOMPARE(bench.Opened("direct"), filesWritten);
+        QStringList existing;
+        for (const auto& [path, file] : bench.fake.files.files) existing << path;
+        QCOMPARE(existing, filesWritten);
+    }
+
+    void readTestFileIsThePatternBlock1600TimesPastTheCache() {
+        DiskBench bench;
+        bench.Select(false, true);
+        bench.files.PrepareDiskData();
+        const FakeWorkFileSystem::File& file = bench.fake.files.files.at(Home(1002));
+        QCOMPARE(file.size, TestFileSize);
+        QCOMPARE(file.writes, 1600);
+        QCOMPARE(file.cached, std::int64_t(0));
+        QCOMPARE(file.head.left(16), PatternStart);
+        // the pattern starts afresh with the second block
+        QCOMPARE(file.head.mid(65530, 8), BlockEnd + Bytes({0x35, 0xC2}));
+        QCOMPARE(bench.fake.files.openFiles(), 0);
+        QVERIFY(bench.fake.log.Matching("process").isEmpty());  // the window waits meanwhile
+    }
+
+    void scratchPassWrites25FilesOneAtATime() {
+        DiskBench bench;
+        bench.store.WorkDrive = QStringLiteral("C:\\");
+        bench.files.ScratchPass();
+        QCOMPARE(bench.Opened("replace"), Numbers(1000, 25));
+        QCOMPARE(bench.store.FileNumber, 1024);
+        QCOMPARE(bench.fake.files.removed.size(), std::size_t(25));
+        for (const auto& [path, file] : bench.fake.files.removed) {
+            QCOMPARE(file.size, std::int64_t(4'194'304));
+            QCOMPARE(file.writes, 512);
+        }
+        QVERIFY(bench.fake.files.files.empty());
+        // each file is gone before the next is created; messages are processed once, at the end
+        QVERIFY(bench.Index("file remove " + Home(1000)) < bench.Index("file open replace " + Home(1001)));
+        QCOMPARE(bench.fake.log.Matching("process").size(), 1);
+        QCOMPARE(bench.fake.log.entries.last(), QStringLiteral("process"));
+    }
+
+    void writeTestTimesOnlyTheOpenTheBlocksAndTheClose_data() {
+        QTest::addColumn<bool>("refuseDirect");
+        QTest::addColumn<Tenths>("elapsed");
+        QTest::newRow("unbuffered") << false << Tenths(160);
+        // where O_DIRECT is refused, writing the data out of the cache belongs to the timed part
+        QTest::newRow("O_DIRECT refused") << true << Tenths(190);
+    }
+    void writeTestTimesOnlyTheOpenTheBlocksAndTheClose() {
+        QFETCH(bool, refuseDirect);
+        QFETCH(Tenths, elapsed);
+        DiskBench bench;
+        bench.Select(true, false);
+        bench.files.PrepareDiskData();
+        bench.fake.files.refuseDirect = refuseDirect;
+        bench.fake.files.msPerBlockWrite = 10;  // the scratch pass takes 12.8 s, the test file 16 s
+        bench.fake.files.msPerFlush = 3000;
+        bench.tests.WriteTest();
+
+        QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
+        const QString testFile = Home(1005);
+        const FakeWorkFileSystem::File* written = bench.Removed(testFile);
+        QVERIFY(written);
+        QCOMPARE(written->size, TestFileSize);
+        QCOMPARE(written->writes, 1600);
+        QCOMPARE(written->head.left(16), PatternStart);
+        QCOMPARE(written->cached, std::int64_t(0));  // nothing of it stays in the page cache
+        QCOMPARE(bench.store.WriteTime.Elapsed, elapsed);
+        QCOMPARE(bench.fake.controls.State(Control::KWrite3).text,
+                 QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
+        QVERIFY(bench.fake.files.files.empty());
+
+        // scratch pass, pause, then the timed part; removed after it; the flush only where needed
+        QVERIFY(bench.Index("file remove " + Home(1030)) < bench.Index("sleep 2000"));
+        QVERIFY(bench.Index("sleep 2000") < bench.Index("file open direct " + testFile));
+        QCOMPARE(bench.Index("file flush " + testFile) >= 0, refuseDirect);
+        if (refuseDirect) {
+            QVERIFY(bench.Index("file open cached " + testFile) > bench.Index("file open direct " + testFile));
+            QVERIFY(bench.Index("file dropcache " + testFile) > bench.Index("file flush " + testFile));
+            QVERIFY(bench.Index("file close " + testFile) > bench.Index("file dropcache " + testFile));
+        }
+        const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 4);
+        QCOMPARE(tail, (QStringList{"file remove " + testFile, "text KWrite3=" + bench.fake.controls.State(
+                                                                  Control::KWrite3).text,
+                                    "repaint", "process"}));
+    }
+
+    void readTestReadsThePreparedFileThroughTheCacheAndRemovesIt() {
+        DiskBench bench;
+        bench.Select(false, true);
+        bench.files.PrepareDiskData();
+        bench.tests.ReadTest();
+        const QString testFile = Home(1002);
+        QCOMPARE(bench.Opened("writethrough"), QStringList{testFile});
+        QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
+        const FakeWorkFileSystem::File* read = bench.Removed(testFile);
+        QVERIFY(read);
+        QCOMPARE(read->reads, 1600);
+        QVERIFY(bench.Index("sleep 2000") < bench.Index("file open writethrough " + testFile));
+        QVERIFY(bench.fake.files.files.empty());
+        QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral("  0.0sec"));
+    }
+
+    void memoryDataIsWrittenLoadedAndDeleted() {
+        DiskBench bench;
+        bench.files.PrepareMemoryData();
+        const QString dataFile = QStringLiteral("/fake/home/TAVORN.rd0");
+        const FakeWorkFileSystem::File* written = bench.Removed(dataFile);
+        QVERIFY(written);
+        QCOMPARE(written->size, MemoryDataSize);
+        QCOMPARE(written->writes, 102);
+        QVERIFY(bench.fake.files.files.empty());
+        QCOMPARE(bench.fake.log.Matching("file "),
+                 (QStringList{"file open replace " + dataFile, "file close " + dataFile, "file open read " + dataFile,
+                              "file close " + dataFile, "file remove " + dataFile}));
+        QVERIFY(bench.files.HasMemStreams());
+        MemStream& a = bench.files.MemStreamA();
+        QCOMPARE(a.Size(), std::size_t(MemoryDataSize));
+        QCOMPARE(a.Capacity(), std::size_t(1'048'576));
+        QCOMPARE(a.Allocations(), 1);
+        QCOMPARE(bench.files.MemStreamB().Size(), std::size_t(0));
+        QCOMPARE(bench.files.MemStreamB().Allocations(), 0);
+    }
+
+    void memoryTestMakes1024CopiesWithOneAllocation() {
+        DiskBench bench;
+        bench.files.PrepareMemoryData();
+        bench.fake.log.entries.clear();
+        bench.tests.MemoryTest();
+        MemStream& a = bench.files.MemStreamA();
+        MemStream& b = bench.files.MemStreamB();
+        QCOMPARE(b.Allocations(), 1);
+        QCOMPARE(a.Allocations(), 1);
+        QCOMPARE(b.BytesLoaded(), std::uint64_t(512 * MemoryDataSize));
+        QCOMPARE(a.BytesLoaded(), std::uint64_t(512 * MemoryDataSize));
+        QCOMPARE(b.Size(), std::size_t(MemoryDataSize));
+        QCOMPARE(b.Capacity(), std::size_t(1'048'576));
+        QVERIFY(std::all_of(b.Data(), b.Data() + b.Size(), [](std::uint8_t byte) { return byte == 0; }));
+        QCOMPARE(bench.fake.log.entries,
+                 (QStringList{"sleep 2000", "text KMemory=  0.0sec", "repaint", "process"}));
+        bench.files.RemoveWorkFiles();
+        QVERIFY(!bench.files.HasMemStreams());
+    }
+
+    void removeWorkFilesIsSafeAtAnyTime() {
+        DiskBench bench;
+        bench.files.RemoveWorkFiles();  // nothing prepared yet
+        QVERIFY(bench.fake.log.Matching("file").isEmpty());
+        bench.Select(true, true);
+        bench.files.PrepareDiskData();
+        bench.files.RemoveWorkFiles();
+        QCOMPARE(bench.fake.log.Matching("file remove"), QStringList{"file remove " + Home(1002)});
+        bench.files.RemoveWorkFiles();  // twice in a row
+        QCOMPARE(bench.fake.log.Matching("file remove").size(), 1);
+        QVERIFY(bench.fake.files.files.empty());
+    }
+
+    void memStreamCapacityGrowsInSteps_data() {
+        QTest::addColumn<std::size_t>("size");
+        QTest::addColumn<std::size_t>("capacity");
+        QTest::newRow("empty") << std::size_t(0) << std::size_t(0);
+        QTest::newRow("one byte") << std::size_t(1) << std::size_t(8192);
+        QTest::newRow("one step") << std::size_t(8192) << std::size_t(8192);
+        QTest::newRow("one byte more") << std::size_t(8193) << std::size_t(16384);
+        QTest::newRow("memory data") << std::size_t(MemoryDataSize) << std::size_t(1'048'576);
+    }
+    void memStreamCapacityGrowsInSteps() {
+        QFETCH(std::size_t, size);
+        QFETCH(std::size_t, capacity);
+        MemStream stream;
+        stream.SetSize(size);
+        QCOMPARE(stream.Size(), size);
+        QCOMPARE(stream.Capacity(), capacity);
+        QCOMPARE(stream.Allocations(), capacity > 0 ? 1 : 0);
+    }
+
+    void memStreamReallocatesOnlyWhenTheCapacityChanges() {
+        MemStream stream;
+        stream.SetSize(5000);
+        std::fill(stream.Data(), stream.Data() + 5000, std::uint8_t(7));
+        stream.SetSize(8000);
+        QCOMPARE(stream.Allocations(), 1);
+        stream.SetSize(9000);
+        QCOMPARE(stream.Allocations(), 2);
+        QVERIFY(std::all_of(stream.Data(), stream.Data() + 5000, [](std::uint8_t byte) { return byte == 7; }));
+        stream.SetSize(0);
+        QCOMPARE(stream.Capacity(), std::size_t(0));
+        QCOMPARE(stream.Data(), nullptr);
+    }
+
+    void memStreamLoadMovesPositionsAsTheStreamsDo() {
+        MemStream source;
+        source.SetSize(3);
+        source.Data()[0] = 1;
+        source.Data()[1] = 2;
+        source.Data()[2] = 3;
+        source.SetPosition(2);
+        MemStream target;
+        target.SetPosition(1);
+        target.LoadFrom(source);
+        QCOMPARE(target.Size(), std::size_t(3));
+        QCOMPARE(target.Data()[2], std::uint8_t(3));
+        QCOMPARE(source.Position(), std::size_t(3));
+        QCOMPARE(target.Position(), std::size_t(1));
+        MemStream empty;
+        target.LoadFrom(empty);
+        QCOMPARE(target.Size(), std::size_t(0));
+        QCOMPARE(target.Capacity(), std::size_t(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkFilesTest)
+#include "test_workfiles.moc"
