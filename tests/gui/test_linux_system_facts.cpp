@@ -1,0 +1,113 @@
+#include "platform/qt/LinuxProcessorFacts.h"
+#include "platform/qt/LinuxSystemFacts.h"
+#include "core/report/ClockRate.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+class LinuxSystemFactsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void versionRecord_data() {
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<uint>("major");
+        QTest::addColumn<uint>("minor");
+        QTest::addColumn<uint>("build");
+        QTest::newRow("Debian kernel") << "6.1.0-18-amd64" << 6u << 1u << 0u;
+        QTest::newRow("three numbers") << "6.18.44-fc-v2771" << 6u << 18u << 44u;
+        QTest::newRow("two numbers") << "5.4-rc1" << 5u << 4u << 0u;
+        QTest::newRow("unreadable") << "" << 0u << 0u << 0u;
+    }
+    void versionRecord() {
+        QFETCH(QString, release);
+        QFETCH(uint, major);
+        QFETCH(uint, minor);
+        QFETCH(uint, build);
+        const OsVersionInfo version = LinuxVersionRecord(release, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+        QCOMPARE(version.PlatformId, PlatformIdLinux);
+        QCOMPARE(version.MajorVersion, major);
+        QCOMPARE(version.MinorVersion, minor);
+        QCOMPARE(version.BuildNumber, build);
+        QCOMPARE(version.CSDVersion, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+    }
+
+    void memInfo() {
+        const MemoryFacts memory = ParseMemInfo("MemTotal:       16318480 kB\nMemFree:         1200000 kB\n"
+                                                "MemAvailable:    9876543 kB\nBuffers:          123 kB\n");
+        QCOMPARE(memory.TotalPhys, std::int64_t(16318480) * 1024);
+        QCOMPARE(memory.FreePhys, std::int64_t(9876543) * 1024);
+        const MemoryFacts oldKernel = ParseMemInfo("MemTotal: 2048 kB\nMemFree: 1024 kB\n");
+        QCOMPARE(oldKernel.FreePhys, std::int64_t(1024) * 1024);
+    }
+
+    void cpuinfoField() {
+        const QByteArray cpuinfo = "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i5\n";
+        QCOMPARE(CpuinfoField(cpuinfo, "model name"), QStringLiteral("Intel(R) Core(TM) i5"));
+        QCOMPARE(CpuinfoField(cpuinfo, "vendor_id"), QStringLiteral("GenuineIntel"));
+        QCOMPARE(CpuinfoField(cpuinfo, "Hardware"), QString());
+    }
+
+    void sysfsCaches() {
+        QTemporaryDir dir;
+        const auto index = [&dir](const char* name, const char* level, const char* type, const char* size,
+                                  const char* line, const char* ways) {
+            QDir(dir.path()).mkdir(QString::fromLatin1(name));
+            const auto put = [&](const char* file, const char* text) {
+                QFile out(dir.filePath(QStringLiteral("%1/%2").arg(QLatin1String(name), QLatin1String(file))));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(QByteArray(text) + "\n");
+            };
+            put("level", level);
+            put("type", type);
+            put("size", size);
+            put("coherency_line_size", line);
+            put("ways_of_associativity", ways);
+        };
+        index("index0", "1", "Data", "32K", "64", "8");
+        index("index1", "1", "Instruction", "64K", "64", "4");
+        index("index2", "2", "Unified", "1M", "64", "16");
+        ProcessorSignature signature;
+        ReadSysfsCaches(dir.path(), signature);
+        QVERIFY(signature.L1CacheSupport);
+        QCOMPARE(signature.L1DataCache.Size, 32);
+        QCOMPARE(signature.L1InstCache.Size, 64);
+        QVERIFY(signature.L2CacheSupport);
+        QCOMPARE(signature.L2Cache.Size, 1024);
+        QCOMPARE(signature.L2Cache.LineSize, 64);
+        QCOMPARE(signature.L2Cache.Associativity, 16);
+
+        ProcessorSignature none;
+        ReadSysfsCaches(dir.filePath(QStringLiteral("missing")), none);
+        QVERIFY(!none.L1CacheSupport);
+        QVERIFY(!none.L2CacheSupport);
+    }
+
+    void factsOfThisMachine() {
+        const LinuxSystemFacts facts;
+        QCOMPARE(facts.OsVersion().PlatformId, PlatformIdLinux);
+        QVERIFY(facts.Memory().TotalPhys > facts.Memory().FreePhys);
+        QVERIFY(facts.Memory().FreePhys > 0);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(facts.Screen().Width, screen->size().width());
+        QCOMPARE(facts.Screen().Depth, screen->depth());
+        QVERIFY(!facts.DisplayDevice().isEmpty());
+        QVERIFY(facts.OnlineProcessorCount() >= 1);
+    }
+
+    void processorOfThisMachine() {
+        LinuxProcessorFacts processor;
+        const ProcessorSignature signature = processor.Signature();
+        QVERIFY(!signature.CPUName.isEmpty());
+        QVERIFY(signature.Family >= 0 && signature.Family <= 15);
+        QVERIFY(signature.ProcessorType >= -1 && signature.ProcessorType <= 3);
+        if (!processor.HasTimeStampCounter()) QSKIP("no time-stamp counter");
+        const std::int64_t before = processor.MonotonicNs();
+        const double mhz = MeasureClockOneSecond(processor);
+        QVERIFY(processor.MonotonicNs() - before >= 1'000'000'000);
+        QVERIFY(mhz > 100.0);
+    }
+};
+
+QTEST_MAIN(LinuxSystemFactsTest)
+#include "test_linux_system_facts.moc"
