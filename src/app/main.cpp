@@ -8,6 +8,7 @@
 #include "platform/qt/LinuxSystemFacts.h"
 #include "platform/qt/MonotonicClock.h"
 #include "platform/qt/NoMachineRegistry.h"
+#include "platform/qt/PosixWorkFileSystem.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -26,13 +27,14 @@ int main(int argc, char** argv) {
     QtWorkerThreads threads;
     LinuxCpuFacts cpu(clock);
     QtSettingsStore settings;
-    LinuxDrives drives;
+    LinuxDrives drives(settings);
     QtDesktop desktop;
+    PosixWorkFileSystem files;
     LinuxProcessorFacts processor;
     LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
     NoMachineRegistry registry;
     LinuxReportFile reportFile;
-    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop,
+    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop, files,
                       processor, system, registry, reportFile};
 
     TFMain form(platform);

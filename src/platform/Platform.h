@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
+#include "platform/WorkFileSystem.h"
 #include "platform/WorkerThreads.h"
 
 // Everything the program's logic reaches outside itself; the backend is chosen once, in main.
@@ -25,6 +26,7 @@ struct Platform {
     SettingsStore& settings;
     Drives& drives;
     Desktop& desktop;
+    WorkFileSystem& files;
     ProcessorFacts& processor;
     SystemFacts& system;
     MachineRegistry& registry;

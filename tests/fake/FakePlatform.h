@@ -14,6 +14,7 @@
 #include "fake/FakeSettings.h"
 #include "fake/FakeSystem.h"
 #include "fake/FakeThreads.h"
+#include "fake/FakeWorkFileSystem.h"
 #include "platform/Platform.h"
 
 // A whole platform without a display: records what would have been shown, in one log.
@@ -28,10 +29,11 @@ struct FakePlatform {
     FakeSettings settings;
     FakeDrives drives;
     FakeDesktop desktop{log};
+    FakeWorkFileSystem files{log, clock};
     FakeProcessor processor;
     FakeSystem system;
     FakeRegistry registry;
     FakeReportFile reportFile{log};
-    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop,
+    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
                       processor, system, registry, reportFile};
 };
