@@ -1,0 +1,188 @@
+#include "core/TFMain.h"
+#include "core/TestRows.h"
+#include "fake/FakePlatform.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+const QString Completed = QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。");
+const QString Stopped = QStringLiteral("box info 計測を中止しました。");
+
+QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(number); }
+
+// Whole runs of the program's own routines on the fake platform; FileNumber starts at 999.
+struct RunBench {
+    FakePlatform fake;
+    TFMain form{fake.platform};
+
+    RunBench() { form.Store().FileNumber = 999; }
+    // Ticks the given rows (0 Integer ... 9 HDD Read) and nothing else.
+    void Tick(std::initializer_list<int> rows) {
+        for (const TestRow& row : TestRows) fake.controls.State(row.checkBox).checked = false;
+        for (int row : rows) fake.controls.State(TestRows[row].checkBox).checked = true;
+    }
+    QString Text(Control control) { return fake.controls.State(control).text; }
+    QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
+    QStringList Opened(const QString& mode) const {
+        QStringList paths;
+        const QString prefix = QStringLiteral("file open %1 ").arg(mode);
+        for (const QString& entry : fake.log.Matching(prefix)) paths << entry.mid(prefix.size());
+        return paths;
+    }
+    int Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
+    void ExpectNothingLeft() {
+        QVERIFY(fake.files.files.empty());
+        QCOMPARE(fake.files.openFiles(), 0);
+    }
+};
+
+using Fault = std::function<void(RunBench&)>;
+
+QStringList Numbers(int first, int count) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i) paths << Home(first + i);
+    return paths;
+}
+
+}  // namespace
+
+class DiskRunsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fullRunMeasuresAndLeavesNothingBehind() {
+        RunBench bench;
+        bench.Tick({7, 8, 9});
+        bench.fake.files.msPerBlockWrite = 5;
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), QStringList{Completed});
+        QCOMPARE(bench.Text(Control::KMemory), QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.Text(Control::KWrite3), QStringLiteral("  8.0sec"));
+        QCOMPARE(bench.Text(Control::KRead3), QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.Text(Control::KAll), QStringLiteral("  8.0sec"));
+        bench.ExpectNothingLeft();
+        // six names 1000-1005, the write test's scratch files 1006-1030, the read test's 1031-1055
+        QCOMPARE(bench.Opened("direct"), (QStringList{Home(1002), Home(1005)}));
+        QCOMPARE(bench.Opened("writethrough"), QStringList{Home(1002)});
+        QCOMPARE(bench.Opened("replace"),
+                 QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1006, 25) + Numbers(1031, 25));
+        QCOMPARE(bench.form.Store().FileNumber, 1055);
+
+        // the next run goes on at 1056
+        bench.fake.log.entries.clear();
+        bench.Tick({9});
+        bench.form.BAllClick();
+        QCOMPARE(bench.Opened("direct"), QStringList{Home(1058)});
+        QCOMPARE(bench.Opened("replace"), QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1062, 25));
+        bench.ExpectNothingLeft();
+    }
+
+    void failingWorkLocationEndsTheRunWithItsTextAndNoFile_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("writeShown");
+        const QString full = QStringLiteral("box error No space left on device");
+        QTest::newRow("read-only location") << Fault([](RunBench& b) {
+            b.fake.files.readOnly = true;
+        }) << QStringLiteral("box error Read-only file system") << false;
+        QTest::newRow("full at the memory data") << Fault([](RunBench& b) {
+            b.fake.files.freeBytes = MiB / 2;
+        }) << full << false;
+        QTest::newRow("full at the read-test file") << Fault([](RunBench& b) {
+            b.fake.files.freeBytes = 50 * MiB;
+        }) << full << false;
+        QTest::newRow("full in a scratch file") << Fault([](RunBench& b) {
+            b.fake.files.freeBytes = 102 * MiB;
+        }) << full << false;
+        QTest::newRow("full at the write-test file") << Fault([](RunBench& b) {
+            b.fake.files.freeBytes = 150 * MiB;
+        }) << full << false;
+        QTest::newRow("write-test file fails to close") << Fault([](RunBench& b) {
+            b.fake.files.failCloseOf = QStringLiteral("TAVORN1005.dat");
+        }) << QStringLiteral("box error Input/output error") << false;
+        QTest::newRow("read-test file cut short") << Fault([](RunBench& b) {
+            // cut to ten blocks at the end of the read test's scratch pass
+            b.fake.frame.onProcessMessages = [&b] {
+                const auto& removed = b.fake.files.removed;
+                if (!removed.empty() && removed.back().first == Home(1055)) b.fake.files.files[Home(1002)].size = 655360;
+            };
+        }) << QStringLiteral("box error No data available") << true;
+    }
+    void failingWorkLocationEndsTheRunWithItsTextAndNoFile() {
+        QFETCH(Fault, fault);
+        QFETCH(QString, box);
+        QFETCH(bool, writeShown);
+        RunBench bench;
+        bench.Tick({7, 8, 9});
+        fault(bench);
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), QStringList{box});
+        bench.ExpectNothingLeft();
+        QCOMPARE(!bench.Text(Control::KWrite3).isEmpty(), writeShown);
+        QCOMPARE(bench.Text(Control::KRead3), QString());
+        QVERIFY(!bench.form.Running());
+        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::BRep).enabled);
+    }
+
+    void unbufferedWritesWhereODirectIsRefusedLeaveNoCachedCopy() {
+        RunBench bench;
+        bench.Tick({8, 9});
+        bench.fake.files.refuseDirect = true;
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), QStringList{Completed});
+        for (const QString& testFile : {Home(1002), Home(1005)}) {
+            const auto found = std::find_if(bench.fake.files.removed.begin(), bench.fake.files.removed.end(),
+                                            [&](const auto& entry) { return entry.first == testFile; });
+            QVERIFY(found != bench.fake.files.removed.end());
+            QCOMPARE(found->second.size, std::int64_t(104'857'600));
+            QCOMPARE(found->second.writes, 1600);
+        }
+        // the read test reads the read-test file from the disk, not from the cache
+        QVERIFY(bench.Index("file dropcache " + Home(1002)) < bench.Index("file open writethrough " + Home(1002)));
+        QCOMPARE(bench.fake.log.Matching("file dropcache ").size(), 2);
+        bench.ExpectNothingLeft();
+    }
+
+    void stopBeforeHddReadRemovesTheReadTestFileAtTheEnd() {
+        RunBench bench;
+        bench.Tick({8, 9});
+        bench.fake.frame.onProcessMessages = [&bench] {
+            if (!bench.Text(Control::KWrite3).isEmpty()) bench.form.BStopClick();
+        };
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), QStringList{Stopped});
+        QVERIFY(bench.Opened("writethrough").isEmpty());
+        QVERIFY(!bench.Text(Control::KWrite3).isEmpty());
+        QCOMPARE(bench.Text(Control::KRead3), QString());
+        QVERIFY(bench.Index(Stopped) < bench.Index("file remove " + Home(1002)));
+        bench.ExpectNothingLeft();
+    }
+
+    void diskCheckRunsForCpuTestsAlone() {
+        RunBench bench;
+        bench.Tick({0, 1});
+        bench.fake.drives.drives[QLatin1Char('C')].free = 100.0 * MiB;
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), (QStringList{"box error HDDの空き領域が不足しています。計測を中止します。", Stopped}));
+        QVERIFY(bench.fake.log.Matching("worker").isEmpty());
+        bench.ExpectNothingLeft();
+    }
+
+    void startWithNothingTickedStillWritesLoadsAndDeletesTheMemoryData() {
+        RunBench bench;
+        bench.Tick({});
+        bench.form.BAllClick();
+        QCOMPARE(bench.fake.log.Matching("file "),
+                 (QStringList{"file open replace /fake/home/TAVORN.rd0", "file close /fake/home/TAVORN.rd0",
+                              "file open read /fake/home/TAVORN.rd0", "file close /fake/home/TAVORN.rd0",
+                              "file remove /fake/home/TAVORN.rd0"}));
+        bench.ExpectNothingLeft();
+    }
+};
+
+QTEST_GUILESS_MAIN(DiskRunsTest)
+#include "test_disk_runs.moc"
