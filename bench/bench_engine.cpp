@@ -1,0 +1,384 @@
+// The measuring engine against plain references, in one run: the Integer and Float loops with the
+// instructions they execute, the Memory test's 1,024 copies against memcpy, and the HDD Write and
+// HDD Read transfers against plain POSIX loops and dd on the same directory.
+//
+//   bench_engine [directory] [--rounds N] [--cpu-rounds N] [--only cpu|memory|disk]
+//   (directory: the home directory, drive C:, by default)
+
+#include "core/cpu/CpuLoops.h"
+#include "core/memdisk/DiskFile.h"
+#include "core/memdisk/MemStream.h"
+#include "core/memdisk/PatternBlock.h"
+#include "core/memdisk/TimedTransfers.h"
+#include "platform/qt/PosixWorkFileSystem.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Row(const char* name, double seconds, double units, const char* unit) {
+    std::printf("  %-38s %10.6f s  %12.2f %s\n", name, seconds, units / seconds, unit);
+}
+
+bool Goal(const char* what, double ratio, double needed) {
+    const bool met = ratio >= needed;
+    std::printf("  goal: %-48s %6.1f %% (needs %.0f %%)  %s\n", what, ratio * 100, needed * 100, met ? "met" : "MISSED");
+    return met;
+}
+
+// ---- CPU loops -------------------------------------------------------------------------------------
+
+// The same rounds written by hand: the least a loop can execute and still do every operation.
+std::int32_t HandUiPass(std::int32_t k, std::int32_t rounds) {
+    std::int32_t a = k;
+    std::int32_t i = 1;
+    asm volatile(
+        "1:\n\t"
+        "imull %[i], %[a]\n\t"
+        "cltd\n\t"
+        "idivl %[i]\n\t"
+        "addl $1, %[i]\n\t"
+        "cmpl %[n], %[i]\n\t"
+        "jle 1b"
+        : [a] "+a"(a), [i] "+r"(i)
+        : [n] "r"(rounds)
+        : "edx", "cc");
+    return a;
+}
+
+std::int32_t HandWorkerPass(std::int32_t k, std::int32_t rounds) {
+    std::int32_t a = k - 1;
+    std::int32_t b = k;
+    std::int32_t i = 1;
+    asm volatile(
+        "1:\n\t"
+        "addl %[i], %[a]\n\t"
+        "subl %[i], %[a]\n\t"
+        "movl %[b], %%eax\n\t"
+        "imull %[i], %%eax\n\t"
+        "movl %%eax, %[b]\n\t"
+        "movl %[b], %%eax\n\t"
+        "cltd\n\t"
+        "idivl %[i]\n\t"
+        "movl %%eax, %[b]\n\t"
+        "addl $1, %[i]\n\t"
+        "cmpl %[n], %[i]\n\t"
+        "jle 1b"
+        : [a] "+m"(a), [b] "+m"(b), [i] "+r"(i)
+        : [n] "r"(rounds)
+        : "eax", "edx", "cc");
+    return b;
+}
+
+float HandFloatPass(int k, std::int32_t rounds) {
+    float x = CpuLoops::FloatStart(k);
+    const float y = 1e-7f;
+    std::int32_t i = 1;
+    asm volatile(
+        "1:\n\t"
+        "movss %[x], %%xmm1\n\t"
+        "addss %[y], %%xmm1\n\t"
+        "movss %%xmm1, %[x]\n\t"
+        "movss %[x], %%xmm1\n\t"
+        "subss %[y], %%xmm1\n\t"
+        "movss %%xmm1, %[x]\n\t"
+        "movss %[x], %%xmm1\n\t"
+        "mulss %[y], %%xmm1\n\t"
+        "movss %%xmm1, %[x]\n\t"
+        "movss %[x], %%xmm1\n\t"
+        "divss %[y], %%xmm1\n\t"
+        "movss %%xmm1, %[x]\n\t"
+        "addl $1, %[i]\n\t"
+        "cmpl %[n], %[i]\n\t"
+        "jle 1b"
+        : [x] "+m"(x), [i] "+r"(i)
+        : [y] "x"(y), [n] "r"(rounds)
+        : "xmm1", "cc");
+    return x;
+}
+
+// The instructions of the loop inside a function of this program, as the disassembler shows them:
+// from the target of its backward jump to that jump.
+QStringList LoopBody(const QString& function) {
+    QProcess objdump;
+    objdump.start(QStringLiteral("objdump"),
+                  {QStringLiteral("-d"), QStringLiteral("-C"), QStringLiteral("--no-show-raw-insn"),
+                   QStringLiteral("--disassemble=") + function, QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))});
+    objdump.waitForFinished(60000);
+    const QStringList lines = QString::fromLocal8Bit(objdump.readAllStandardOutput()).split(QLatin1Char('\n'));
+    static const QRegularExpression instruction(QStringLiteral(R"(^\s*([0-9a-f]+):\s+(\S+)\s*(.*)$)"));
+    static const QRegularExpression jumpTarget(QStringLiteral(R"(^([0-9a-f]+)\s)"));
+    std::vector<std::pair<qulonglong, QString>> code;
+    for (const QString& line : lines) {
+        const auto match = instruction.match(line);
+        if (match.hasMatch()) code.emplace_back(match.captured(1).toULongLong(nullptr, 16), match.captured(2) + QLatin1Char(' ') + match.captured(3));
+    }
+    for (std::size_t end = 0; end < code.size(); ++end) {
+        const QString& text = code[end].second;
+        if (!text.startsWith(QLatin1Char('j'))) continue;
+        const auto target = jumpTarget.match(text.section(QLatin1Char(' '), 1).trimmed());
+        const qulonglong to = target.hasMatch() ? target.captured(1).toULongLong(nullptr, 16) : 0;
+        if (to == 0 || to >= code[end].first) continue;
+        QStringList body;
+        for (const auto& [address, insn] : code)
+            if (address >= to && address <= code[end].first) body << insn.simplified();
+        return body;
+    }
+    return {};
+}
+
+void ShowLoop(const char* title, const QString& function, const QStringList& operations) {
+    const QStringList body = LoopBody(function);
+    std::printf("  %s: loop of %s, %lld instructions per round\n", title, qPrintable(function),
+                static_cast<long long>(body.size()));
+    for (const QString& line : body) std::printf("      %s\n", qPrintable(line));
+    std::map<QString, int> count;
+    for (const QString& line : body) ++count[line.section(QLatin1Char(' '), 0, 0)];
+    std::printf("    per round:");
+    for (const QString& op : operations) std::printf(" %s x%d", qPrintable(op), count[op]);
+    std::printf("\n");
+}
+
+
+bool BenchCpu(std::int32_t rounds) {
+    std::printf("\nCPU loops: %d rounds per pass, median of the five passes k = 1..5\n", rounds);
+    struct Loop {
+        const char* name;
+        std::function<void(int, std::int32_t)> program;
+        std::function<void(int, std::int32_t)> hand;
+    };
+    const Loop loops[] = {
+        {"Integer, user-interface loop", [](int k, std::int32_t n) { CpuLoops::CalcUiPass(k, n); },
+         [](int k, std::int32_t n) { HandUiPass(k, n); }},
+        {"Integer, worker loop", [](int k, std::int32_t n) { CpuLoops::CalcWorkerPass(k, n); },
+         [](int k, std::int32_t n) { HandWorkerPass(k, n); }},
+        {"Float F(k), both threads", [](int k, std::int32_t n) { CpuLoops::FloatPass(k, n); },
+         [](int k, std::int32_t n) { HandFloatPass(k, n); }},
+    };
+    bool met = true;
+    for (const Loop& loop : loops) {
+        // the two take turns, pass by pass, so that both meet the same load of the machine
+        std::vector<double> programTimes;
+        std::vector<double> handTimes;
+        for (int k = 1; k <= CpuLoops::Passes; ++k) {
+            programTimes.push_back(SecondsOf([&] { loop.program(k, rounds); }));
+            handTimes.push_back(SecondsOf([&] { loop.hand(k, rounds); }));
+        }
+        const double program = Median(programTimes);
+        const double hand = Median(handTimes);
+        std::printf("  %s\n", loop.name);
+        Row("program, one pass", program, rounds / 1e6, "M rounds/s");
+        Row("by hand, one pass", hand, rounds / 1e6, "M rounds/s");
+        std::printf("    %.3f ns per round (by hand %.3f ns)\n", program / rounds * 1e9, hand / rounds * 1e9);
+        // a loop that skipped or folded operations would take clearly less time than the hand-written one
+        met &= Goal("not shorter than the operations by hand", program / hand, 0.95);
+    }
+    ShowLoop("Integer, user-interface", QStringLiteral("CpuLoops::CalcUiPass(int, int)"), {"imul", "idiv", "cltd"});
+    ShowLoop("Integer, worker", QStringLiteral("CpuLoops::CalcWorkerPass(int, int)"), {"add", "sub", "imul", "idiv", "mov"});
+    ShowLoop("Float", QStringLiteral("CpuLoops::FloatPass(int, int)"), {"addss", "subss", "mulss", "divss", "movss"});
+    return met;
+}
+
+// ---- Memory ----------------------------------------------------------------------------------------
+
+constexpr std::size_t MemoryBlock = 1'044'480;
+constexpr double MemoryCopies = 2.0 * MemoryPasses;
+
+double ProgramCopies() {
+    MemStream a;
+    MemStream b;
+    a.SetSize(MemoryBlock);
+    std::memset(a.Data(), 0, MemoryBlock);
+    return SecondsOf([&] { CopyBackAndForth(a, b); });
+}
+
+double PlainCopies() {
+    std::vector<char> a(MemoryBlock, 0);
+    std::vector<char> b(MemoryBlock, 0);
+    return SecondsOf([&] {
+        for (int pass = 0; pass < MemoryPasses; ++pass) {
+            std::memcpy(b.data(), a.data(), MemoryBlock);
+            std::memcpy(a.data(), b.data(), MemoryBlock);
+        }
+        asm volatile("" : : "r"(a.data()), "r"(b.data()) : "memory");
+    });
+}
+
+bool BenchMemory(int rounds) {
+    std::printf("\nMemory: 1,024 copies of %zu bytes, best of %d\n", MemoryBlock, rounds);
+    std::vector<double> program;
+    std::vector<double> plain;
+    for (int round = 0; round < rounds; ++round) {
+        program.push_back(ProgramCopies());
+        plain.push_back(PlainCopies());
+    }
+    const double megabytes = MemoryCopies * MemoryBlock / 1e6;
+    Row("program: MemStream loads", Best(program), megabytes, "MB/s");
+    Row("plain memcpy", Best(plain), megabytes, "MB/s");
+    return Goal("Memory copy rate against memcpy", Best(plain) / Best(program), 0.95);
+}
+
+// ---- Disk ------------------------------------------------------------------------------------------
+
+constexpr double TestFileMegabytes = 104'857'600 / 1e6;
+
+void Evict(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0) return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+double ProgramWrite(WorkFileSystem& files, const QString& path, const PatternBlock& block) {
+    return SecondsOf([&] {
+        DiskFile file = DiskFile::Unbuffered(files, path);
+        WriteTestBlocks(file, block);
+        file.Close();
+    });
+}
+
+double ProgramRead(WorkFileSystem& files, const QString& path, AlignedBlock& buffer) {
+    return SecondsOf([&] {
+        DiskFile file = DiskFile::WriteThrough(files, path);
+        ReadTestBlocks(file, buffer);
+        file.Close();
+    });
+}
+
+double PosixWrite(const QString& path, const PatternBlock& block) {
+    return SecondsOf([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_DIRECT, 0644);
+        for (int i = 0; i < TestFileBlocks; ++i)
+            if (::write(fd, block.Data(), PatternBlock::Size) != static_cast<ssize_t>(PatternBlock::Size)) std::abort();
+        ::close(fd);
+    });
+}
+
+double PosixRead(const QString& path, AlignedBlock& buffer) {
+    return SecondsOf([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        for (int i = 0; i < TestFileBlocks; ++i)
+            if (::read(fd, buffer.Data(), AlignedBlock::Size) != static_cast<ssize_t>(AlignedBlock::Size)) std::abort();
+        ::close(fd);
+    });
+}
+
+// dd's own figure for the copy, in seconds.
+double Dd(const QStringList& arguments) {
+    QProcess dd;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    dd.setProcessEnvironment(environment);
+    dd.start(QStringLiteral("dd"), arguments);
+    dd.waitForFinished(600000);
+    const QString report = QString::fromLocal8Bit(dd.readAllStandardError());
+    static const QRegularExpression copied(QStringLiteral(R"(copied, ([0-9.e+-]+) s)"));
+    const auto match = copied.match(report);
+    if (!match.hasMatch()) {
+        std::fprintf(stderr, "dd failed: %s\n", qPrintable(report));
+        std::exit(1);
+    }
+    return match.captured(1).toDouble();
+}
+
+bool BenchDisk(const QString& directory, int rounds) {
+    std::printf("\nDisk in %s: 1,600 blocks of 65,536 bytes, best of %d (medians in brackets)\n",
+                qPrintable(directory), rounds);
+    PosixWorkFileSystem files;
+    PatternBlock block;
+    block.Fill();
+    AlignedBlock buffer;
+    const QDir dir(directory);
+    const QString readFile = dir.filePath(QStringLiteral("TAVORN-bench-read.dat"));
+    const QString writeFile = dir.filePath(QStringLiteral("TAVORN-bench-write.dat"));
+    const auto fresh = [&] { QFile::remove(writeFile); ::sync(); };
+
+    std::map<std::string, std::vector<double>> times;
+    DiskFile prepared = DiskFile::Unbuffered(files, readFile);
+    WriteTestBlocks(prepared, block);
+    prepared.Close();
+    for (int round = 0; round < rounds; ++round) {
+        // the order turns each round, so that no method always comes first
+        const std::function<void()> writers[] = {
+            [&] { fresh(); times["write program"].push_back(ProgramWrite(files, writeFile, block)); },
+            [&] { fresh(); times["write posix"].push_back(PosixWrite(writeFile, block)); },
+            [&] {
+                fresh();
+                times["write dd"].push_back(Dd({"if=/dev/zero", "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
+            },
+        };
+        const std::function<void()> readers[] = {
+            [&] { Evict(readFile); times["read program"].push_back(ProgramRead(files, readFile, buffer)); },
+            [&] { Evict(readFile); times["read posix"].push_back(PosixRead(readFile, buffer)); },
+            [&] { Evict(readFile); times["read dd"].push_back(Dd({"if=" + readFile, "of=/dev/null", "bs=64k"})); },
+        };
+        for (int i = 0; i < 3; ++i) writers[(round + i) % 3]();
+        for (int i = 0; i < 3; ++i) readers[(round + i) % 3]();
+    }
+    QFile::remove(writeFile);
+    QFile::remove(readFile);
+
+    for (const char* name : {"write program", "write posix", "write dd", "read program", "read posix", "read dd"}) {
+        const std::vector<double>& t = times[name];
+        std::printf("  %-38s %10.6f s  %12.2f MB/s  [%.6f s]\n", name, Best(t), TestFileMegabytes / Best(t), Median(t));
+    }
+    bool met = Goal("HDD Write rate against dd oflag=direct", Best(times["write dd"]) / Best(times["write program"]), 0.90);
+    met &= Goal("HDD Read rate against dd of a cold file", Best(times["read dd"]) / Best(times["read program"]), 0.90);
+    std::printf("  (plain POSIX loops: write %.1f %%, read %.1f %% of the program's rate)\n",
+                100 * Best(times["write program"]) / Best(times["write posix"]),
+                100 * Best(times["read program"]) / Best(times["read posix"]));
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString directory = QDir::homePath();
+    int rounds = 5;
+    std::int32_t cpuRounds = CpuLoops::RoundsPerPass;
+    QString only;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QStringLiteral("--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
+        else if (argument == QStringLiteral("--cpu-rounds") && i + 1 < argc) cpuRounds = std::max(1, std::atoi(argv[++i]));
+        else if (argument == QStringLiteral("--only") && i + 1 < argc) only = QString::fromLocal8Bit(argv[++i]);
+        else directory = argument;
+    }
+    const auto part = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
+    bool met = true;
+    if (part("cpu")) met &= BenchCpu(cpuRounds);
+    if (part("memory")) met &= BenchMemory(rounds);
+    if (part("disk")) met &= BenchDisk(directory, rounds);
+    std::printf("\n%s\n", met ? "All goals met." : "Some goals were missed.");
+    return met ? 0 : 1;
+}
