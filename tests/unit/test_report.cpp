@@ -1,4 +1,5 @@
 #include "core/ResultStore.h"
+#include "core/TFMain.h"
 #include "core/report/Report.h"
 #include "fake/FakePlatform.h"
 
@@ -91,6 +92,16 @@ private slots:
         bench.report.BRepClick();
         QCOMPARE(bench.File(), QByteArray(ExpectedBlock));
         QCOMPARE(bench.fake.log.Matching(QStringLiteral("box")), QStringList());
+    }
+
+    void reportButtonOfTheMainWindowWritesTheFormsResults() {
+        ReportBench bench;
+        TFMain form(bench.fake.platform);
+        form.Store().CalcTime.Elapsed = form.Store().TotalTime = 123;
+        form.Click(Control::BRep);
+        QVERIFY(bench.File().contains("   Integer       :  12.3sec ( 32520.33 KInOp/sec )\r\n"));
+        QVERIFY(bench.File().contains("   Bench No      : 7626\r\n"));
+        QCOMPARE(bench.fake.log.Matching(QStringLiteral("open ")), QStringList(QStringLiteral("open ") + ReportFilePath));
     }
 
     void secondReportAppendsAfterOneBlankLineWithFreshFacts() {
