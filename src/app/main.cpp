@@ -8,10 +8,13 @@
 #include "platform/qt/LinuxSystemFacts.h"
 #include "platform/qt/MonotonicClock.h"
 #include "platform/qt/NoMachineRegistry.h"
+#include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtMemoBox.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
 
 #include <QApplication>
@@ -34,8 +37,11 @@ int main(int argc, char** argv) {
     LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
     NoMachineRegistry registry;
     LinuxReportFile reportFile;
+    QtStageWindow stage(window);
+    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
+    QtMemoBox memo(window);
     Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile};
+                      processor, system, registry, reportFile, stage, canvas, memo};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/CpuFacts.h"
 #include "platform/Desktop.h"
 #include "platform/Drives.h"
 #include "platform/MachineRegistry.h"
+#include "platform/MemoBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessorFacts.h"
 #include "platform/ReportFile.h"
 #include "platform/SettingsStore.h"
+#include "platform/StageWindow.h"
 #include "platform/SystemFacts.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkFileSystem.h"
@@ -31,4 +34,7 @@ struct Platform {
     SystemFacts& system;
     MachineRegistry& registry;
     ReportFile& reportFile;
+    StageWindow& stage;
+    Canvas& canvas;
+    MemoBox& memo;
 };

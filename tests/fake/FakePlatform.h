@@ -2,16 +2,19 @@
 
 #include "fake/EventLog.h"
 #include "fake/FakeBoxes.h"
+#include "fake/FakeCanvas.h"
 #include "fake/FakeClock.h"
 #include "fake/FakeControls.h"
 #include "fake/FakeCpu.h"
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
 #include "fake/FakeFrame.h"
+#include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
 #include "fake/FakeRegistry.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeSettings.h"
+#include "fake/FakeStage.h"
 #include "fake/FakeSystem.h"
 #include "fake/FakeThreads.h"
 #include "fake/FakeWorkFileSystem.h"
@@ -34,6 +37,9 @@ struct FakePlatform {
     FakeSystem system;
     FakeRegistry registry;
     FakeReportFile reportFile{log};
+    FakeStage stage{log};
+    FakeCanvas canvas{log};
+    FakeMemo memo{log};
     Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile};
+                      processor, system, registry, reportFile, stage, canvas, memo};
 };

@@ -1,7 +1,134 @@
 #include "core/graphics/GraphicsTests.h"
 
-void GraphicsTests::SquareTest() {}
-void GraphicsTests::CircleTest() {}
-void GraphicsTests::TriangleTest() {}
-void GraphicsTests::TextTest() {}
-void GraphicsTests::ScrollTest() {}
+#include "core/SecondsText.h"
+#include "core/TickClock.h"
+
+#include <array>
+
+namespace {
+
+constexpr int Passes = 50'000;
+constexpr int Overhang = 25;  // shapes and strings may start this far left of and above the surface
+constexpr int ShapeReach = 150;
+constexpr int TriangleRise = 100;
+constexpr int FontSizes = 32;
+constexpr RgbColor White = 0xFFFFFF;
+const QString TextSample = QStringLiteral("Graphic");
+
+}  // namespace
+
+void GraphicsTests::SquareTest() { ShapeTest(Shape::Rectangle, store_.SquareTime, Control::KSquare); }
+
+void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.CircleTime, Control::KCircle); }
+
+void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.TriangleTime, Control::KTriangle); }
+
+void GraphicsTests::TextTest() {
+    PaintBoxTest(store_.TextTime, Control::KText, [this] {
+        for (int count = Passes; count > 0; --count) DrawText();
+    });
+}
+
+void GraphicsTests::ShapeTest(Shape shape, TTestTime& time, Control resultLabel) {
+    PaintBoxTest(time, resultLabel, [this, shape] {
+        for (int count = Passes; count > 0; --count) DrawShape(shape);
+        ClearSurface();
+        p_.frame.ProcessMessages();
+    });
+}
+
+// Each coordinate is its own statement: the draws must come in this order.
+void GraphicsTests::DrawShape(Shape shape) {
+    Canvas& canvas = p_.canvas;
+    const int width = canvas.Width();
+    const int height = canvas.Height();
+    if (shape == Shape::Triangle) {
+        const int x0 = random_.Draw(width) - Overhang;
+        const int y0 = random_.Draw(height) - Overhang;
+        const int x1 = x0 + random_.Draw(ShapeReach);
+        const int y1 = y0 - random_.Draw(TriangleRise);
+        const int x2 = x0 + random_.Draw(ShapeReach);
+        const int y2 = y0 + random_.Draw(TriangleRise);
+        canvas.SetPenColor(RandomColor());
+        canvas.SetBrushColor(RandomColor());
+        const std::array<CanvasPoint, 3> points{{{x0, y0}, {x1, y1}, {x2, y2}}};
+        canvas.Polygon(points);
+        return;
+    }
+    const int x1 = random_.Draw(width) - Overhang;
+    const int y1 = random_.Draw(height) - Overhang;
+    const int x2 = x1 + random_.Draw(ShapeReach);
+    const int y2 = y1 + random_.Draw(ShapeReach);
+    canvas.SetPenColor(RandomColor());
+    canvas.SetBrushColor(RandomColor());
+    if (shape == Shape::Rectangle)
+        canvas.Rectangle(x1, y1, x2, y2);
+    else
+        canvas.Ellipse(x1, y1, x2, y2);
+}
+
+void GraphicsTests::DrawText() {
+    Canvas& canvas = p_.canvas;
+    const int size = random_.Draw(FontSizes) + 1;
+    const int x = random_.Draw(canvas.Width()) - Overhang;
+    const int y = random_.Draw(canvas.Height()) - Overhang;
+    canvas.SetFontSize(size);
+    canvas.SetFontColor(RandomColor());
+    canvas.TextOut(x, y, TextSample);
+}
+
+// Components are drawn blue first; none reaches 255.
+RgbColor GraphicsTests::RandomColor() {
+    const RgbColor blue = static_cast<RgbColor>(random_.Draw(255));
+    const RgbColor green = static_cast<RgbColor>(random_.Draw(255));
+    const RgbColor red = static_cast<RgbColor>(random_.Draw(255));
+    return red + 256 * green + 65'536 * blue;
+}
+
+void GraphicsTests::ClearSurface() {
+    Canvas& canvas = p_.canvas;
+    canvas.SetPenColor(White);
+    canvas.SetBrushColor(White);
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    canvas.Refresh();
+}
+
+void GraphicsTests::PaintBoxTest(TTestTime& time, Control resultLabel, const std::function<void()>& work) {
+    const WindowSize saved = stage_.SaveWindowSize();
+    try {
+        stage_.ApplyGeometry();
+        p_.controls.SetVisible(Control::Paint, true);
+        stage_.EnterStage();
+        time.StartTick = TickNow(p_.clock);
+        const int clientHeight = p_.stage.ClientHeight();
+        p_.canvas.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+        ClearSurface();
+        work();
+        EndTiming(time);
+    } catch (...) {
+        LeavePaintBoxStage(saved);
+        throw;
+    }
+    LeavePaintBoxStage(saved);
+    ShowResult(resultLabel, time);
+}
+
+void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
+    stage_.RestoreWindowSize(saved);
+    p_.controls.SetVisible(Control::Paint, false);
+    stage_.CentreWindow();
+    stage_.LeaveStage();
+}
+
+// The figure never ends before the display server has put the drawing on the screen.
+void GraphicsTests::EndTiming(TTestTime& time) {
+    p_.stage.WaitForDisplay();
+    time.EndTick = TickNow(p_.clock);
+    time.Elapsed = time.EndTick - time.StartTick;
+}
+
+void GraphicsTests::ShowResult(Control resultLabel, const TTestTime& time) {
+    p_.controls.SetText(resultLabel, SecondsText(time.Elapsed));
+    p_.frame.RepaintNow();
+    p_.frame.ProcessMessages();
+}

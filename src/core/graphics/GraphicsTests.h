@@ -2,12 +2,18 @@
 
 #include "core/Random.h"
 #include "core/ResultStore.h"
+#include "core/graphics/DrawingStage.h"
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 
-// The drawing tests, each on the main window turned into a 640 x 480 stage.
+#include <functional>
+
+// The drawing tests, each on the main window turned into a 640 x 480 stage. The stage is left on every
+// path out of a test, also when a drawing call raises an error, so the window never stays a stage.
 class GraphicsTests {
 public:
-    GraphicsTests(Platform& platform, ResultStore& store, Random& random) : p_(platform), store_(store), random_(random) {}
+    GraphicsTests(Platform& platform, ResultStore& store, Random& random)
+        : p_(platform), store_(store), random_(random), stage_(platform) {}
     void SquareTest();
     void CircleTest();
     void TriangleTest();
@@ -15,7 +21,23 @@ public:
     void ScrollTest();
 
 private:
+    enum class Shape { Rectangle, Ellipse, Triangle };
+
+    void ShapeTest(Shape shape, TTestTime& time, Control resultLabel);
+    void DrawShape(Shape shape);
+    void DrawText();
+    RgbColor RandomColor();
+    void ClearSurface();
+    // The stage frame of the paint-box tests around the timed work.
+    void PaintBoxTest(TTestTime& time, Control resultLabel, const std::function<void()>& work);
+    void LeavePaintBoxStage(WindowSize saved);
+    void LeaveScrollStage(WindowSize saved);
+    void FillScrollBox();
+    void EndTiming(TTestTime& time);
+    void ShowResult(Control resultLabel, const TTestTime& time);
+
     Platform& p_;
     ResultStore& store_;
     Random& random_;
+    DrawingStage stage_;
 };

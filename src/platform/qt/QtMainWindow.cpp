@@ -1,6 +1,7 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/qt/ClickableLabel.h"
+#include "platform/qt/PaintSurface.h"
 #include "platform/qt/ResultLabel.h"
 
 #include <QAction>
@@ -77,6 +78,9 @@ QtMainWindow::QtMainWindow() {
     SetTabOrder();
     adjustSize();
     setFixedSize(size());
+    // The fixed window size holds the client area now; the drawing stage resizes both.
+    client->setMinimumSize(0, 0);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void QtMainWindow::BuildTestRows() {
@@ -169,7 +173,7 @@ void QtMainWindow::BuildPanels() {
 }
 
 void QtMainWindow::BuildSurfaces() {
-    auto* paint = new QWidget(Client());
+    auto* paint = new PaintSurface(Client());
     paint->setToolTip(QStringLiteral("図形描画中"));
     paint->setGeometry(0, 0, ClientWidth, 105);
     paint->hide();
@@ -181,6 +185,8 @@ void QtMainWindow::BuildSurfaces() {
     memo->setToolTip(QStringLiteral("スクロール計測中"));
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a box without scroll bars
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setAttribute(Qt::WA_InputMethodEnabled, false);
     memo->setGeometry(0, 0, ClientWidth, ClientHeight);

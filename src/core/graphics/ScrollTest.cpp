@@ -1,0 +1,64 @@
+#include "core/graphics/GraphicsTests.h"
+
+#include "core/TickClock.h"
+
+namespace {
+
+constexpr int PhaseSizes[] = {20, 24, 26, 36, 48};
+constexpr int PassesPerPhase = 100;
+
+const QString ScrollLines[] = {
+    QStringLiteral("1234567890"),
+    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+    QStringLiteral("!\"#$%&()=~|\\[]@`*:+;_?></"),
+    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+    QStringLiteral("あおいかわのほとりでねむるねこ"),
+};
+
+}  // namespace
+
+void GraphicsTests::ScrollTest() {
+    const WindowSize saved = stage_.SaveWindowSize();
+    try {
+        stage_.ApplyGeometry();
+        const int clientHeight = p_.stage.ClientHeight();
+        p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+        stage_.EnterStage();
+        p_.controls.SetEnabled(Control::Memo, true);
+        p_.controls.SetVisible(Control::Memo, true);
+        p_.memo.SetAlign(MemoAlign::Client);
+        p_.memo.Clear();
+        p_.memo.Refresh();
+        p_.frame.ProcessMessages();
+        store_.ScrollTime.StartTick = TickNow(p_.clock);
+        FillScrollBox();
+        EndTiming(store_.ScrollTime);
+    } catch (...) {
+        LeaveScrollStage(saved);
+        throw;
+    }
+    LeaveScrollStage(saved);
+    ShowResult(Control::KScroll, store_.ScrollTime);
+}
+
+void GraphicsTests::FillScrollBox() {
+    for (int size : PhaseSizes) {
+        p_.memo.SetFontSize(size);
+        for (int count = PassesPerPhase; count > 0; --count) {
+            for (const QString& line : ScrollLines) {
+                p_.memo.AppendLine(line);
+                p_.memo.ScrollPicture(1, 1);
+            }
+        }
+        p_.memo.Clear();
+    }
+}
+
+void GraphicsTests::LeaveScrollStage(WindowSize saved) {
+    p_.controls.SetEnabled(Control::Memo, false);
+    p_.controls.SetVisible(Control::Memo, false);
+    p_.memo.SetAlign(MemoAlign::Bottom);
+    stage_.LeaveStage();
+    stage_.RestoreWindowSize(saved);
+    stage_.CentreWindow();
+}

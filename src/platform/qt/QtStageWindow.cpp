@@ -1,0 +1,46 @@
+#include "platform/qt/QtStageWindow.h"
+
+#include "platform/qt/DisplayRoundTrip.h"
+#include "platform/qt/QtMainWindow.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
+
+int QtStageWindow::ScreenWidth() const { return QGuiApplication::primaryScreen()->geometry().width(); }
+
+int QtStageWindow::ScreenHeight() const { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+int QtStageWindow::Width() const { return window_.frameGeometry().width(); }
+
+int QtStageWindow::Height() const { return window_.frameGeometry().height(); }
+
+// move() places a window's frame, not its client area.
+void QtStageWindow::SetLeft(int left) { window_.move(left, window_.pos().y()); }
+
+void QtStageWindow::SetTop(int top) { window_.move(window_.pos().x(), top); }
+
+void QtStageWindow::SetWidth(int width) { window_.setFixedWidth(width - FrameExtent().width()); }
+
+void QtStageWindow::SetHeight(int height) { window_.setFixedHeight(height - FrameExtent().height()); }
+
+int QtStageWindow::ClientWidth() const { return ClientSize().width(); }
+
+int QtStageWindow::ClientHeight() const { return ClientSize().height(); }
+
+// On the window handle the flag keeps the same native window shown; on the widget it would re-create it hidden.
+void QtStageWindow::SetStayOnTop(bool on) {
+    window_.winId();
+    window_.windowHandle()->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+void QtStageWindow::WaitForDisplay() { WaitForDisplayServer(); }
+
+QSize QtStageWindow::FrameExtent() const { return window_.frameGeometry().size() - window_.geometry().size(); }
+
+// Hidden menu items change the menu bar's height only when the layout runs; run it now.
+QSize QtStageWindow::ClientSize() const {
+    window_.layout()->activate();
+    return window_.Client()->size();
+}
