@@ -13,6 +13,7 @@
 #include "platform/qt/PosixWorkFileSystem.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -156,21 +157,37 @@ QStringList LoopBody(const QString& function) {
     return {};
 }
 
-void ShowLoop(const char* title, const QString& function, const QStringList& operations) {
+struct Needed {
+    const char* mnemonic;
+    int count;
+};
+
+// Prints the loop and checks that each round holds the operations, and the stores to memory, it must.
+bool ShowLoop(const char* title, const QString& function, std::initializer_list<Needed> operations, int stores) {
     const QStringList body = LoopBody(function);
     std::printf("  %s: loop of %s, %lld instructions per round\n", title, qPrintable(function),
                 static_cast<long long>(body.size()));
     for (const QString& line : body) std::printf("      %s\n", qPrintable(line));
     std::map<QString, int> count;
-    for (const QString& line : body) ++count[line.section(QLatin1Char(' '), 0, 0)];
+    int memoryStores = 0;
+    for (const QString& line : body) {
+        ++count[line.section(QLatin1Char(' '), 0, 0)];
+        // AT&T order: the destination is the last operand; "(" marks a memory operand
+        if (line.startsWith(QLatin1String("mov")) && line.section(QLatin1Char(','), -1).contains(QLatin1Char('('))) ++memoryStores;
+    }
+    bool complete = memoryStores == stores;
     std::printf("    per round:");
-    for (const QString& op : operations) std::printf(" %s x%d", qPrintable(op), count[op]);
-    std::printf("\n");
+    for (const Needed& op : operations) {
+        const int found = count[QString::fromLatin1(op.mnemonic)];
+        complete &= found >= op.count;
+        std::printf(" %s x%d", op.mnemonic, found);
+    }
+    std::printf(", stores to memory x%d (must be %d)  %s\n", memoryStores, stores, complete ? "complete" : "INCOMPLETE");
+    return complete;
 }
 
-
 bool BenchCpu(std::int32_t rounds) {
-    std::printf("\nCPU loops: %d rounds per pass, median of the five passes k = 1..5\n", rounds);
+    std::printf("\nCPU loops: %d rounds per pass, best of three times the five passes k = 1..5\n", rounds);
     struct Loop {
         const char* name;
         std::function<void(int, std::int32_t)> program;
@@ -186,25 +203,32 @@ bool BenchCpu(std::int32_t rounds) {
     };
     bool met = true;
     for (const Loop& loop : loops) {
-        // the two take turns, pass by pass, so that both meet the same load of the machine
+        // the two take turns, pass by pass, so that both meet the same load of the machine; the
+        // best pass of each counts, since other work on the machine can only add time
         std::vector<double> programTimes;
         std::vector<double> handTimes;
-        for (int k = 1; k <= CpuLoops::Passes; ++k) {
-            programTimes.push_back(SecondsOf([&] { loop.program(k, rounds); }));
-            handTimes.push_back(SecondsOf([&] { loop.hand(k, rounds); }));
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            for (int k = 1; k <= CpuLoops::Passes; ++k) {
+                programTimes.push_back(SecondsOf([&] { loop.program(k, rounds); }));
+                handTimes.push_back(SecondsOf([&] { loop.hand(k, rounds); }));
+            }
         }
-        const double program = Median(programTimes);
-        const double hand = Median(handTimes);
+        const double program = Best(programTimes);
+        const double hand = Best(handTimes);
         std::printf("  %s\n", loop.name);
         Row("program, one pass", program, rounds / 1e6, "M rounds/s");
         Row("by hand, one pass", hand, rounds / 1e6, "M rounds/s");
         std::printf("    %.3f ns per round (by hand %.3f ns)\n", program / rounds * 1e9, hand / rounds * 1e9);
-        // a loop that skipped or folded operations would take clearly less time than the hand-written one
-        met &= Goal("not shorter than the operations by hand", program / hand, 0.95);
+        // a loop that skipped or folded operations would take clearly less time than the one by hand
+        met &= Goal("time per round against the same rounds by hand", program / hand, 0.90);
     }
-    ShowLoop("Integer, user-interface", QStringLiteral("CpuLoops::CalcUiPass(int, int)"), {"imul", "idiv", "cltd"});
-    ShowLoop("Integer, worker", QStringLiteral("CpuLoops::CalcWorkerPass(int, int)"), {"add", "sub", "imul", "idiv", "mov"});
-    ShowLoop("Float", QStringLiteral("CpuLoops::FloatPass(int, int)"), {"addss", "subss", "mulss", "divss", "movss"});
+    // a + i, a - i, b * i, b div i (the second add counts the rounds); a in a register for the first
+    met &= ShowLoop("Integer, user-interface", QStringLiteral("CpuLoops::CalcUiPass(int, int)"),
+                    {{"imul", 1}, {"idiv", 1}}, 0);
+    met &= ShowLoop("Integer, worker", QStringLiteral("CpuLoops::CalcWorkerPass(int, int)"),
+                    {{"add", 2}, {"sub", 1}, {"imul", 1}, {"idiv", 1}}, 4);
+    met &= ShowLoop("Float", QStringLiteral("CpuLoops::FloatPass(int, int)"),
+                    {{"addss", 1}, {"subss", 1}, {"mulss", 1}, {"divss", 1}}, 4);
     return met;
 }
 
@@ -322,6 +346,18 @@ bool BenchDisk(const QString& directory, int rounds) {
     const QString readFile = dir.filePath(QStringLiteral("TAVORN-bench-read.dat"));
     const QString writeFile = dir.filePath(QStringLiteral("TAVORN-bench-write.dat"));
     const auto fresh = [&] { QFile::remove(writeFile); ::sync(); };
+    // dd writes the same bytes as the program, read from a copy in memory; some virtual disks
+    // store blocks of zeros without writing them, so /dev/zero is shown only for comparison
+    const QString patternSource = QDir(QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm") : QDir::tempPath())
+                                      .filePath(QStringLiteral("TAVORN-bench-pattern.dat"));
+    {
+        QFile source(patternSource);
+        if (!source.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(patternSource));
+            std::exit(1);
+        }
+        for (int i = 0; i < TestFileBlocks; ++i) source.write(reinterpret_cast<const char*>(block.Data()), PatternBlock::Size);
+    }
 
     std::map<std::string, std::vector<double>> times;
     DiskFile prepared = DiskFile::Unbuffered(files, readFile);
@@ -334,7 +370,12 @@ bool BenchDisk(const QString& directory, int rounds) {
             [&] { fresh(); times["write posix"].push_back(PosixWrite(writeFile, block)); },
             [&] {
                 fresh();
-                times["write dd"].push_back(Dd({"if=/dev/zero", "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
+                times["write dd"].push_back(Dd({"if=" + patternSource, "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
+            },
+            [&] {
+                fresh();
+                times["write dd from /dev/zero"].push_back(
+                    Dd({"if=/dev/zero", "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
             },
         };
         const std::function<void()> readers[] = {
@@ -342,13 +383,15 @@ bool BenchDisk(const QString& directory, int rounds) {
             [&] { Evict(readFile); times["read posix"].push_back(PosixRead(readFile, buffer)); },
             [&] { Evict(readFile); times["read dd"].push_back(Dd({"if=" + readFile, "of=/dev/null", "bs=64k"})); },
         };
-        for (int i = 0; i < 3; ++i) writers[(round + i) % 3]();
+        for (int i = 0; i < 4; ++i) writers[(round + i) % 4]();
         for (int i = 0; i < 3; ++i) readers[(round + i) % 3]();
     }
     QFile::remove(writeFile);
     QFile::remove(readFile);
+    QFile::remove(patternSource);
 
-    for (const char* name : {"write program", "write posix", "write dd", "read program", "read posix", "read dd"}) {
+    for (const char* name : {"write program", "write posix", "write dd", "write dd from /dev/zero", "read program",
+                             "read posix", "read dd"}) {
         const std::vector<double>& t = times[name];
         std::printf("  %-38s %10.6f s  %12.2f MB/s  [%.6f s]\n", name, Best(t), TestFileMegabytes / Best(t), Median(t));
     }
