@@ -1,4 +1,5 @@
 #include "core/TFMain.h"
+#include "core/settings/TForm2.h"
 #include "platform/qt/FontFaces.h"
 #include "platform/qt/LinuxCpuFacts.h"
 #include "platform/qt/QtDesktop.h"
@@ -6,13 +7,16 @@
 #include "platform/qt/LinuxProcessorFacts.h"
 #include "platform/qt/LinuxReportFile.h"
 #include "platform/qt/LinuxSystemFacts.h"
+#include "platform/qt/LinuxUserFacts.h"
 #include "platform/qt/MonotonicClock.h"
 #include "platform/qt/NoMachineRegistry.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
+#include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMemoBox.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
@@ -37,16 +41,22 @@ int main(int argc, char** argv) {
     LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
     NoMachineRegistry registry;
     LinuxReportFile reportFile;
+    QtSettingsDialog settingsDialog(&window);
+    QtAboutBox about(&window);
+    LinuxUserFacts user;
     QtStageWindow stage(window);
     auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
     QtMemoBox memo(window);
     Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, stage, canvas, memo};
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };
     window.canClose = [&form] { return form.CloseQuery(); };
     form.FormCreate();
+    TForm2 form2(platform);  // the settings dialog, hidden until the Environment command
+    settingsDialog.SetEvents(&form2);
+    form2.FormCreate();
 
     window.CentreOnScreen();
     window.show();

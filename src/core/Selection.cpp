@@ -1,5 +1,16 @@
+#include "core/AboutFacts.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
+#include "core/settings/StoredSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString HelpFileName = QStringLiteral("KOBRIS.HLP");
+
+}  // namespace
 
 void TFMain::ToggleCaption(Control caption) {
     const Control box = RowOfCaption(caption)->checkBox;
@@ -20,8 +31,21 @@ void TFMain::ALLClear1Click() {
     for (const TestRow& row : TestRows) p_.controls.SetChecked(row.checkBox, false);
 }
 
-void TFMain::MSetClick() {}
-void TFMain::Help1Click() {}
-void TFMain::MAboutClick() {}
+// The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.
+void TFMain::MSetClick() {
+    if (p_.settingsDialog.ShowModal() == DialogResult::OK) p_.frame.RepaintNow();
+    ReadStoredSettings(p_.settings, store_);
+}
+
+// The help file lies next to the executable and is opened with the desktop's handler.
+void TFMain::Help1Click() {
+    const QString path = QFileInfo(p_.desktop.ExecutablePath()).dir().filePath(HelpFileName);
+    if (!QFileInfo(path).isFile())
+        return p_.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(path), BoxIcon::Information);
+    if (!p_.desktop.OpenFile(path))
+        p_.boxes.Show(QStringLiteral("ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
+}
+
+void TFMain::MAboutClick() { p_.about.Execute(AboutProductName, AboutVersion, AboutComment); }
 
 void TFMain::MExitClick() { p_.frame.Close(); }

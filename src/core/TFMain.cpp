@@ -1,5 +1,6 @@
 #include "core/TFMain.h"
 
+#include "core/HandlerErrors.h"
 #include "core/TestRows.h"
 
 TFMain::TFMain(Platform& platform) : TFMain(platform, programTests_) {}
@@ -14,6 +15,10 @@ void TFMain::FormCreate() {
 }
 
 void TFMain::Click(Control control) {
+    RunHandler(p_.boxes, [this, control] { Dispatch(control); });
+}
+
+void TFMain::Dispatch(Control control) {
     if (const TestRow* row = RowOfCaption(control)) return ToggleCaption(row->caption);
     switch (control) {
     case Control::BAll: return BAllClick();

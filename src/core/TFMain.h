@@ -14,7 +14,7 @@ public:
     TFMain(Platform& platform, TestSuite& suite);
 
     void FormCreate();
-    // A click on a button, a caption label or a menu item.
+    // A click on a button, a caption label or a menu item; an error it raises is shown, not passed on.
     void Click(Control control);
     // Whether the window may close now; during a run it closes once the run has returned.
     bool CloseQuery();
@@ -38,6 +38,7 @@ public:
     bool Running() const { return running_; }
 
 private:
+    void Dispatch(Control control);
     void RunTests();
     void EndRunAfterError(const QString& text);
 

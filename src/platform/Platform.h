@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AboutBox.h"
 #include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -11,9 +12,11 @@
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessorFacts.h"
 #include "platform/ReportFile.h"
+#include "platform/SettingsDialogView.h"
 #include "platform/SettingsStore.h"
 #include "platform/StageWindow.h"
 #include "platform/SystemFacts.h"
+#include "platform/UserFacts.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkFileSystem.h"
 #include "platform/WorkerThreads.h"
@@ -34,6 +37,9 @@ struct Platform {
     SystemFacts& system;
     MachineRegistry& registry;
     ReportFile& reportFile;
+    SettingsDialogView& settingsDialog;
+    AboutBox& about;
+    UserFacts& user;
     StageWindow& stage;
     Canvas& canvas;
     MemoBox& memo;

@@ -10,9 +10,10 @@ public:
     QString ExecutablePath() const override { return executablePath; }
     bool OpenFile(const QString& localPath) override {
         log_.Add(QStringLiteral("open %1").arg(localPath));
-        return true;
+        return opens;
     }
     QString executablePath = QStringLiteral("/fake/bin/tavorn-lite");
+    bool opens = true;  // false: no handler could be started
 
 private:
     EventLog& log_;

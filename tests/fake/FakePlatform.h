@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
+#include "fake/FakeAboutBox.h"
 #include "fake/FakeBoxes.h"
 #include "fake/FakeCanvas.h"
 #include "fake/FakeClock.h"
@@ -14,9 +15,11 @@
 #include "fake/FakeRegistry.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeSettings.h"
+#include "fake/FakeSettingsDialog.h"
 #include "fake/FakeStage.h"
 #include "fake/FakeSystem.h"
 #include "fake/FakeThreads.h"
+#include "fake/FakeUserFacts.h"
 #include "fake/FakeWorkFileSystem.h"
 #include "platform/Platform.h"
 
@@ -40,6 +43,9 @@ struct FakePlatform {
     FakeStage stage{log};
     FakeCanvas canvas{log};
     FakeMemo memo{log};
+    FakeSettingsDialog settingsDialog{log};
+    FakeAboutBox about{log};
+    FakeUserFacts user;
     Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, stage, canvas, memo};
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo};
 };

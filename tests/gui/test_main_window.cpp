@@ -21,7 +21,8 @@ struct LiveWindow {
     QtMainWindow window;
     QtMessageBoxes boxes{&window};
     Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                      fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile, fake.stage, fake.canvas, fake.memo};
+                      fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
+                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo};
     RecordingSuite suite{fake.log};
     TFMain form{platform, suite};
 

@@ -12,8 +12,5 @@ inline const QString ValueYName = QStringLiteral("YName");
 inline const QString ValuePCName = QStringLiteral("PCName");
 inline const QString DefaultWorkDrive = QStringLiteral("C:\\");
 
-// "Drv", defaulting to "C:\".
-QString ReadWorkDrive(const SettingsStore& settings);
-
 // WorkDrive, YourName and PCName from the store, read in that order; the names default to empty.
 void ReadStoredSettings(const SettingsStore& settings, ResultStore& store);

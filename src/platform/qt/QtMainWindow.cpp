@@ -2,6 +2,7 @@
 
 #include "platform/qt/ClickableLabel.h"
 #include "platform/qt/PaintSurface.h"
+#include "platform/qt/ProgramIcon.h"
 #include "platform/qt/ResultLabel.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ constexpr int ResultHeight = 20;
 
 QtMainWindow::QtMainWindow() {
     setWindowTitle(QStringLiteral("TAVORN Lite"));
+    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/SettingsDialogView.h"
+
+#include <QString>
+
+// The settings dialog's behaviour: it loads the stored settings, checks the work location when the
+// focus leaves it, handles Enter in the fields, and stores the three values with OK.
+// Each handler runs whole or ends at an error of the store, whose text is then shown.
+class TForm2 : public SettingsDialogEvents {
+public:
+    explicit TForm2(Platform& platform);
+
+    void FormCreate();
+    void FormDeactivate() override;
+    void fmDrvExit() override;
+    void KeyPress(DialogField field, QChar& key) override;
+    void fmDrvKeyPress(QChar& key);
+    void fmYNameKeyPress(QChar& key);
+    void fmPCNameKeyPress(QChar& key);
+    void fmOKClick() override;
+    void fmNGClick() override;
+
+    // The settings as the dialog last read them; a rejected work location is put back to SetupDrv.
+    QString SetupDrv;
+    QString SetupYName;
+    QString SetupPCName;
+
+private:
+    void LoadSettings();
+    int DriveTypeOf(const QString& text) const;
+
+    Platform& p_;
+    SettingsDialogView& view_;
+    const QString uiOwner_;
+};

@@ -1,0 +1,86 @@
+#include "fake/FakeSettingsDialog.h"
+
+namespace {
+
+constexpr int DrvMaxLength = 3;
+
+QString FieldName(DialogField field) {
+    switch (field) {
+    case DialogField::fmDrv: return QStringLiteral("fmDrv");
+    case DialogField::fmYName: return QStringLiteral("fmYName");
+    case DialogField::fmPCName: return QStringLiteral("fmPCName");
+    }
+    return QString();
+}
+
+QString TargetName(FakeSettingsDialog::Target target) {
+    switch (target) {
+    case FakeSettingsDialog::Target::fmOK: return QStringLiteral("fmOK");
+    case FakeSettingsDialog::Target::fmNG: return QStringLiteral("fmNG");
+    default: return FieldName(static_cast<DialogField>(target));
+    }
+}
+
+}  // namespace
+
+QString FakeSettingsDialog::Text(DialogField field) const {
+    const auto found = texts_.find(field);
+    return found == texts_.end() ? QString() : found->second;
+}
+
+void FakeSettingsDialog::SetText(DialogField field, const QString& text) {
+    texts_[field] = field == DialogField::fmDrv ? text.left(DrvMaxLength) : text;
+    log_.Add(QStringLiteral("dialog text %1=%2").arg(FieldName(field), texts_[field]));
+}
+
+DialogResult FakeSettingsDialog::ShowModal() {
+    log_.Add(QStringLiteral("dialog show"));
+    shown = true;
+    if (whileShown) whileShown();
+    if (shown) CloseBox();
+    return result_;
+}
+
+void FakeSettingsDialog::End(DialogResult result) {
+    log_.Add(result == DialogResult::OK ? QStringLiteral("dialog end ok") : QStringLiteral("dialog end cancel"));
+    result_ = result;
+    if (events_) events_->FormDeactivate();
+    shown = false;
+}
+
+void FakeSettingsDialog::Type(const QString& text) {
+    if (const auto field = FocusedField()) SetText(*field, text);
+}
+
+void FakeSettingsDialog::PressKey(QChar key) {
+    const auto field = FocusedField();
+    if (!field) return;
+    if (events_) events_->KeyPress(*field, key);
+    if (!key.isNull()) SetText(*field, Text(*field) + key);
+}
+
+void FakeSettingsDialog::Tab() {
+    MoveFocus(static_cast<Target>((static_cast<int>(focus) + 1) % (static_cast<int>(Target::fmNG) + 1)));
+}
+
+std::optional<DialogField> FakeSettingsDialog::FocusedField() const {
+    if (focus == Target::fmOK || focus == Target::fmNG) return std::nullopt;
+    return static_cast<DialogField>(focus);
+}
+
+// The focus changes before fmDrv's exit handler runs, which may take it back.
+void FakeSettingsDialog::MoveFocus(Target to) {
+    const Target from = focus;
+    if (from == to) return;
+    focus = to;
+    log_.Add(QStringLiteral("dialog focus %1").arg(TargetName(to)));
+    if (from == Target::fmDrv && events_) events_->fmDrvExit();
+}
+
+// A mouse click focuses the button first; when the device check takes the focus back, the click is lost.
+void FakeSettingsDialog::Click(Target button) {
+    MoveFocus(button);
+    if (focus != button || !events_) return;
+    if (button == Target::fmOK) events_->fmOKClick();
+    else events_->fmNGClick();
+}

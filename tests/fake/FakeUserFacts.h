@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/UserFacts.h"
+
+class FakeUserFacts : public UserFacts {
+public:
+    QString RegisteredOwner() const override { return owner; }
+    QString owner = QStringLiteral("Fake Owner");
+};

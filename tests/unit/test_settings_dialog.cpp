@@ -1,0 +1,342 @@
+#include "core/TFMain.h"
+#include "core/settings/TForm2.h"
+#include "fake/FakePlatform.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Target = FakeSettingsDialog::Target;
+
+const QString Rejected = QStringLiteral("box plain HDD以外のデバイスが指定されました");
+const QString Drv = QStringLiteral("Locate/Drv");
+const QString YName = QStringLiteral("Locate/YName");
+const QString PCName = QStringLiteral("Locate/PCName");
+
+// The dialog's logic on the fake platform; D is a fixed disk, E an optical drive, F removable, R a RAM disk.
+struct Dialog {
+    FakePlatform fake;
+    FakeSettingsDialog& view = fake.settingsDialog;
+    std::unique_ptr<TForm2> form;
+
+    Dialog() {
+        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), 3};
+        fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), 5};
+        fake.drives.drives[QLatin1Char('F')] = FakeDrives::Drive{QStringLiteral("/fake/f"), 2};
+        fake.drives.drives[QLatin1Char('R')] = FakeDrives::Drive{QStringLiteral("/fake/r"), 6};
+    }
+    // Created as at program start, once the test has arranged the store.
+    void Create() {
+        form = std::make_unique<TForm2>(fake.platform);
+        view.SetEvents(form.get());
+        form->FormCreate();
+    }
+    QString Text(DialogField field) const { return view.Text(field); }
+    QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
+};
+
+}  // namespace
+
+class SettingsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartShowsDefaultsAndOwner() {
+        Dialog dialog;
+        dialog.Create();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("C:\\"));
+        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Fake Owner"));
+        QCOMPARE(dialog.Text(DialogField::fmPCName), QString());
+        QCOMPARE(dialog.form->SetupDrv, QStringLiteral("C:\\"));
+        QVERIFY(dialog.fake.settings.values.isEmpty());
+    }
+
+    void loadEmptiesFieldsThenReadsThenFills() {
+        Dialog dialog;
+        dialog.fake.settings.values = {{Drv, QStringLiteral("D:\\")}, {YName, QStringLiteral("Hanako")},
+                                       {PCName, QStringLiteral("desk")}};
+        dialog.Create();
+        QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text")),
+                 (QStringList{"dialog text fmDrv=", "dialog text fmYName=", "dialog text fmPCName=",
+                              "dialog text fmDrv=D:\\", "dialog text fmYName=Hanako", "dialog text fmPCName=desk"}));
+        QCOMPARE(dialog.form->SetupYName, QStringLiteral("Hanako"));
+        QCOMPARE(dialog.form->SetupPCName, QStringLiteral("desk"));
+    }
+
+    void storedValueIsNotCheckedWhenLoaded() {
+        Dialog dialog;
+        dialog.fake.settings.values[Drv] = QStringLiteral("E");
+        dialog.Create();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E"));
+        QVERIFY(dialog.Boxes().isEmpty());
+    }
+
+    // The focus leaves "HDD Device" by Tab after the field was given a text (or left as loaded).
+    void deviceCheck_data() {
+        QTest::addColumn<QString>("stored");  // "Drv" in the store; null when nothing is stored
+        QTest::addColumn<QString>("typed");  // null: the loaded text is left as it is
+        QTest::addColumn<QString>("shown");  // the field afterwards
+        QTest::addColumn<bool>("rejected");
+        const QString none;
+        QTest::newRow("d on a fixed disk") << none << "d" << "D:\\" << false;
+        QTest::newRow("d:") << none << "d:" << "D:\\" << false;
+        QTest::newRow("dx: first character only") << none << "dx" << "D:\\" << false;
+        QTest::newRow("D:\\ stays") << none << "D:\\" << "D:\\" << false;
+        QTest::newRow("d/x: tail replaced") << none << "d/x" << "D:\\" << false;
+        QTest::newRow("optical drive") << none << "e" << "C:\\" << true;
+        QTest::newRow("removable drive") << none << "F:\\" << "C:\\" << true;
+        QTest::newRow("RAM disk") << none << "r" << "C:\\" << true;
+        QTest::newRow("letter without a drive") << none << "q:\\" << "C:\\" << true;
+        QTest::newRow("empty") << none << "" << "C:\\" << true;
+        QTest::newRow("digit") << none << "1:\\" << "C:\\" << true;
+        QTest::newRow("blank before the letter") << none << " d" << "C:\\" << true;
+        QTest::newRow("full-width letter") << none << "ｄ" << "C:\\" << true;
+        QTest::newRow("stored E on an optical drive, put back and completed") << "E" << QString() << "E:\\" << true;
+        QTest::newRow("stored D alone completed") << "D" << QString() << "D:\\" << false;
+        QTest::newRow("rejection restores stored D alone, then completes") << "D" << "e" << "D:\\" << true;
+        QTest::newRow("stored empty rejected") << "" << QString() << ":\\" << true;
+    }
+    void deviceCheck() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, rejected);
+        Dialog dialog;
+        if (!stored.isNull()) dialog.fake.settings.values[Drv] = stored;
+        dialog.Create();
+        dialog.view.focus = Target::fmDrv;
+        if (!typed.isNull()) dialog.view.Type(typed);
+        dialog.view.Tab();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), shown);
+        QCOMPARE(dialog.Boxes(), rejected ? QStringList{Rejected} : QStringList());
+        QCOMPARE(dialog.view.focus, rejected ? Target::fmDrv : Target::fmYName);
+        QCOMPARE(dialog.fake.settings.values.value(Drv, QStringLiteral("<none>")),
+                 stored.isNull() ? QStringLiteral("<none>") : stored);  // the check stores nothing
+    }
+
+    void storedEOnAFixedDiskIsCompletedWhenLeft() {
+        Dialog dialog;
+        dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
+        dialog.fake.settings.values[Drv] = QStringLiteral("E");
+        dialog.Create();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E"));
+        dialog.view.Tab();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E:\\"));
+        QVERIFY(dialog.Boxes().isEmpty());
+    }
+
+    void rejectionOrder() {
+        Dialog dialog;
+        dialog.Create();
+        dialog.fake.log.entries.clear();
+        dialog.view.Type(QStringLiteral("e:x"));
+        dialog.view.Tab();
+        QCOMPARE(dialog.fake.log.entries,
+                 (QStringList{"dialog text fmDrv=e:x", "dialog focus fmYName", "dialog text fmDrv=E:X",
+                              "dialog repaint", Rejected, "dialog text fmDrv=C:\\", "dialog focus fmDrv",
+                              "dialog repaint"}));
+    }
+
+    // I is a fixed disk: the Turkish capital of i is İ, which is no drive letter.
+    void upperCasingFollowsTheLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "en_US" << "I:\\";
+        QTest::newRow("Turkish") << "tr_TR" << "C:\\";
+    }
+    void upperCasingFollowsTheLocale() {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        Dialog dialog;
+        dialog.fake.drives.drives[QLatin1Char('I')] = FakeDrives::Drive{QStringLiteral("/fake/i"), 3};
+        dialog.Create();
+        dialog.view.Type(QStringLiteral("i"));
+        dialog.view.Tab();
+        QLocale::setDefault(previous);
+        QCOMPARE(dialog.Text(DialogField::fmDrv), shown);
+    }
+
+    void enterKey_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("focusAfter");
+        QTest::addColumn<QString>("drvAfter");
+        QTest::addColumn<bool>("rejected");
+        QTest::newRow("HDD Device checks and moves on")
+            << int(Target::fmDrv) << "d" << int(Target::fmYName) << "D:\\" << false;
+        QTest::newRow("HDD Device rejected stays")
+            << int(Target::fmDrv) << "e" << int(Target::fmDrv) << "C:\\" << true;
+        QTest::newRow("Your Name moves on") << int(Target::fmYName) << "Taro" << int(Target::fmPCName) << "C:\\"
+                                            << false;
+        QTest::newRow("PC Name does nothing") << int(Target::fmPCName) << "pc" << int(Target::fmPCName) << "C:\\"
+                                              << false;
+    }
+    void enterKey() {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(int, focusAfter);
+        QFETCH(QString, drvAfter);
+        QFETCH(bool, rejected);
+        Dialog dialog;
+        dialog.Create();
+        dialog.view.focus = static_cast<Target>(field);
+        dialog.view.Type(typed);
+        dialog.view.shown = true;
+        dialog.view.PressKey(QChar(13));
+        QCOMPARE(dialog.view.focus, static_cast<Target>(focusAfter));
+        QCOMPARE(dialog.Text(DialogField::fmDrv), drvAfter);
+        QCOMPARE(dialog.Boxes(), rejected ? QStringList{Rejected} : QStringList());
+        // the carriage return never reaches a field, and never ends the dialog
+        if (field != int(Target::fmDrv)) QCOMPARE(dialog.Text(static_cast<DialogField>(field)), typed);
+        QVERIFY(dialog.view.shown);
+        QVERIFY(dialog.fake.log.Matching(QStringLiteral("dialog end")).isEmpty());
+        QVERIFY(!dialog.fake.settings.values.contains(YName));
+    }
+
+    void otherCharactersReachTheField() {
+        Dialog dialog;
+        dialog.Create();
+        dialog.view.focus = Target::fmPCName;
+        for (QChar key : QStringLiteral("pc 1")) dialog.view.PressKey(key);
+        QCOMPARE(dialog.Text(DialogField::fmPCName), QStringLiteral("pc 1"));
+    }
+
+    void okStoresTheFieldsAsTheyStand() {
+        Dialog dialog;
+        dialog.Create();
+        bool result = false;
+        dialog.view.whileShown = [&] {
+            dialog.view.focus = Target::fmYName;
+            dialog.view.Type(QStringLiteral("  Taro Yamada "));
+            dialog.view.Tab();
+            dialog.view.Type(QStringLiteral(" pc-7  "));
+            dialog.view.ClickOK();
+        };
+        result = dialog.view.ShowModal() == DialogResult::OK;
+        QVERIFY(result);
+        QCOMPARE(dialog.fake.settings.values,
+                 (QMap<QString, QString>{{Drv, QStringLiteral("C:\\")},
+                                         {YName, QStringLiteral("  Taro Yamada ")},
+                                         {PCName, QStringLiteral(" pc-7  ")}}));
+        // the ending reloads the stored values and puts the focus into "HDD Device"
+        QCOMPARE(dialog.form->SetupYName, QStringLiteral("  Taro Yamada "));
+        QCOMPARE(dialog.view.focus, Target::fmDrv);
+    }
+
+    void cancelAndCloseBoxDiscardEdits_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelAndCloseBoxDiscardEdits() {
+        QFETCH(bool, closeBox);
+        Dialog dialog;
+        dialog.fake.settings.values = {{Drv, QStringLiteral("D:\\")}, {YName, QStringLiteral("Hanako")}};
+        dialog.Create();
+        const auto stored = dialog.fake.settings.values;
+        dialog.view.whileShown = [&] {
+            dialog.view.focus = Target::fmYName;
+            dialog.view.Type(QStringLiteral("Someone else"));
+            dialog.view.Tab();
+            dialog.view.Type(QStringLiteral("other pc"));
+            if (closeBox) dialog.view.CloseBox();
+            else dialog.view.ClickCancel();
+        };
+        QCOMPARE(dialog.view.ShowModal(), DialogResult::Cancel);
+        QCOMPARE(dialog.fake.settings.values, stored);
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("D:\\"));
+        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Hanako"));
+        QCOMPARE(dialog.Text(DialogField::fmPCName), QString());
+        QCOMPARE(dialog.view.focus, Target::fmDrv);
+    }
+
+    void clickThatLeavesARejectedDeviceIsLost() {
+        Dialog dialog;
+        dialog.Create();
+        dialog.view.whileShown = [&] {
+            dialog.view.Type(QStringLiteral("e"));
+            dialog.view.ClickOK();
+        };
+        dialog.view.ShowModal();
+        QCOMPARE(dialog.Boxes(), QStringList{Rejected});
+        QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog end")), QStringList{"dialog end cancel"});
+        QVERIFY(dialog.fake.settings.values.isEmpty());
+    }
+
+    void failedWriteEndsOKAndKeepsWhatWasWritten() {
+        Dialog dialog;
+        dialog.Create();
+        dialog.fake.settings.failing = QStringLiteral("YName");
+        dialog.view.whileShown = [&] {
+            dialog.view.ClickOK();
+            QVERIFY(dialog.view.shown);  // still open after the error
+            dialog.fake.settings.failing.clear();
+            dialog.view.ClickCancel();
+        };
+        dialog.view.ShowModal();
+        QCOMPARE(dialog.Boxes(), QStringList{"box error bad value YName"});
+        QCOMPARE(dialog.fake.settings.values, (QMap<QString, QString>{{Drv, QStringLiteral("C:\\")}}));
+    }
+
+    void failedReadAtCreationLeavesTheFieldsEmpty() {
+        Dialog dialog;
+        dialog.fake.settings.failing = QStringLiteral("Drv");
+        dialog.Create();
+        QCOMPARE(dialog.Boxes(), QStringList{"box error bad value Drv"});
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QString());
+        QCOMPARE(dialog.Text(DialogField::fmYName), QString());
+    }
+
+    void environmentCommandOnAFirstStart() {
+        Dialog dialog;
+        dialog.Create();
+        TFMain main(dialog.fake.platform);
+        main.Store().WorkDrive = QStringLiteral("stale");
+        main.Store().YourName = QStringLiteral("stale");
+        dialog.view.whileShown = [&] {
+            QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Fake Owner"));
+            dialog.view.ClickCancel();
+        };
+        main.Click(Control::MSet);
+        QVERIFY(dialog.fake.settings.values.isEmpty());
+        QCOMPARE(main.Store().WorkDrive, QStringLiteral("C:\\"));
+        QCOMPARE(main.Store().YourName, QString());
+        QCOMPARE(main.Store().PCName, QString());
+        QVERIFY(!dialog.fake.log.entries.contains(QStringLiteral("repaint")));
+    }
+
+    void environmentCommandAfterOK() {
+        Dialog dialog;
+        dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
+        dialog.Create();
+        TFMain main(dialog.fake.platform);
+        dialog.view.whileShown = [&] {
+            dialog.view.Type(QStringLiteral("e"));
+            dialog.view.Tab();
+            dialog.view.Tab();
+            dialog.view.Type(QStringLiteral("lab"));
+            dialog.view.ClickOK();
+        };
+        main.Click(Control::MSet);
+        QCOMPARE(main.Store().WorkDrive, QStringLiteral("E:\\"));
+        QCOMPARE(main.Store().YourName, QStringLiteral("Fake Owner"));
+        QCOMPARE(main.Store().PCName, QStringLiteral("lab"));
+        const QStringList& log = dialog.fake.log.entries;
+        QVERIFY(log.indexOf(QStringLiteral("repaint")) > log.indexOf(QStringLiteral("dialog end ok")));
+    }
+
+    void environmentCommandShowsAStoreError() {
+        Dialog dialog;
+        dialog.Create();
+        TFMain main(dialog.fake.platform);
+        dialog.fake.settings.failing = QStringLiteral("PCName");
+        main.Click(Control::MSet);
+        QCOMPARE(dialog.Boxes().last(), QStringLiteral("box error bad value PCName"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsDialogTest)
+#include "test_settings_dialog.moc"
