@@ -21,6 +21,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QWindow>
 
 #include <algorithm>
@@ -230,12 +231,16 @@ struct Totals {
     double lean = 0;
 };
 
-void Report(const char* name, const Totals& totals, double count, const char* unit) {
+constexpr double Goal = 0.90;  // the program's rate against the lean one
+
+// Prints both rates; false when the program misses the goal.
+bool Report(const char* name, const Totals& totals, double count, const char* unit) {
     const double program = count / totals.program;
     const double lean = count / totals.lean;
     std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %%\n", name, program, unit, lean, unit,
                 100.0 * program / lean);
     std::fflush(stdout);
+    return program >= Goal * lean;
 }
 
 }  // namespace
@@ -278,6 +283,7 @@ int main(int argc, char** argv) {
     constexpr int Block = 2'500;
     const std::pair<const char*, Kind> kinds[] = {
         {"Quadrangle", Kind::Rectangle}, {"Circle", Kind::Ellipse}, {"Triangle", Kind::Triangle}, {"Text", Kind::Text}};
+    QStringList missed;
     window.SetVisible(Control::Paint, true);
     canvas.Place(0, 0, client.width(), client.height());
     ShowExposed(lean);
@@ -296,7 +302,7 @@ int main(int argc, char** argv) {
                 });
             }
         }
-        Report(name, totals, double(Shapes) * rounds, "draws/s");
+        if (!Report(name, totals, double(Shapes) * rounds, "draws/s")) missed << name;
     }
     window.SetVisible(Control::Paint, false);
     lean.hide();
@@ -315,6 +321,11 @@ int main(int argc, char** argv) {
             scroll.lean += SecondsOf([&] { ScrollLean(leanEdit, size); });
         }
     }
-    Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s");
-    return 0;
+    if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s")) missed << "Scroll";
+    if (missed.isEmpty()) {
+        std::printf("All goals met (program at least %.0f %% of lean).\n", 100 * Goal);
+        return 0;
+    }
+    std::printf("Goal of %.0f %% missed: %s\n", 100 * Goal, qPrintable(missed.join(QStringLiteral(", "))));
+    return 1;
 }
