@@ -367,6 +367,7 @@ private:
         const QRect outer = live.window.frameGeometry();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(outer.size(), former);
+        QCOMPARE(live.window.minimumSize(), live.window.maximumSize());
         QCOMPARE(outer.left(), std::max(0, (screen.width() - outer.width()) / 2));
         QCOMPARE(outer.top(), std::max(0, (screen.height() - outer.height()) / 2));
         QCOMPARE(live.window.Client()->size(), QSize(492, 327));

@@ -80,9 +80,7 @@ QtMainWindow::QtMainWindow() {
     SetTabOrder();
     adjustSize();
     setFixedSize(size());
-    // The fixed window size holds the client area now; the drawing stage resizes both.
-    client->setMinimumSize(0, 0);
-    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // grows with the window on the drawing stage
 }
 
 void QtMainWindow::BuildTestRows() {
