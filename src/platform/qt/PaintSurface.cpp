@@ -43,6 +43,7 @@ void PaintSurface::Rectangle(int x1, int y1, int x2, int y2) {
 
 void PaintSurface::Ellipse(int x1, int y1, int x2, int y2) {
     shape_ = SpanOf(x1, y1, x2, y2);
+    if (shape_.isEmpty()) return;  // no pixels between the corners
     DrawNow(Drawing::Ellipse, shape_.adjusted(-1, -1, 1, 1));
 }
 
@@ -102,13 +103,13 @@ void PaintSurface::DrawNow(Drawing drawing, const QRect& area) {
         QPainter painter(store->paintDevice());
         painter.translate(offset);
         painter.setClipRect(clipped);
-        Paint(painter, drawing);
+        PaintDrawing(painter, drawing);
     }
     store->endPaint();
     store->flush(region, top->windowHandle());
 }
 
-void PaintSurface::Paint(QPainter& painter, Drawing drawing) {
+void PaintSurface::PaintDrawing(QPainter& painter, Drawing drawing) {
     switch (drawing) {
     case Drawing::Rectangle:
         painter.setPen(pen_);

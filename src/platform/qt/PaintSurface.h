@@ -7,11 +7,11 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
-// The paint box "Paint": each canvas call paints its one shape or string into the window's own surface
-// and puts that rectangle on the screen before it returns, so earlier drawing stays and nothing is
-// collected to be shown later.
 class QPainter;
 
+// The paint box "Paint": each canvas call paints its one shape or string straight into the window's
+// backing store (the image the window is shown from) and flushes that rectangle to the screen before it
+// returns, so earlier drawing stays and nothing is collected to be shown later.
 class PaintSurface : public QWidget, public Canvas {
 public:
     explicit PaintSurface(QWidget* parent);
@@ -37,7 +37,7 @@ private:
     enum class Drawing { Rectangle, Ellipse, Polygon, Text };
 
     void DrawNow(Drawing drawing, const QRect& area);
-    void Paint(QPainter& painter, Drawing drawing);
+    void PaintDrawing(QPainter& painter, Drawing drawing);
     void ResetCanvas();
 
     QRect shape_;
