@@ -50,6 +50,7 @@ void TFMain::BAllClick() {
     try {
         ResetResults();
         int checked = 0;
+        bool locationFailed = false;
         for (const TestRow& row : TestRows) checked += p_.controls.IsChecked(row.checkBox) ? 1 : 0;
         if (checked == 0) {
             store_.StopCode = StopCodeStopped;
@@ -57,6 +58,7 @@ void TFMain::BAllClick() {
         } else {
             store_.StopCode = StopCodeProceed;
             tests_.DiskCheck();
+            locationFailed = store_.StopCode != StopCodeProceed;
         }
         p_.controls.SetEnabled(Control::BAll, false);
         p_.controls.SetEnabled(Control::BRep, false);
@@ -67,7 +69,9 @@ void TFMain::BAllClick() {
         p_.frame.RepaintNow();
         p_.frame.ProcessMessages();
 
-        tests_.PrepareMemoryData();
+        // Writing the memory data to a work location that just failed the check would only raise a
+        // second, rawer error after the check's own message.
+        if (!locationFailed) tests_.PrepareMemoryData();
         RunTests();
         ShowTotal();
         p_.controls.SetFontColor(Control::LFill, FontColor::Black);

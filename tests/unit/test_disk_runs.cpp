@@ -172,6 +172,16 @@ private slots:
         bench.ExpectNothingLeft();
     }
 
+    void missingWorkLocationGivesItsOwnMessageOnly() {
+        RunBench bench;
+        bench.Tick({0, 7, 9});
+        bench.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("Q:\\");
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), (QStringList{"box error HDD情報が取得できません。計測を中止します。", Stopped}));
+        QVERIFY(bench.fake.log.Matching("file ").isEmpty());
+        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
+    }
+
     void startWithNothingTickedStillWritesLoadsAndDeletesTheMemoryData() {
         RunBench bench;
         bench.Tick({});

@@ -163,7 +163,7 @@ private slots:
         Bench bench;
         bench.suite.during["DiskCheck"] = [&bench] { bench.form.Store().StopCode = StopCodeStopped; };
         bench.form.BAllClick();
-        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "RemoveWorkFiles"}));
+        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         bench.ExpectIdleStopped();
     }
