@@ -7,6 +7,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_drawing [rounds]
 
 #include "core/Random.h"
+#include "core/graphics/ScrollLines.h"
 #include "platform/qt/DisplayRoundTrip.h"
 #include "platform/qt/FontFaces.h"
 #include "platform/qt/PaintSurface.h"
@@ -165,20 +166,12 @@ void DrawWithCanvas(Canvas& canvas, Kind kind, std::span<const Work> work) {
     }
 }
 
-const QString ScrollLines[] = {
-    QStringLiteral("1234567890"),
-    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-    QStringLiteral("!\"#$%&()=~|\\[]@`*:+;_?></"),
-    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
-    QStringLiteral("あおいかわのほとりでねむるねこ"),
-};
-constexpr int PhaseSizes[] = {20, 24, 26, 36, 48};
 
 // One phase of the scroll test.
 void ScrollWithMemoBox(MemoBox& memo, int size) {
     memo.SetFontSize(size);
-    for (int pass = 0; pass < 100; ++pass) {
-        for (const QString& line : ScrollLines) {
+    for (int pass = 0; pass < ScrollLines::PassesPerPhase; ++pass) {
+        for (const QString& line : ScrollLines::Lines) {
             memo.AppendLine(line);
             memo.ScrollPicture(1, 1);
         }
@@ -193,8 +186,8 @@ void ScrollLean(QPlainTextEdit& edit, int size) {
     font.setPointSize(size);
     edit.setFont(font);
     PaintPendingUpdates(edit);
-    for (int pass = 0; pass < 100; ++pass) {
-        for (const QString& line : ScrollLines) {
+    for (int pass = 0; pass < ScrollLines::PassesPerPhase; ++pass) {
+        for (const QString& line : ScrollLines::Lines) {
             edit.appendPlainText(line);
             PaintPendingUpdates(edit);
             edit.viewport()->scroll(1, 1);
@@ -316,7 +309,7 @@ int main(int argc, char** argv) {
         memo.Clear();
         leanEdit.clear();
         Settle();
-        for (int size : PhaseSizes) {
+        for (int size : ScrollLines::PhaseSizes) {
             scroll.program += SecondsOf([&] { ScrollWithMemoBox(memo, size); });
             scroll.lean += SecondsOf([&] { ScrollLean(leanEdit, size); });
         }

@@ -1,21 +1,7 @@
 #include "core/graphics/GraphicsTests.h"
 
 #include "core/TickClock.h"
-
-namespace {
-
-constexpr int PhaseSizes[] = {20, 24, 26, 36, 48};
-constexpr int PassesPerPhase = 100;
-
-const QString ScrollLines[] = {
-    QStringLiteral("1234567890"),
-    QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-    QStringLiteral("!\"#$%&()=~|\\[]@`*:+;_?></"),
-    QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
-    QStringLiteral("あおいかわのほとりでねむるねこ"),
-};
-
-}  // namespace
+#include "core/graphics/ScrollLines.h"
 
 void GraphicsTests::ScrollTest() {
     const WindowSize saved = stage_.SaveWindowSize();
@@ -42,10 +28,10 @@ void GraphicsTests::ScrollTest() {
 }
 
 void GraphicsTests::FillScrollBox() {
-    for (int size : PhaseSizes) {
+    for (int size : ScrollLines::PhaseSizes) {
         p_.memo.SetFontSize(size);
-        for (int count = PassesPerPhase; count > 0; --count) {
-            for (const QString& line : ScrollLines) {
+        for (int count = ScrollLines::PassesPerPhase; count > 0; --count) {
+            for (const QString& line : ScrollLines::Lines) {
                 p_.memo.AppendLine(line);
                 p_.memo.ScrollPicture(1, 1);
             }
