@@ -32,12 +32,12 @@ int main(int argc, char** argv) {
     QtMessageBoxes boxes(&window);
     MonotonicClock clock;
     QtWorkerThreads threads;
-    LinuxCpuFacts cpu(clock);
     QtSettingsStore settings;
     LinuxDrives drives(settings);
     QtDesktop desktop;
     PosixWorkFileSystem files;
     LinuxProcessorFacts processor;
+    LinuxCpuFacts cpu(processor, clock);
     LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
     NoMachineRegistry registry;
     LinuxReportFile reportFile;

@@ -2,16 +2,16 @@
 
 #include "platform/Clock.h"
 #include "platform/CpuFacts.h"
+#include "platform/ProcessorFacts.h"
 
-// Processor name through CPUID (libcpuid), or /proc/cpuinfo where there is none; clock by the time-stamp counter.
+// The processor line's facts: the identified name, and the clock counted on the time-stamp counter.
 class LinuxCpuFacts : public CpuFacts {
 public:
-    explicit LinuxCpuFacts(Clock& clock);
-    QString Name() const override { return name_; }
+    LinuxCpuFacts(ProcessorFacts& processor, Clock& clock) : processor_(processor), clock_(clock) {}
+    QString Name() const override { return processor_.Signature().CPUName; }
     double MeasureClockMHz() override;
 
 private:
+    ProcessorFacts& processor_;
     Clock& clock_;
-    QString name_;
-    bool hasTimeStampCounter_ = false;
 };
