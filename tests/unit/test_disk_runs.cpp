@@ -1,6 +1,7 @@
 #include "core/TFMain.h"
 #include "core/TestRows.h"
 #include "fake/FakePlatform.h"
+#include "fake/RecordedForm.h"
 
 #include <QtTest>
 
@@ -21,10 +22,7 @@ struct RunBench {
 
     RunBench() { form.Store().FileNumber = 999; }
     // Ticks the given rows (0 Integer ... 9 HDD Read) and nothing else.
-    void Tick(std::initializer_list<int> rows) {
-        for (const TestRow& row : TestRows) fake.controls.State(row.checkBox).checked = false;
-        for (int row : rows) fake.controls.State(TestRows[row].checkBox).checked = true;
-    }
+    void Tick(std::initializer_list<int> rows) { TickOnly(fake.controls, rows); }
     QString Text(Control control) { return fake.controls.State(control).text; }
     QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
     QStringList Opened(const QString& mode) const {

@@ -1,8 +1,4 @@
-#include "core/SecondsText.h"
-#include "core/TFMain.h"
-#include "core/TestRows.h"
-#include "fake/FakePlatform.h"
-#include "fake/RecordingSuite.h"
+#include "fake/RecordedForm.h"
 
 #include <QtTest>
 
@@ -12,27 +8,13 @@ const QString NoSelection = QStringLiteral("box error 計測指示がありま�
 const QString Completed = QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。");
 const QString Stopped = QStringLiteral("box info 計測を中止しました。");
 
-// The main window's logic on the fake platform, with recording test routines.
-struct Bench {
-    FakePlatform fake;
-    RecordingSuite suite{fake.log};
-    TFMain form{fake.platform, suite};
-
-    Bench() {
-        suite.store = &form.Store();
-        fake.frame.canClose = [this] { return form.CloseQuery(); };
-    }
-    void Tick(std::initializer_list<int> rows) {
-        for (const TestRow& row : TestRows) fake.controls.State(row.checkBox).checked = false;
-        for (int row : rows) fake.controls.State(TestRows[row].checkBox).checked = true;
-    }
+struct Bench : RecordedForm {
+    void Tick(std::initializer_list<int> rows) { TickOnly(fake.controls, rows); }
     QStringList Calls() const {
         QStringList calls = fake.log.Matching(QStringLiteral("call "));
         for (QString& call : calls) call.remove(0, 5);
         return calls;
     }
-    QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
-    FakeControlState& State(Control control) { return fake.controls.State(control); }
     void ExpectIdleStopped() {
         QVERIFY(State(Control::BAll).enabled);
         QVERIFY(!State(Control::BRep).enabled);
@@ -119,7 +101,7 @@ private slots:
         QFETCH(QList<int>, rows);
         QFETCH(QStringList, calls);
         Bench bench;
-        for (const TestRow& row : TestRows) bench.State(row.checkBox).checked = false;
+        TickOnly(bench.fake.controls, {});
         for (int row : rows) bench.State(TestRows[row].checkBox).checked = true;
         bench.form.BAllClick();
         QStringList measured = bench.Calls();

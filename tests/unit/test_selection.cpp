@@ -1,30 +1,17 @@
-#include "core/TFMain.h"
-#include "core/TestRows.h"
-#include "fake/FakePlatform.h"
-#include "fake/RecordingSuite.h"
+#include "fake/RecordedForm.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// The main window's logic on the fake platform, with recording test routines.
-struct Window {
-    FakePlatform fake;
-    RecordingSuite suite{fake.log};
-    TFMain form{fake.platform, suite};
-
-    Window() {
-        suite.store = &form.Store();
-        fake.frame.canClose = [this] { return form.CloseQuery(); };
-    }
+struct Window : RecordedForm {
     bool Checked(Control box) { return fake.controls.State(box).checked; }
     QList<bool> TenBoxes() {
         QList<bool> boxes;
         for (const TestRow& row : TestRows) boxes << Checked(row.checkBox);
         return boxes;
     }
-    QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
 };
 
 const QList<bool> AllTicked(10, true);

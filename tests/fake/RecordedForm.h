@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/TFMain.h"
+#include "core/TestRows.h"
+#include "fake/FakePlatform.h"
+#include "fake/RecordingSuite.h"
+
+#include <initializer_list>
+
+// The main window's logic on the fake platform, with recording test routines in place of the tests.
+struct RecordedForm {
+    FakePlatform fake;
+    RecordingSuite suite{fake.log};
+    TFMain form{fake.platform, suite};
+
+    RecordedForm() {
+        suite.store = &form.Store();
+        fake.frame.canClose = [this] { return form.CloseQuery(); };
+    }
+    FakeControlState& State(Control control) { return fake.controls.State(control); }
+    QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
+};
+
+// Ticks the given rows (0 Integer ... 9 HDD Read) and clears the others.
+inline void TickOnly(FakeControls& controls, std::initializer_list<int> rows) {
+    for (const TestRow& row : TestRows) controls.State(row.checkBox).checked = false;
+    for (int row : rows) controls.State(TestRows[row].checkBox).checked = true;
+}
