@@ -23,36 +23,29 @@ void CpuTests::StartRoot() {
     p_.threads.Start([rounds] { TRoot::Execute(rounds); }, [this] { RootDone(); });
 }
 
-// A busy wait: the worker's finish handler runs while messages are processed.
-void CpuTests::WaitForWorker() {
+// Times the five user-interface passes, then a busy wait until the worker's finish handler has run
+// (it runs while messages are processed).
+template <typename Pass>
+void CpuTests::TimeWithWorker(TTestTime& time, Pass pass) {
+    time.StartTick = TickNow(p_.clock);
+    for (int k = 1; k <= Passes; ++k) {
+        pass(k, rounds_);
+        if (k < Passes) p_.frame.ProcessMessages();
+    }
     while (store_.DoneCount == 0) p_.frame.ProcessMessages();
+    time.EndTick = TickNow(p_.clock);
+    time.Elapsed = time.EndTick - time.StartTick;
 }
 
 void CpuTests::CalcTest() {
-    TTestTime& time = store_.CalcTime;
-    time.StartTick = TickNow(p_.clock);
-    for (std::int32_t k = 1; k <= Passes; ++k) {
-        CalcUiPass(k, rounds_);
-        if (k < Passes) p_.frame.ProcessMessages();
-    }
-    WaitForWorker();
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed = time.EndTick - time.StartTick;
-    p_.controls.SetText(Control::KCalc, SecondsText(time.Elapsed));
+    TimeWithWorker(store_.CalcTime, CalcUiPass);
+    p_.controls.SetText(Control::KCalc, SecondsText(store_.CalcTime.Elapsed));
     p_.frame.ProcessMessages();
 }
 
 void CpuTests::TrigTest() {
-    TTestTime& time = store_.TrigTime;
-    time.StartTick = TickNow(p_.clock);
-    for (int k = 1; k <= Passes; ++k) {
-        FloatPass(k, rounds_);
-        if (k < Passes) p_.frame.ProcessMessages();
-    }
-    WaitForWorker();
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed = time.EndTick - time.StartTick;
-    p_.controls.SetText(Control::KTrig, SecondsText(time.Elapsed));
+    TimeWithWorker(store_.TrigTime, FloatPass);
+    p_.controls.SetText(Control::KTrig, SecondsText(store_.TrigTime.Elapsed));
     p_.frame.RepaintNow();
     p_.frame.ProcessMessages();
 }

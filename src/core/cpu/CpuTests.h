@@ -20,7 +20,8 @@ public:
     void RootDone() { ++store_.DoneCount; }
 
 private:
-    void WaitForWorker();
+    template <typename Pass>
+    void TimeWithWorker(TTestTime& time, Pass pass);
 
     Platform& p_;
     ResultStore& store_;

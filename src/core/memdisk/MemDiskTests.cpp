@@ -26,39 +26,35 @@ void MemDiskTests::MemoryTest() {
     ShowResult(Control::KMemory, time.Elapsed);
 }
 
+// The disk tests' timed part: the pause, then opening, moving every block and closing the test file.
+template <typename Transfer>
+void MemDiskTests::TimedFileTest(TTestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
+    p_.clock.SleepMs(PauseBeforeMeasuringMs);
+    time.StartTick = TickNow(p_.clock);
+    transfer(testFile);
+    time.EndTick = TickNow(p_.clock);
+    time.Elapsed += time.EndTick - time.StartTick;
+    files_.RemoveIfExists(testFile.path);
+    ShowResult(label, time.Elapsed);
+}
+
 void MemDiskTests::WriteTest() {
     files_.ScratchPass();
     PatternBlock block;
     block.Fill();
-    p_.clock.SleepMs(PauseBeforeMeasuringMs);
-    const WorkFileName& testFile = files_.WorkFile(6);
-    TTestTime& time = store_.WriteTime;
-    time.StartTick = TickNow(p_.clock);
-    {
+    TimedFileTest(store_.WriteTime, files_.WorkFile(6), Control::KWrite3, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenUnbuffered(testFile);
         WriteTestBlocks(file, block);
         file.Close();
-    }
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed += time.EndTick - time.StartTick;
-    files_.RemoveIfExists(testFile.path);
-    ShowResult(Control::KWrite3, time.Elapsed);
+    });
 }
 
 void MemDiskTests::ReadTest() {
     files_.ScratchPass();
     AlignedBlock buffer;
-    p_.clock.SleepMs(PauseBeforeMeasuringMs);
-    const WorkFileName& testFile = files_.WorkFile(3);
-    TTestTime& time = store_.ReadTime;
-    time.StartTick = TickNow(p_.clock);
-    {
+    TimedFileTest(store_.ReadTime, files_.WorkFile(3), Control::KRead3, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenWriteThrough(testFile);
         ReadTestBlocks(file, buffer);
         file.Close();
-    }
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed += time.EndTick - time.StartTick;
-    files_.RemoveIfExists(testFile.path);
-    ShowResult(Control::KRead3, time.Elapsed);
+    });
 }

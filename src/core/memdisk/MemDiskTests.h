@@ -14,6 +14,8 @@ public:
 
 private:
     void ShowResult(Control label, Tenths elapsed);
+    template <typename Transfer>
+    void TimedFileTest(TTestTime& time, const WorkFileName& testFile, Control label, Transfer transfer);
 
     Platform& p_;
     ResultStore& store_;
