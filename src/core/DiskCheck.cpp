@@ -16,7 +16,7 @@ void StopWith(Platform& platform, ResultStore& store, const QString& text) {
 }  // namespace
 
 void DiskCheck(Platform& platform, ResultStore& store) {
-    store.WorkDrive = platform.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    ReadWorkDrive(platform.settings, store);
     double total = 0;
     double free = 0;
     if (!platform.drives.FreeSpace(store.WorkDrive, total, free))

@@ -65,7 +65,7 @@ void WorkFiles::LoadFile(MemStream& stream, const QString& path) {
 }
 
 void WorkFiles::PrepareMemoryData() {
-    store_.WorkDrive = p_.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    ReadWorkDrive(p_.settings, store_);
     const WorkFileName dataFile = InWorkDrive(QStringLiteral("TAVORN.rd0"));
     const QString& path = Existing(dataFile);
     WriteRecords(path, MemoryRecordSize, MemoryRecords);
@@ -81,7 +81,7 @@ void WorkFiles::PrepareMemoryData() {
 }
 
 void WorkFiles::PrepareDiskData() {
-    store_.WorkDrive = p_.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    ReadWorkDrive(p_.settings, store_);
     for (WorkFileName& file : workFiles_) file = NextWorkFileName();
     if (!p_.controls.IsChecked(Control::CheckBox10)) return;
     PatternBlock block;

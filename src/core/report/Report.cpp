@@ -1,5 +1,6 @@
 #include "core/report/Report.h"
 
+#include "core/AboutFacts.h"
 #include "core/SecondsText.h"
 #include "core/report/ClockRate.h"
 #include "core/report/DisplayProbe.h"
@@ -10,8 +11,6 @@
 #include <exception>
 
 namespace {
-
-const QString AboutVersion = QStringLiteral("Version 1.20");
 
 // Seconds as fixed point with four decimals (value × 10,000) from whole tenths; exact.
 std::int64_t FixedSeconds(Tenths tenths) { return tenths * 1000; }

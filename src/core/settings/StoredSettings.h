@@ -12,5 +12,8 @@ inline const QString ValueYName = QStringLiteral("YName");
 inline const QString ValuePCName = QStringLiteral("PCName");
 inline const QString DefaultWorkDrive = QStringLiteral("C:\\");
 
+// WorkDrive alone from the store, as the disk check and the work-data preparations re-read it.
+void ReadWorkDrive(const SettingsStore& settings, ResultStore& store);
+
 // WorkDrive, YourName and PCName from the store, read in that order; the names default to empty.
 void ReadStoredSettings(const SettingsStore& settings, ResultStore& store);
