@@ -10,6 +10,9 @@ struct TTestTime {
     Tenths StartTick = 0;
     Tenths EndTick = 0;
     Tenths Elapsed = 0;
+    // the same timed part on the monotonic clock, in nanoseconds
+    std::int64_t StartNs = 0;
+    std::int64_t PreciseNs = 0;
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-// The monotonic millisecond clock and sleeping of the calling thread (no events are handled meanwhile).
+// The monotonic clock in nanoseconds and sleeping of the calling thread (no events are handled meanwhile).
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual std::int64_t NowMs() const = 0;
+    virtual std::int64_t NowNs() const = 0;
     virtual void SleepMs(int ms) = 0;
 };

@@ -27,14 +27,13 @@ void CpuTests::StartRoot() {
 // (it runs while messages are processed).
 template <typename Pass>
 void CpuTests::TimeWithWorker(TTestTime& time, Pass pass) {
-    time.StartTick = TickNow(p_.clock);
+    StartTiming(time, p_.clock);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, rounds_);
         if (k < Passes) p_.frame.ProcessMessages();
     }
     while (store_.DoneCount == 0) p_.frame.ProcessMessages();
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed = time.EndTick - time.StartTick;
+    EndTiming(time, p_.clock);
 }
 
 void CpuTests::CalcTest() {

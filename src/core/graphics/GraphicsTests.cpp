@@ -99,12 +99,12 @@ void GraphicsTests::PaintBoxTest(TTestTime& time, Control resultLabel, const std
         stage_.ApplyGeometry();
         p_.controls.SetVisible(Control::Paint, true);
         stage_.EnterStage();
-        time.StartTick = TickNow(p_.clock);
+        StartTiming(time, p_.clock);
         const int clientHeight = p_.stage.ClientHeight();
         p_.canvas.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
         ClearSurface();
         work();
-        EndTiming(time);
+        EndTimingOnDisplay(time);
     } catch (...) {
         LeavePaintBoxStage(saved);
         throw;
@@ -121,10 +121,9 @@ void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
 }
 
 // The figure never ends before the display server has put the drawing on the screen.
-void GraphicsTests::EndTiming(TTestTime& time) {
+void GraphicsTests::EndTimingOnDisplay(TTestTime& time) {
     p_.stage.WaitForDisplay();
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed = time.EndTick - time.StartTick;
+    EndTiming(time, p_.clock);
 }
 
 void GraphicsTests::ShowResult(Control resultLabel, const TTestTime& time) {

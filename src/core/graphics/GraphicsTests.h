@@ -33,7 +33,7 @@ private:
     void LeavePaintBoxStage(WindowSize saved);
     void LeaveScrollStage(WindowSize saved);
     void FillScrollBox();
-    void EndTiming(TTestTime& time);
+    void EndTimingOnDisplay(TTestTime& time);
     void ShowResult(Control resultLabel, const TTestTime& time);
 
     Platform& p_;

@@ -16,9 +16,9 @@ void GraphicsTests::ScrollTest() {
         p_.memo.Clear();
         p_.memo.Refresh();
         p_.frame.ProcessMessages();
-        store_.ScrollTime.StartTick = TickNow(p_.clock);
+        StartTiming(store_.ScrollTime, p_.clock);
         FillScrollBox();
-        EndTiming(store_.ScrollTime);
+        EndTimingOnDisplay(store_.ScrollTime);
     } catch (...) {
         LeaveScrollStage(saved);
         throw;

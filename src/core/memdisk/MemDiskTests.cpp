@@ -19,10 +19,9 @@ void MemDiskTests::ShowResult(Control label, Tenths elapsed) {
 void MemDiskTests::MemoryTest() {
     p_.clock.SleepMs(PauseBeforeMeasuringMs);
     TTestTime& time = store_.MemoryTime;
-    time.StartTick = TickNow(p_.clock);
+    StartTiming(time, p_.clock);
     CopyBackAndForth(files_.MemStreamA(), files_.MemStreamB());
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed = time.EndTick - time.StartTick;
+    EndTiming(time, p_.clock);
     ShowResult(Control::KMemory, time.Elapsed);
 }
 
@@ -30,10 +29,9 @@ void MemDiskTests::MemoryTest() {
 template <typename Transfer>
 void MemDiskTests::TimedFileTest(TTestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
     p_.clock.SleepMs(PauseBeforeMeasuringMs);
-    time.StartTick = TickNow(p_.clock);
+    StartTiming(time, p_.clock);
     transfer(testFile);
-    time.EndTick = TickNow(p_.clock);
-    time.Elapsed += time.EndTick - time.StartTick;
+    EndTiming(time, p_.clock);
     files_.RemoveIfExists(testFile.path);
     ShowResult(label, time.Elapsed);
 }

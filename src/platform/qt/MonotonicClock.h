@@ -6,10 +6,10 @@
 
 class MonotonicClock : public Clock {
 public:
-    std::int64_t NowMs() const override {
+    std::int64_t NowNs() const override {
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+        return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     }
     void SleepMs(int ms) override {
         timespec pause{ms / 1000, (ms % 1000) * 1000000L};
