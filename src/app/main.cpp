@@ -20,10 +20,21 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
+#include "platform/qt/XDisplayChoice.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
+// X11 even on a Wayland session (through XWayland); without an X display, say so and time nothing.
+static bool ChooseX11Display() {
+    if (RequestX11Platform() != DisplayPlatform::NoXDisplay) return true;
+    std::fprintf(stderr, "%s\n", NoXDisplayText().toLocal8Bit().constData());
+    return false;
+}
+
 int main(int argc, char** argv) {
+    if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("TAVORN Lite"));
     InstallFontSubstitutions();

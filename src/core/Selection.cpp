@@ -1,16 +1,8 @@
 #include "core/AboutFacts.h"
+#include "core/ProgramFiles.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
 #include "core/settings/StoredSettings.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-const QString HelpFileName = QStringLiteral("KOBRIS.HLP");
-
-}  // namespace
 
 void TFMain::ToggleCaption(Control caption) {
     const Control box = RowOfCaption(caption)->checkBox;
@@ -37,11 +29,12 @@ void TFMain::MSetClick() {
     ReadStoredSettings(p_.settings, store_);
 }
 
-// The help file lies next to the executable and is opened with the desktop's handler.
+// The help file next to the executable, else the user manual, opened with the desktop's handler.
 void TFMain::Help1Click() {
-    const QString path = QFileInfo(p_.desktop.ExecutablePath()).dir().filePath(HelpFileName);
-    if (!QFileInfo(path).isFile())
-        return p_.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(path), BoxIcon::Information);
+    const QString path = HelpToShow(p_.desktop);
+    if (path.isEmpty())
+        return p_.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(HelpFilePath(p_.desktop)),
+                             BoxIcon::Information);
     if (!p_.desktop.OpenFile(path))
         p_.boxes.Show(QStringLiteral("ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
 }

@@ -2,8 +2,12 @@
 
 #include "fake/EventLog.h"
 #include "platform/Desktop.h"
+#include "platform/PlatformError.h"
 
-// Records files handed to the desktop instead of starting a viewer.
+#include <cerrno>
+
+// Records files handed to the desktop instead of starting a viewer; the program's folders are chosen
+// by the test.
 class FakeDesktop : public Desktop {
 public:
     explicit FakeDesktop(EventLog& log) : log_(log) {}
@@ -12,8 +16,19 @@ public:
         log_.Add(QStringLiteral("open %1").arg(localPath));
         return opens;
     }
+    bool MayWriteBesideExecutable() const override { return besideWritable; }
+    QString DataFolder() override {
+        if (dataFolderError != 0) throw PlatformError::FromErrno(dataFolderError);
+        return dataFolder;
+    }
+    QStringList ManualPaths() const override { return manualPaths; }
+
     QString executablePath = QStringLiteral("/fake/bin/tavorn-lite");
     bool opens = true;  // false: no handler could be started
+    bool besideWritable = true;
+    QString dataFolder = QStringLiteral("/fake/home/.local/share/TAVORN");
+    int dataFolderError = 0;  // the folder cannot be created
+    QStringList manualPaths{QStringLiteral("/fake/share/doc/tavorn-lite/manual.html")};
 
 private:
     EventLog& log_;

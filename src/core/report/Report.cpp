@@ -1,6 +1,7 @@
 #include "core/report/Report.h"
 
 #include "core/AboutFacts.h"
+#include "core/ProgramFiles.h"
 #include "core/SecondsText.h"
 #include "core/report/ClockRate.h"
 #include "core/report/DisplayProbe.h"
@@ -42,8 +43,9 @@ constexpr RateRow RateRows[] = {
 }  // namespace
 
 void Report::BRepClick() {
-    const QString path = ReportPath(p_.desktop.ExecutablePath());
+    QString path;
     try {
+        path = ReportLocation(p_.desktop);
         p_.reportFile.Open(path);
         WriteBlockAndClose();
     } catch (const std::exception& error) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Places fixed when the program was configured: where it installs, and where its build folder and
+// source tree lie.
+
+// Whether the folder is a system folder the executables are installed to (by the install rules or
+// by the package).
+bool IsInstalledProgramFolder(const QString& folder);
+
+// Where the user manual may lie for an executable in this folder: the installed copy relative to
+// it, then, for a program run from its build folder, the source tree's copy.
+QStringList UserManualPaths(const QString& executableFolder);

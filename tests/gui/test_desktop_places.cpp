@@ -1,0 +1,114 @@
+#include "platform/PlatformError.h"
+#include "platform/qt/FolderAccess.h"
+#include "platform/qt/InstallPlaces.h"
+#include "platform/qt/QtDesktop.h"
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t Nobody = 65534;
+
+// Whether a user other than root could create files in the folder: root passes every permission
+// check, so as root the question is asked with the effective ids of "nobody".
+bool OtherUserCanCreateFilesIn(const QString& folder) {
+    if (geteuid() != 0) return CanCreateFilesIn(folder);
+    if (setegid(Nobody) != 0 || seteuid(Nobody) != 0) qFatal("cannot take the ids of nobody");
+    const bool can = CanCreateFilesIn(folder);
+    if (seteuid(0) != 0 || setegid(0) != 0) qFatal("cannot return to root");
+    return can;
+}
+
+// Sets an environment variable for one test and puts the old value back.
+struct ScopedVariable {
+    const char* name;
+    QByteArray old;
+    bool wasSet;
+    ScopedVariable(const char* n, const QByteArray& value) : name(n), old(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
+        qputenv(name, value);
+    }
+    ~ScopedVariable() { wasSet ? qputenv(name, old) : qunsetenv(name); }
+};
+
+}  // namespace
+
+class DesktopPlacesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void folderAccessFollowsPermissions_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("creates");
+        QTest::newRow("open to all") << 0777 << true;
+        QTest::newRow("read and enter only") << 0555 << false;
+        QTest::newRow("write without enter") << 0666 << false;
+    }
+    void folderAccessFollowsPermissions() {
+        QFETCH(int, mode);
+        QFETCH(bool, creates);
+        QTemporaryDir dir;
+        QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);  // nobody may reach the inner folder
+        const QString folder = dir.filePath(QStringLiteral("inner"));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)) == 0);
+        QCOMPARE(OtherUserCanCreateFilesIn(folder), creates);
+    }
+
+    void missingFolderAcceptsNothing() { QVERIFY(!CanCreateFilesIn(QStringLiteral("/nonexistent/tavorn"))); }
+
+    void installedFoldersAreTheSystemBinFolders_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("package") << "/usr/bin" << true;
+        QTest::newRow("package, spelt loosely") << "/usr/./bin/" << true;
+        QTest::newRow("build folder") << QCoreApplication::applicationDirPath() << false;
+        QTest::newRow("other bin") << "/opt/tavorn/bin" << false;
+    }
+    void installedFoldersAreTheSystemBinFolders() {
+        QFETCH(QString, folder);
+        QFETCH(bool, installed);
+        QCOMPARE(IsInstalledProgramFolder(folder), installed);
+    }
+
+    void programInBuildFolderWritesBesideItself() { QVERIFY(QtDesktop().MayWriteBesideExecutable()); }
+
+    void installedProgramFindsTheInstalledManualOnly() {
+        QCOMPARE(UserManualPaths(QStringLiteral("/usr/bin")),
+                 QStringList{QStringLiteral("/usr/share/doc/tavorn-lite/manual.html")});
+    }
+
+    void programInBuildFolderAlsoFindsTheSourceTreesManual() {
+        const QStringList paths = QtDesktop().ManualPaths();
+        QCOMPARE(paths.size(), 2);
+        QVERIFY(paths.last().endsWith(QStringLiteral("/docs/manual.html")));
+        QVERIFY(QFileInfo(paths.last()).isFile());
+    }
+
+    void dataFolderIsMadeUnderXdgDataHome() {
+        QTemporaryDir home;
+        const ScopedVariable data("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("deep/share"))));
+        const QString folder = QtDesktop().DataFolder();
+        QCOMPARE(folder, home.filePath(QStringLiteral("deep/share/TAVORN")));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QtDesktop().DataFolder(), folder);  // an existing folder is fine
+    }
+
+    void dataFolderThatCannotBeMadeRaisesWithItsPath() {
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("share")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const ScopedVariable data("XDG_DATA_HOME", QFile::encodeName(blocker.fileName()));
+        try {
+            QtDesktop().DataFolder();
+            QFAIL("no error raised");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.Code(), ENOTDIR);
+            QVERIFY(error.Text().startsWith(blocker.fileName() + QStringLiteral("/TAVORN: ")));
+        }
+    }
+};
+
+QTEST_MAIN(DesktopPlacesTest)
+#include "test_desktop_places.moc"
