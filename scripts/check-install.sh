@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 build="${BUILD_DIR:-build}"
-id=org.zuli.TavornLite
+id=example.zuli.TavornLite
 
 expected=(
   usr/bin/tavorn-lite
