@@ -1,3 +1,4 @@
+#include "core/PreciseText.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
@@ -69,6 +70,11 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 s against %3 tenths").arg(test.key).arg(test.seconds).arg(test.tenths)));
         }
         QVERIFY(run.tests[1].seconds > 0);  // the write test took fake time
+        const QString writeHint = bench.fake.controls.State(Control::KWrite3).hint;
+        QVERIFY2(writeHint.startsWith(PreciseSecondsText(run.tests[1].seconds, QLocale()) + QStringLiteral(" · ")) &&
+                     writeHint.endsWith(QStringLiteral(" MByte/sec")),
+                 qPrintable(writeHint));
+        QCOMPARE(bench.fake.controls.State(Control::KAll).hint, PreciseSecondsText(run.TotalSeconds(), QLocale()));
         QCOMPARE(run.machine.clockMHz, 2400.0);
         QCOMPARE(run.date, bench.fake.system.localNow);
     }
@@ -89,6 +95,21 @@ private slots:
         QVERIFY(runs[0].Test("memory"));
         QVERIFY(runs[0].Test("write"));
         QVERIFY(!runs[0].Test("read"));
+    }
+
+    // A new run starts without the hints of the last one; the window is told of each saved run.
+    void hintsAreClearedByTheNextRun() {
+        RunBench bench;
+        TickOnly(bench.fake.controls, {7, 8});
+        bench.fake.files.msPerBlockWrite = 1;
+        bench.form.BAllClick();
+        QVERIFY(!bench.fake.controls.State(Control::KWrite3).hint.isEmpty());
+        TickOnly(bench.fake.controls, {7});
+        bench.form.BAllClick();
+        QCOMPARE(bench.fake.controls.State(Control::KWrite3).hint, QString());
+        QVERIFY(!bench.fake.controls.State(Control::KMemory).hint.isEmpty());
+        QCOMPARE(bench.Saved().size(), 2);
+        QCOMPARE(bench.fake.log.Matching("results history changed").size(), 2);
     }
 
     void runWithoutAFinishedTestIsNotSaved() {
