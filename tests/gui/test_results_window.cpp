@@ -77,6 +77,12 @@ private slots:
         QCOMPARE(live.window.Table()->model()->index(0, 1).data().toString(),
                  saved[1].run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
+        // any column sorts; by total, the faster run comes first
+        live.window.Table()->sortByColumn(4, Qt::AscendingOrder);
+        QCOMPARE(live.window.Table()->model()->index(0, 1).data().toString(),
+                 saved[0].run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        live.window.Table()->sortByColumn(1, Qt::DescendingOrder);
+
         live.SelectAll();
         QCOMPARE(live.window.ComparedEntries().size(), 2);
         QCOMPARE(live.window.ReferenceBox()->count(), 2);

@@ -42,12 +42,14 @@ QChartView* TestChart(const ComparedTest& test, CompareBy by) {
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto* categories = new QBarCategoryAxis;
-    categories->append(by == CompareBy::Seconds ? QStringLiteral("seconds") : QStringLiteral("rate"));
+    categories->append(QString());
+    categories->setLabelsVisible(false);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setRange(0, highest > 0 ? highest * HeadroomForLabels : 1);
-    values->setLabelFormat(QStringLiteral("%.3g"));
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%.4g"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 
@@ -94,7 +96,9 @@ void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList&
     for (int run = 0; run < names.size(); ++run)
         entries << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
                        .arg(RunColor(run).name(), names[run].toHtmlEscaped());
-    legend_->setText(entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+    const QString measure = by == CompareBy::Seconds ? QStringLiteral("Precise seconds (shorter is faster):")
+                                                     : QStringLiteral("Rate in % of the reference run's rate:");
+    legend_->setText(measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
     legend_->setVisible(!tests.isEmpty());
     empty_->setVisible(tests.isEmpty());
     for (int i = 0; i < tests.size(); ++i) grid_->addWidget(TestChart(tests[i], by), i / ChartsPerRow, i % ChartsPerRow);

@@ -28,6 +28,8 @@ namespace {
 const QString Title = QStringLiteral("TAVORN Lite Results");
 constexpr int ChartColumn = 0;
 constexpr int DateColumn = 1;
+constexpr int ProcessorColumn = 3;
+constexpr int ProcessorColumnWidth = 220;
 constexpr int FirstTestColumn = 5;
 constexpr int SortRole = Qt::UserRole;
 constexpr int EntryRole = Qt::UserRole + 1;
@@ -81,7 +83,7 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
       delete_(new QPushButton(QStringLiteral("Delete..."))), export_(new QPushButton(QStringLiteral("Export..."))),
       saveChart_(new QPushButton(QStringLiteral("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts) {
     setWindowTitle(Title);
-    resize(1180, 860);
+    resize(1240, 860);
     BuildControls();
 }
 
@@ -98,7 +100,11 @@ void QtResultsWindow::BuildControls() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // long model names would push the tests' columns out of sight; the full name is in the hint
+    table_->horizontalHeader()->setSectionResizeMode(ProcessorColumn, QHeaderView::Interactive);
+    table_->horizontalHeader()->resizeSection(ProcessorColumn, ProcessorColumnWidth);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateComparison(); });
     connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (item->column() != ChartColumn) return;
@@ -317,10 +323,15 @@ bool QtResultsWindow::SaveChartTo(const QString& path) {
     return false;
 }
 
+// A name typed without a suffix gets the one of the chosen file type.
 void QtResultsWindow::AskExportPath() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Runs"), QString(),
-                                                      QStringLiteral("JSON (*.json);;CSV (*.csv)"));
-    if (!path.isEmpty()) ExportTo(path);
+    const QString json = QStringLiteral("JSON (*.json)");
+    QString type = json;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Runs"), QString(),
+                                                json + QStringLiteral(";;CSV (*.csv)"), &type);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += type == json ? QStringLiteral(".json") : QStringLiteral(".csv");
+    ExportTo(path);
 }
 
 void QtResultsWindow::AskImportPath() {
