@@ -2,6 +2,8 @@
 
 #include "core/TestWork.h"
 
+namespace {
+
 std::optional<double> ComparedValue(const RunRecord& run, const RunRecord& reference, const QString& key,
                                     CompareBy by) {
     const TestResult* test = run.Test(key);
@@ -11,6 +13,8 @@ std::optional<double> ComparedValue(const RunRecord& run, const RunRecord& refer
     if (!base || base->rate <= 0 || test->rate <= 0) return std::nullopt;
     return test->rate / base->rate * 100.0;
 }
+
+}  // namespace
 
 QList<ComparedTest> CompareRuns(const QList<RunRecord>& runs, int reference, CompareBy by) {
     QList<ComparedTest> compared;

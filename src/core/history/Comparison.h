@@ -22,6 +22,3 @@ struct ComparedTest {
 
 // The tests that at least one of the runs ran, in run order of the tests. `reference` indexes `runs`.
 QList<ComparedTest> CompareRuns(const QList<RunRecord>& runs, int reference, CompareBy by);
-
-// The value of one run for one test, as CompareRuns gives it.
-std::optional<double> ComparedValue(const RunRecord& run, const RunRecord& reference, const QString& key, CompareBy by);

@@ -12,8 +12,8 @@
 MachineFacts GatherMachineFacts(Platform& platform, double clockMHz);
 
 // The run just ended as a history record: every test whose routine finished (TTestTime::Finished), with
-// its tenths, its precise seconds and its rate from the same work counts the report uses. The names come
-// from the settings. `complete` is whether the run ended without being stopped.
+// its tenths, its precise seconds and its rate from the same work counts the report uses (TestWorks).
+// `complete` is whether the run ended without being stopped.
 RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, const QDateTime& date, bool complete,
                        const QString& yourName, const QString& pcName);
 

@@ -61,12 +61,7 @@ struct RunRecord {
             if (test.key == key) return &test;
         return nullptr;
     }
-    // The tests' tenths and seconds summed.
-    Tenths TotalTenths() const {
-        Tenths total = 0;
-        for (const TestResult& test : tests) total += test.tenths;
-        return total;
-    }
+    // The tests' precise seconds summed.
     double TotalSeconds() const {
         double total = 0;
         for (const TestResult& test : tests) total += test.seconds;
