@@ -159,6 +159,20 @@ private slots:
         QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BRep));
     }
 
+    // The result labels and the total carry the precise time as their hint; a label of a test that did
+    // not run has none.
+    void resultLabelsHintThePreciseTime() {
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        live.window.SetChecked(Control::CheckBox1, false);
+        live.window.SetChecked(Control::CheckBox8, false);
+        live.Click(Control::BAll);
+        QVERIFY(live.W(Control::KCalc)->toolTip().isEmpty());
+        QVERIFY(live.W(Control::KMemory)->toolTip().isEmpty());
+        QVERIFY(live.W(Control::KTrig)->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
+        QCOMPARE(live.W(Control::KAll)->toolTip(), QStringLiteral("0.0000 s"));
+    }
+
     void nothingTickedByMouseGivesErrorThenStopped() {
         LiveWindow live;
         ModalBoxCatcher boxes;
