@@ -22,7 +22,8 @@ struct LiveWindow {
     QtMessageBoxes boxes{&window};
     Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
                       fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo};
+                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
+                      fake.history, fake.results};
     RecordingSuite suite{fake.log};
     TFMain form{platform, suite};
 
@@ -143,8 +144,8 @@ private slots:
             captions << top->text();
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "？",
-                                        "Help", "Version"}));
+        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "Results",
+                                        "Compare Runs", "？", "Help", "Version"}));
     }
 
     void startByMouseRunsToTheCompletedBox() {
@@ -156,6 +157,20 @@ private slots:
         QVERIFY(live.W(Control::BRep)->isEnabled());
         QVERIFY(!live.W(Control::BStop)->isEnabled());
         QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BRep));
+    }
+
+    // The result labels and the total carry the precise time as their hint; a label of a test that did
+    // not run has none.
+    void resultLabelsHintThePreciseTime() {
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        live.window.SetChecked(Control::CheckBox1, false);
+        live.window.SetChecked(Control::CheckBox8, false);
+        live.Click(Control::BAll);
+        QVERIFY(live.W(Control::KCalc)->toolTip().isEmpty());
+        QVERIFY(live.W(Control::KMemory)->toolTip().isEmpty());
+        QVERIFY(live.W(Control::KTrig)->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
+        QCOMPARE(live.W(Control::KAll)->toolTip(), QStringLiteral("0.0000 s"));
     }
 
     void nothingTickedByMouseGivesErrorThenStopped() {

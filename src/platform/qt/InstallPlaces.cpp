@@ -1,6 +1,7 @@
 #include "platform/qt/InstallPlaces.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 namespace {
 
@@ -28,4 +29,8 @@ QStringList UserManualPaths(const QString& executableFolder) {
     if (IsWithin(executableFolder, QStringLiteral(TAVORN_BUILD_DIR)))
         paths << QDir(QStringLiteral(TAVORN_SOURCE_DOCS)).filePath(ManualName);
     return paths;
+}
+
+QString ProgramDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/TAVORN");
 }

@@ -13,3 +13,6 @@ bool IsInstalledProgramFolder(const QString& folder);
 // Where the user manual may lie for an executable in this folder: the installed copy relative to
 // it, then, for a program run from its build folder, the source tree's copy.
 QStringList UserManualPaths(const QString& executableFolder);
+
+// The program's per-user data folder: $XDG_DATA_HOME/TAVORN (~/.local/share/TAVORN when it is not set).
+QString ProgramDataFolder();

@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <filesystem>
@@ -24,8 +23,7 @@ bool QtDesktop::MayWriteBesideExecutable() const {
 }
 
 QString QtDesktop::DataFolder() {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/TAVORN");
+    const QString folder = ProgramDataFolder();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error) throw PlatformError(error.value(), folder + QStringLiteral(": ") + PlatformError::FromErrno(error.value()).Text());
