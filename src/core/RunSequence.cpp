@@ -1,3 +1,4 @@
+#include "core/HandlerErrors.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
@@ -86,7 +87,7 @@ void TFMain::BAllClick() {
         p_.controls.SetFocus(complete ? Control::BRep : Control::BAll);
         tests_.RemoveWorkFiles();
     } catch (const std::exception& error) {
-        EndRunAfterError(QString::fromStdString(error.what()));
+        EndRunAfterError(ErrorText(error));
     }
     ShowCpuLine();
     running_ = false;
