@@ -12,6 +12,7 @@
 #include "platform/qt/NoMachineRegistry.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
+#include "platform/qt/ProgramName.h"
 #include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMemoBox.h"
@@ -25,7 +26,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVORN Lite"));
+    NameTheProgram();
     InstallFontSubstitutions();
 
     QtMainWindow window;
