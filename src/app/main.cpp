@@ -13,6 +13,7 @@
 #include "platform/qt/NoMachineRegistry.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
+#include "platform/qt/ProgramName.h"
 #include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMemoBox.h"
@@ -38,7 +39,7 @@ static bool ChooseX11Display() {
 int main(int argc, char** argv) {
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("TAVORN Lite"));
+    NameTheProgram();
     InstallFontSubstitutions();
 
     QtMainWindow window;

@@ -1,3 +1,4 @@
+#include "core/HandlerErrors.h"
 #include "core/TFMain.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
@@ -11,7 +12,7 @@ void TFMain::AppendRunToHistory(double clockMHz) {
         p_.results.HistoryChanged();
     } catch (const std::exception& error) {
         p_.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
-                          .arg(p_.history.Path(), QString::fromStdString(error.what())),
+                          .arg(p_.history.Path(), ErrorText(error)),
                       BoxIcon::Error);
     }
 }

@@ -1,3 +1,4 @@
+#include "core/HandlerErrors.h"
 #include "core/PreciseHints.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
@@ -90,7 +91,7 @@ void TFMain::BAllClick() {
         p_.controls.SetFocus(complete ? Control::BRep : Control::BAll);
         tests_.RemoveWorkFiles();
     } catch (const std::exception& error) {
-        EndRunAfterError(QString::fromStdString(error.what()));
+        EndRunAfterError(ErrorText(error));
     }
     const double clockMHz = ShowCpuLine();
     if (AnyTestFinished(store_)) AppendRunToHistory(clockMHz);

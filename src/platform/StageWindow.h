@@ -19,7 +19,8 @@ public:
     virtual int ClientWidth() const = 0;
     virtual int ClientHeight() const = 0;
 
-    // Above all other top-level windows while on; the window stays shown either way.
+    // Above all other top-level windows while on; the window stays shown either way. On marks the stage
+    // as up: input the user gives meanwhile reaches no control, not even after the stage is down.
     virtual void SetStayOnTop(bool on) = 0;
 
     // Returns once the display server has carried out every drawing request sent so far.

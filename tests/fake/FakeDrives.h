@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Drives.h"
+#include "platform/PlatformError.h"
 
 #include <QMap>
 
@@ -18,6 +19,7 @@ public:
     // C: is a roomy local disk unless a test says otherwise.
     FakeDrives() { drives[QLatin1Char('C')] = Drive{QStringLiteral("/fake/home")}; }
     int DriveType(QChar letter) const override {
+        if (letter.toUpper() == unreadable) throw PlatformError(22, QStringLiteral("bad drive entry %1").arg(letter));
         return drives.contains(letter.toUpper()) ? drives[letter.toUpper()].type : 1;
     }
     QString LocalPath(const QString& drivePath) const override {
@@ -41,4 +43,6 @@ public:
         return drives[drivePath[0].toUpper()].fileSystem;
     }
     QMap<QChar, Drive> drives;
+    // A letter whose entry in the store's drive map cannot be read.
+    QChar unreadable;
 };

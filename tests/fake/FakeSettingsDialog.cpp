@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int DrvMaxLength = 3;
+constexpr int DrvTypedLength = 3;
 
 QString FieldName(DialogField field) {
     switch (field) {
@@ -29,7 +29,7 @@ QString FakeSettingsDialog::Text(DialogField field) const {
 }
 
 void FakeSettingsDialog::SetText(DialogField field, const QString& text) {
-    texts_[field] = field == DialogField::fmDrv ? text.left(DrvMaxLength) : text;
+    texts_[field] = text;
     log_.Add(QStringLiteral("dialog text %1=%2").arg(FieldName(field), texts_[field]));
 }
 
@@ -48,15 +48,17 @@ void FakeSettingsDialog::End(DialogResult result) {
     shown = false;
 }
 
+// Typing into fmDrv stops at three characters; what the program puts there is kept whole.
 void FakeSettingsDialog::Type(const QString& text) {
-    if (const auto field = FocusedField()) SetText(*field, text);
+    if (const auto field = FocusedField()) SetText(*field, *field == DialogField::fmDrv ? text.left(DrvTypedLength) : text);
 }
 
 void FakeSettingsDialog::PressKey(QChar key) {
     const auto field = FocusedField();
     if (!field) return;
     if (events_) events_->KeyPress(*field, key);
-    if (!key.isNull()) SetText(*field, Text(*field) + key);
+    if (key.isNull() || (*field == DialogField::fmDrv && Text(*field).size() >= DrvTypedLength)) return;
+    SetText(*field, Text(*field) + key);
 }
 
 void FakeSettingsDialog::Tab() {

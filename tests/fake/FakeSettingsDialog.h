@@ -8,8 +8,8 @@
 #include <optional>
 
 // The settings dialog without a window, behaving as the real one: leaving fmDrv for another control
-// runs the device check, the fields take typed characters the handlers let through, fmDrv holds at
-// most three characters, and every ending runs FormDeactivate before the dialog goes.
+// runs the device check, the fields take typed characters the handlers let through, typing into fmDrv
+// stops at three characters, and every ending runs FormDeactivate before the dialog goes.
 class FakeSettingsDialog : public SettingsDialogView {
 public:
     // Controls in tab order.

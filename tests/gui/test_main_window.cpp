@@ -173,6 +173,40 @@ private slots:
         QCOMPARE(live.W(Control::KAll)->toolTip(), QStringLiteral("0.0000 s"));
     }
 
+    // Enter presses the focused button as Space does; Qt alone would leave Enter to a default button.
+    void keysOnAFocusedButton_data() {
+        QTest::addColumn<Control>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Start, Return") << Control::BAll << int(Qt::Key_Return);
+        QTest::newRow("Start, keypad Enter") << Control::BAll << int(Qt::Key_Enter);
+        QTest::newRow("Report, Return") << Control::BRep << int(Qt::Key_Return);
+        QTest::newRow("Stop, keypad Enter") << Control::BStop << int(Qt::Key_Enter);
+        QTest::newRow("Stop, Space") << Control::BStop << int(Qt::Key_Space);
+    }
+    void keysOnAFocusedButton() {
+        QFETCH(Control, button);
+        QFETCH(int, key);
+        LiveWindow live;
+        QList<Control> clicked;
+        live.window.onClick = [&clicked](Control control) { clicked << control; };
+        live.window.SetEnabled(button, true);
+        live.window.SetFocus(button);
+        QTest::keyClick(live.W(button), Qt::Key(key));
+        QCOMPARE(clicked, QList<Control>{button});
+    }
+
+    void enterOnTheFocusedStopButtonStopsTheRun() {
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        live.suite.during["CalcTest"] = [&live] {
+            QCOMPARE(live.window.focusWidget(), live.W(Control::BStop));
+            QTest::keyClick(live.W(Control::BStop), Qt::Key_Return);
+        };
+        live.Click(Control::BAll);
+        QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測を中止しました。")});
+        QCOMPARE(live.fake.log.Matching(QStringLiteral("call TrigTest")), QStringList());
+    }
+
     void nothingTickedByMouseGivesErrorThenStopped() {
         LiveWindow live;
         ModalBoxCatcher boxes;

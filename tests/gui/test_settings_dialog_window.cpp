@@ -243,6 +243,31 @@ private slots:
         QCOMPARE(live.Stored("PCName"), QString());
     }
 
+    // The three-character limit is for typing; a longer stored location is shown and stored again whole.
+    void storedWorkFolderIsShownAndStoredAgainWhole() {
+        LiveDialog live;
+        live.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\bench");
+        live.Show();
+        QLineEdit* drv = live.Field(DialogField::fmDrv);
+        QCOMPARE(drv->text(), QStringLiteral("D:\\bench"));
+        QTest::mouseClick(live.dialog.OKButton(), Qt::LeftButton);
+        QTRY_VERIFY(!live.dialog.isVisible());
+        QCOMPARE(live.Stored("Drv"), QStringLiteral("D:\\bench"));
+    }
+
+    void typingIntoHddDeviceStopsAtThreeCharacters() {
+        LiveDialog live;
+        live.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\bench");
+        live.Show();
+        QLineEdit* drv = live.Field(DialogField::fmDrv);
+        drv->end(false);
+        QTest::keyClicks(drv, QStringLiteral("x"));
+        QCOMPARE(drv->text(), QStringLiteral("D:\\bench"));
+        drv->selectAll();
+        QTest::keyClicks(drv, QStringLiteral("e:\\more"));
+        QCOMPARE(drv->text(), QStringLiteral("e:\\"));
+    }
+
     void modalRunByMouse() {
         LiveDialog live;
         live.Create();

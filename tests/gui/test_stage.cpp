@@ -1,6 +1,7 @@
 #include "core/ResultStore.h"
 #include "core/graphics/GraphicsTests.h"
 #include "fake/FakePlatform.h"
+#include "platform/qt/DisplayRoundTrip.h"
 #include "platform/qt/FontFaces.h"
 #include "platform/qt/MonotonicClock.h"
 #include "platform/qt/PaintSurface.h"
@@ -13,6 +14,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -341,6 +343,46 @@ private slots:
         QVERIFY2(colours >= minColours, qPrintable(QStringLiteral("%1 colours on the stage").arg(colours)));
         VerifyAtRest(live, former);
         if (!failed) QVERIFY(live.store.SquareTime.Elapsed > 0);
+    }
+
+    // A click given on the stage where Stop sits in the window at rest reaches no control, neither then nor
+    // when the window is back at rest. The click comes from the X server, as a user's does.
+    void clicksOnTheStageReachNoControl_data() {
+        QTest::addColumn<QString>("test");
+        QTest::newRow("Quadrangle") << "Quadrangle";
+        QTest::newRow("Text") << "Text";
+        QTest::newRow("Scroll") << "Scroll";
+    }
+    void clicksOnTheStageReachNoControl() {
+        QFETCH(QString, test);
+        LiveStage live;
+        QList<Control> clicked;
+        live.window.onClick = [&clicked](Control control) { clicked << control; };
+        live.window.SetEnabled(Control::BStop, true);  // as during a run
+        QWidget* stop = live.W(Control::BStop);
+        const QPoint onStop = stop->mapTo(&live.window, stop->rect().center());
+        const auto clickOnStopsPlace = [&] {
+            const QPoint global = live.window.mapToGlobal(onStop);
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
+                                                                   QString::number(global.y()), QStringLiteral("click"),
+                                                                   QStringLiteral("1")}),
+                     0);
+        };
+        live.canvasProbe.lookAt = 100;
+        live.canvasProbe.onLook = clickOnStopsPlace;
+        live.memoProbe.lookAt = 100;
+        live.memoProbe.onLook = clickOnStopsPlace;
+        const std::map<QString, std::function<void()>> routines{
+            {"Quadrangle", [&] { live.tests.SquareTest(); }},
+            {"Text", [&] { live.tests.TextTest(); }},
+            {"Scroll", [&] { live.tests.ScrollTest(); }},
+        };
+        routines.at(test)();
+        WaitForDisplayServer();  // whatever the click sent is here now, and is handled as a run would
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked, QList<Control>());
+        clickOnStopsPlace();  // the same click at rest does press Stop
+        QTRY_COMPARE(clicked, QList<Control>{Control::BStop});
     }
 
     void scrollTestOnTheStage() {

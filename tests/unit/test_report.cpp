@@ -57,7 +57,7 @@ struct ReportBench {
 
 const char* const ExpectedBlock =
     "<> TAVORN Lite Time Trial Result <>\r\n"
-    "   Date          : 3/9/24 2:05:07 PM UTC\r\n"
+    "   Date          : 3/9/24 2:05:07 PM\r\n"
     "   Your Name     : Taro Yamada\r\n"
     "   PC-Name       : BENCH-PC\r\n"
     "   Bench No      : 1044735\r\n"
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(file.startsWith(first));
         QVERIFY(first.endsWith("  ______//\r\n\r\n"));
         const QByteArray second = file.mid(first.size());
-        QVERIFY(second.startsWith("<> TAVORN Lite Time Trial Result <>\r\n   Date          : 3/9/24 2:06:07 PM UTC\r\n"));
+        QVERIFY(second.startsWith("<> TAVORN Lite Time Trial Result <>\r\n   Date          : 3/9/24 2:06:07 PM\r\n"));
         QVERIFY(second.contains("   Your Name     : Hanako\r\n"));
         QCOMPARE(second.size(), first.size() - QByteArray("Taro Yamada").size() + QByteArray("Hanako").size());
     }
@@ -185,7 +185,7 @@ private slots:
         QTest::newRow("midnight: date alone") << QTime(0, 0, 0) << QStringLiteral("   Date          : 3/9/24");
         QTest::newRow("midnight to the second") << QTime(0, 0, 0, 500) << QStringLiteral("   Date          : 3/9/24");
         QTest::newRow("one second later") << QTime(0, 0, 1)
-                                          << QStringLiteral("   Date          : 3/9/24 12:00:01 AM UTC");
+                                          << QStringLiteral("   Date          : 3/9/24 12:00:01 AM");
     }
     void dateRow() {
         QFETCH(QTime, time);

@@ -2,6 +2,7 @@
 #include "core/report/ReportText.h"
 #include "fake/FakeProcessor.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 class ReportTextTest : public QObject {
@@ -94,18 +95,40 @@ private slots:
         QTest::addColumn<QString>("text");
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale japanese(QLocale::Japanese, QLocale::Japan);
-        QTest::newRow("short date, long time") << QTime(21, 53, 37) << english << "12/16/26 9:53:37 PM UTC";
+        QTest::newRow("short date, long time") << QTime(21, 53, 37) << english << "12/16/26 9:53:37 PM";
         QTest::newRow("midnight: date alone") << QTime(0, 0) << english << "12/16/26";
         QTest::newRow("midnight and milliseconds") << QTime(0, 0, 0, 999) << english << "12/16/26";
-        QTest::newRow("a second past midnight") << QTime(0, 0, 1) << english << "12/16/26 12:00:01 AM UTC";
+        QTest::newRow("a second past midnight") << QTime(0, 0, 1) << english << "12/16/26 12:00:01 AM";
         QTest::newRow("another locale's formats") << QTime(21, 53, 37) << japanese
-                                                  << QStringLiteral("2026/12/16 21時53分37秒 UTC");
+                                                  << QStringLiteral("2026/12/16 21時53分37秒");
     }
     void dateTimeText() {
         QFETCH(QTime, time);
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
         QCOMPARE(DateTimeText(QDateTime(QDate(2026, 12, 16), time, Qt::UTC), locale), text);
+    }
+
+    void timeZoneLeavesTheFormat_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("zone last") << "h:mm:ss AP t" << "h:mm:ss AP";
+        QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
+        QTest::newRow("zone inside") << "HH:mm t ss" << "HH:mm ss";
+        QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+        QTest::newRow("quoted t kept") << "HH 'at' mm t" << "HH 'at' mm";
+        QTest::newRow("quoted quote") << "HH''mm t" << "HH''mm";
+        QTest::newRow("other blanks kept") << QStringLiteral("h:mm:ss\u202fAP t") << QStringLiteral("h:mm:ss\u202fAP");
+    }
+    void timeZoneLeavesTheFormat() {
+        QFETCH(QString, format);
+        QFETCH(QString, kept);
+        QCOMPARE(WithoutTimeZone(format), kept);
+    }
+
+    void zoneNameIsNotShownInAnyZone() {
+        const QDateTime tokyo(QDate(2026, 12, 17), QTime(10, 58, 57), QTimeZone("Asia/Tokyo"));
+        QCOMPARE(DateTimeText(tokyo, QLocale(QLocale::English, QLocale::UnitedStates)), "12/17/26 10:58:57 AM");
     }
 
     void suffixes_data() {

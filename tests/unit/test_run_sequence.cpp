@@ -162,6 +162,14 @@ private slots:
         QVERIFY(!bench.form.Running());
     }
 
+    void runningOutOfMemoryIsSaidInWords() {
+        Bench bench;
+        bench.suite.during["MemoryTest"] = [] { throw std::bad_alloc(); };
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), QStringList{"box error Cannot allocate memory"});
+        bench.ExpectIdleStopped();
+    }
+
     void secondRunStartsFromZero() {
         Bench bench;
         bench.suite.times = {{"CalcTest", 20}, {"MemoryTest", 5}};

@@ -72,6 +72,17 @@ private slots:
         QVERIFY(dialog.Boxes().isEmpty());
     }
 
+    void storedWorkFolderIsShownAndStoredAgainWhole() {
+        Dialog dialog;
+        dialog.fake.settings.values[Drv] = QStringLiteral("D:\\bench");
+        dialog.Create();
+        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("D:\\bench"));
+        dialog.view.whileShown = [&] { dialog.view.ClickOK(); };
+        dialog.view.ShowModal();
+        QVERIFY(dialog.Boxes().isEmpty());
+        QCOMPARE(dialog.fake.settings.values.value(Drv), QStringLiteral("D:\\bench"));
+    }
+
     // The focus leaves "HDD Device" by Tab after the field was given a text (or left as loaded).
     void deviceCheck_data() {
         QTest::addColumn<QString>("stored");  // "Drv" in the store; null when nothing is stored
@@ -288,6 +299,25 @@ private slots:
         QCOMPARE(dialog.Boxes(), QStringList{"box error bad value Drv"});
         QCOMPARE(dialog.Text(DialogField::fmDrv), QString());
         QCOMPARE(dialog.Text(DialogField::fmYName), QString());
+    }
+
+    // An unreadable drive map ends the check in its own error box; the dialog stays shown and usable.
+    void unreadableDriveEntryEndsTheCheckInAnErrorBox() {
+        Dialog dialog;
+        dialog.fake.drives.unreadable = QLatin1Char('D');
+        dialog.Create();
+        dialog.view.whileShown = [&] {
+            dialog.view.Type(QStringLiteral("d"));
+            dialog.view.Tab();
+            QVERIFY(dialog.view.shown);
+            dialog.view.SetFocus(DialogField::fmDrv);
+            dialog.view.Type(QStringLiteral("c"));
+            dialog.view.ClickOK();
+        };
+        dialog.view.ShowModal();
+        QCOMPARE(dialog.Boxes(), QStringList{"box error bad drive entry D"});
+        QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog end")), QStringList{"dialog end ok"});
+        QCOMPARE(dialog.fake.settings.values.value(Drv), QStringLiteral("C:\\"));
     }
 
     void environmentCommandOnAFirstStart() {

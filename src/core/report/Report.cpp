@@ -1,6 +1,7 @@
 #include "core/report/Report.h"
 
 #include "core/AboutFacts.h"
+#include "core/HandlerErrors.h"
 #include "core/ProgramFiles.h"
 #include "core/SecondsText.h"
 #include "core/TestWork.h"
@@ -39,7 +40,7 @@ void Report::BRepClick() {
         p_.reportFile.Open(path);
         WriteBlockAndClose();
     } catch (const std::exception& error) {
-        p_.boxes.Show(QString::fromStdString(error.what()), BoxIcon::Error);
+        p_.boxes.Show(ErrorText(error), BoxIcon::Error);
         return;
     }
     p_.desktop.OpenFile(path);

@@ -28,7 +28,26 @@ QString DateTimeText(const QDateTime& now, const QLocale& locale) {
     const QString date = locale.toString(now.date(), QLocale::ShortFormat);
     const QTime time = now.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) return date;
-    return date + QLatin1Char(' ') + locale.toString(now, locale.timeFormat(QLocale::LongFormat));
+    return date + QLatin1Char(' ') + locale.toString(now, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+// Quoted text is kept as it stands; the zone goes with the blank that parts it from the rest.
+QString WithoutTimeZone(const QString& format) {
+    QString kept;
+    bool quoted = false;
+    bool blankFollowsDroppedZone = false;
+    for (const QChar c : format) {
+        if (c == QLatin1Char('\'')) quoted = !quoted;
+        if (quoted || c != QLatin1Char('t')) {
+            if (blankFollowsDroppedZone && c.isSpace()) continue;
+            blankFollowsDroppedZone = false;
+            kept += c;
+            continue;
+        }
+        while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+        blankFollowsDroppedZone = kept.isEmpty();
+    }
+    return kept;
 }
 
 QString ProcessorTypeSuffix(int processorType) {

@@ -22,8 +22,10 @@ std::int64_t VolumeMB(double bytes);
 // Bytes of memory in MB truncated, plus 1 in every case.
 std::int64_t MemoryMB(std::int64_t bytes);
 
-// The locale's short date, then its long time; the time is left out at midnight to the second.
+// The locale's short date, then its long time without the zone; the time is left out at midnight to the second.
 QString DateTimeText(const QDateTime& now, const QLocale& locale);
+// A date-time format without its time-zone fields ("t").
+QString WithoutTimeZone(const QString& format);
 
 // The Stepping row's suffixes after the signature.
 QString ProcessorTypeSuffix(int processorType);

@@ -11,6 +11,7 @@ constexpr int FixedDisk = 3;
 constexpr int NoSuchRoot = 1;
 constexpr char16_t CarriageReturn = 13;
 const QString RootSuffix = QStringLiteral(":\\");
+constexpr int RootLength = 3;
 
 }  // namespace
 
@@ -40,16 +41,23 @@ void TForm2::LoadSettings() {
     view_.SetText(DialogField::fmPCName, SetupPCName);
 }
 
+// The drive type comes from the store's drive map, whose reading may fail.
 void TForm2::fmDrvExit() {
-    view_.SetText(DialogField::fmDrv, QLocale().toUpper(view_.Text(DialogField::fmDrv)));
+    RunHandler(p_.boxes, [this] { CheckDevice(); });
+}
+
+// The root is upper-cased; a stored folder after it keeps its case, as Linux paths need it.
+void TForm2::CheckDevice() {
+    const QString text = view_.Text(DialogField::fmDrv);
+    view_.SetText(DialogField::fmDrv, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
     if (DriveTypeOf(view_.Text(DialogField::fmDrv)) != FixedDisk) {
         p_.boxes.Show(QStringLiteral("HDD以外のデバイスが指定されました"), BoxIcon::None);
         view_.SetText(DialogField::fmDrv, SetupDrv);
         view_.SetFocus(DialogField::fmDrv);
     }
-    const QString text = view_.Text(DialogField::fmDrv);
-    if (text.mid(1, 2) != RootSuffix) view_.SetText(DialogField::fmDrv, text.left(1) + RootSuffix);
+    const QString checked = view_.Text(DialogField::fmDrv);
+    if (checked.mid(1, 2) != RootSuffix) view_.SetText(DialogField::fmDrv, checked.left(1) + RootSuffix);
     view_.RepaintNow();
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void LoadSettings();
+    void CheckDevice();
     int DriveTypeOf(const QString& text) const;
 
     Platform& p_;

@@ -1,8 +1,10 @@
 #include "platform/qt/QtMainWindow.h"
 
 #include "platform/qt/ClickableLabel.h"
+#include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/PaintSurface.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/ScreenCentring.h"
 #include "platform/qt/ResultLabel.h"
 
 #include <QAction>
@@ -12,7 +14,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -132,6 +133,7 @@ void QtMainWindow::BuildTotalRowAndButtons() {
         const char* hint;
         bool enabled;
     };
+    auto* enterPresses = new EnterPressesButton(this);
     const ButtonDefinition buttons[] = {
         {Control::BAll, 270, "Start", "計測開始", true},
         {Control::BRep, 340, "Report", "計測結果保存", false},
@@ -144,6 +146,7 @@ void QtMainWindow::BuildTotalRowAndButtons() {
         button->setToolTip(QString::fromUtf8(definition.hint));
         button->setEnabled(definition.enabled);
         button->setAutoDefault(false);
+        enterPresses->Watch(button);
         connect(button, &QPushButton::clicked, this, [this, c = definition.control] { Clicked(c); });
         Register(definition.control, button);
     }
@@ -312,11 +315,7 @@ void QtMainWindow::ProcessMessages() { QCoreApplication::processEvents(); }
 
 void QtMainWindow::Close() { close(); }
 
-void QtMainWindow::CentreOnScreen() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = isVisible() ? frameGeometry().size() : size();
-    move(std::max(0, (screen.width() - outer.width()) / 2), std::max(0, (screen.height() - outer.height()) / 2));
-}
+void QtMainWindow::CentreOnScreen() { CentreByFrame(*this); }
 
 void QtMainWindow::closeEvent(QCloseEvent* event) {
     if (canClose && !canClose()) return event->ignore();

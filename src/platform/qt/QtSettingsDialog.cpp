@@ -1,21 +1,21 @@
 #include "platform/qt/QtSettingsDialog.h"
 
 #include "platform/qt/DriveEdit.h"
+#include "platform/qt/EnterPressesButton.h"
 #include "platform/qt/HotTrackLabel.h"
 #include "platform/qt/ProgramIcon.h"
+#include "platform/qt/ScreenCentring.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
 constexpr int ClientWidth = 368;
 constexpr int ClientHeight = 241;
-constexpr int DrvMaxLength = 3;
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor Blue(0x00, 0x00, 0xFF);
 
@@ -30,8 +30,6 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     palette.setColor(QPalette::WindowText, color);
     widget->setPalette(palette);
 }
-
-bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
 }  // namespace
 
@@ -85,7 +83,6 @@ void QtSettingsDialog::BuildFields() {
     drv_ = new DriveEdit(this);
     drv_->setObjectName(QStringLiteral("fmDrv"));
     drv_->setFont(Face(QStringLiteral("ＭＳ ゴシック"), 18));
-    drv_->setMaxLength(DrvMaxLength);
     drv_->setText(QStringLiteral("C:\\"));
     drv_->setGeometry(130, 70, 51, 26);
     connect(drv_, &DriveEdit::exited, this, &QtSettingsDialog::DrvExited);
@@ -102,12 +99,14 @@ void QtSettingsDialog::BuildFields() {
 }
 
 void QtSettingsDialog::BuildButtons() {
-    const auto button = [this](const char* name, const QString& text, int left) {
+    auto* enterPresses = new EnterPressesButton(this);
+    const auto button = [this, enterPresses](const char* name, const QString& text, int left) {
         auto* made = new QPushButton(text, this);
         made->setObjectName(QString::fromLatin1(name));
         made->setAutoDefault(false);
         made->setGeometry(left, 196, 81, 32);
         made->installEventFilter(this);
+        enterPresses->Watch(made);
         return made;
     };
     ok_ = button("fmOK", QStringLiteral("OK"), 180);
@@ -131,7 +130,10 @@ QLineEdit* QtSettingsDialog::Field(DialogField field) const {
 
 QString QtSettingsDialog::Text(DialogField field) const { return Field(field)->text(); }
 
-void QtSettingsDialog::SetText(DialogField field, const QString& text) { Field(field)->setText(text); }
+void QtSettingsDialog::SetText(DialogField field, const QString& text) {
+    if (field == DialogField::fmDrv) return drv_->ShowText(text);
+    Field(field)->setText(text);
+}
 
 // As a control of a shown but inactive window takes the focus, its window becomes the active one.
 void QtSettingsDialog::SetFocus(DialogField field) {
@@ -148,11 +150,7 @@ DialogResult QtSettingsDialog::ShowModal() {
 
 void QtSettingsDialog::End(DialogResult result) { done(result == DialogResult::OK ? Accepted : Rejected); }
 
-void QtSettingsDialog::CentreOnScreen() {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = isVisible() ? frameGeometry().size() : size();
-    move(std::max(0, (screen.width() - outer.width()) / 2), std::max(0, (screen.height() - outer.height()) / 2));
-}
+void QtSettingsDialog::CentreOnScreen() { CentreByFrame(*this); }
 
 // Every ending (OK, Cancel, the close box) reaches here while the dialog is still shown.
 void QtSettingsDialog::done(int result) {
@@ -162,10 +160,6 @@ void QtSettingsDialog::done(int result) {
 
 void QtSettingsDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return event->accept();
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && IsEnter(event)) {
-        button->click();
-        return event->accept();
-    }
     event->ignore();
 }
 
@@ -175,7 +169,7 @@ bool QtSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
         dropNextPress_ = false;
         return drop;
     }
-    if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event)) && events_ != nullptr) {
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) && events_ != nullptr) {
         for (DialogField field : {DialogField::fmDrv, DialogField::fmYName, DialogField::fmPCName}) {
             if (watched != Field(field)) continue;
             QChar key(13);

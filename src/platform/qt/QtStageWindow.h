@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/StageWindow.h"
+#include "platform/qt/InputSink.h"
 
 #include <QSize>
 
@@ -8,6 +9,7 @@ class QtMainWindow;
 
 // The main window's geometry in the drawing stage's terms. The window keeps a fixed size, so a new width or
 // height becomes its new fixed size; the outer size counts the frame the window manager draws, if any.
+// The screen is the primary screen's work area, and places are counted from its corner.
 class QtStageWindow : public StageWindow {
 public:
     explicit QtStageWindow(QtMainWindow& window) : window_(window) {}
@@ -30,4 +32,5 @@ private:
     QSize ClientSize() const;
 
     QtMainWindow& window_;
+    InputSink inputOnStage_;
 };

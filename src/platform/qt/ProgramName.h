@@ -1,0 +1,4 @@
+#pragma once
+
+// Names the program "TAVORN Lite" for the desktop, once the application object exists.
+void NameTheProgram();
