@@ -30,7 +30,8 @@ public:
     int Count(const char* text, int max) {
         char* end = nullptr;
         const long value = std::strtol(text, &end, 10);
-        if (end == text || *end != '\0' || value < 1 || value > max) Bad("not a count from 1 to " + std::to_string(max) + ":", text);
+        if (end == text || *end != '\0' || value < 1 || value > max)
+            Bad("not a count from 1 to " + std::to_string(max) + ":", text);
         return static_cast<int>(value);
     }
     [[noreturn]] void Bad(const std::string& what, const char* argument) const {

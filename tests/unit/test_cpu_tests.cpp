@@ -116,7 +116,8 @@ struct CpuRun {
 
 QStringList FivePasses(const char* load, int ms, const char* thread) {
     QStringList passes;
-    for (int k = 1; k <= Passes; ++k) passes << QStringLiteral("load %1 %2 %3 ms on %4").arg(load).arg(k).arg(ms).arg(thread);
+    for (int k = 1; k <= Passes; ++k)
+        passes << QStringLiteral("load %1 %2 %3 ms on %4").arg(load).arg(k).arg(ms).arg(thread);
     return passes;
 }
 
@@ -235,9 +236,11 @@ private slots:
         QCOMPARE(store.CalcTime.Elapsed, calcElapsed);
         QCOMPARE(store.TrigTime.Elapsed, trigElapsed);
         QCOMPARE(store.TotalTime, calcElapsed + trigElapsed);
-        QCOMPARE(run.fake.controls.State(Control::KCalc).text, QStringLiteral("%1sec").arg(calcElapsed / 10.0, 5, 'f', 1));
-        QCOMPARE(run.fake.controls.State(Control::KTrig).text, QStringLiteral("%1sec").arg(trigElapsed / 10.0, 5, 'f', 1));
-        QCOMPARE(run.fake.log.Matching("box "), QStringList{QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。")});
+        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1); };
+        QCOMPARE(run.fake.controls.State(Control::KCalc).text, shown(calcElapsed));
+        QCOMPARE(run.fake.controls.State(Control::KTrig).text, shown(trigElapsed));
+        QCOMPARE(run.fake.log.Matching("box "),
+                 QStringList{QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。")});
     }
 
     void workersRunOnTheirThreadsAndReportOnce() {

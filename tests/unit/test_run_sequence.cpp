@@ -177,7 +177,8 @@ private slots:
                 bench.fake.frame.ProcessMessages();  // as the tests themselves do
             };
         bench.form.BAllClick();
-        QCOMPARE(bench.Calls(), QStringList({"DiskCheck", "PrepareMemoryData"}) + calls + QStringList({"RemoveWorkFiles"}));
+        QCOMPARE(bench.Calls(),
+                 QStringList({"DiskCheck", "PrepareMemoryData"}) + calls + QStringList({"RemoveWorkFiles"}));
         QCOMPARE(stopCodesAtStart, QList<int>(pause, StopCodeProceed));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         // nothing is processed from any pause to its test
