@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <exception>
 #include <functional>
@@ -42,6 +43,19 @@ double SecondsOf(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread spent on the work, in its own code and in the kernel's for it: time
+// in which other programs ran instead is left out, while the work itself is counted whole.
+double CpuSecondsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double Best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
@@ -193,14 +207,14 @@ bool ShowLoop(const char* title, const QString& function, std::initializer_list<
 
 // The five passes k = 1..5 of one loop.
 double FivePasses(const std::function<void(int, std::int32_t)>& pass, std::int32_t rounds) {
-    return SecondsOf([&] {
+    return CpuSecondsOf([&] {
         for (int k = 1; k <= CpuLoops::Passes; ++k) pass(k, rounds);
     });
 }
 
 bool BenchCpu(std::int32_t cpuRounds, int rounds) {
-    std::printf("\nCPU loops: %d rounds per pass, medians of %d alternating rounds of the five passes k = 1..5\n",
-                cpuRounds, rounds);
+    std::printf("\nCPU loops: %d rounds per pass, processor time, medians of %d alternating rounds of the five"
+                " passes k = 1..5\n", cpuRounds, rounds);
     struct Loop {
         const char* name;
         std::function<void(int, std::int32_t)> program;
@@ -267,7 +281,7 @@ double ProgramCopies() {
     MemStream b;
     a.SetSize(MemoryBlock);
     std::memset(a.Data(), 0, MemoryBlock);
-    return SecondsOf([&] { CopyBackAndForth(a, b); });
+    return CpuSecondsOf([&] { CopyBackAndForth(a, b); });
 }
 
 // The same work with memcpy: the second buffer, of the stream's capacity, is taken inside the timed part
@@ -276,7 +290,7 @@ double PlainCopies() {
     const Buffer a = NewBuffer();
     std::memset(a.get(), 0, MemoryBlock);
     Buffer b;
-    return SecondsOf([&] {
+    return CpuSecondsOf([&] {
         b = NewBuffer();
         for (int pass = 0; pass < MemoryPasses; ++pass) {
             std::memcpy(b.get(), a.get(), MemoryBlock);
@@ -286,21 +300,29 @@ double PlainCopies() {
     });
 }
 
+// A round takes some hundredths of a second, so five are run for each round asked; the verdict is the
+// median of the rounds' pairs, each pair run back to back.
+constexpr int MemoryRoundsPerRound = 5;
+
 bool BenchMemory(int rounds) {
-    std::printf("\nMemory: 1,024 copies of %zu bytes into a fresh buffer, medians of %d alternating rounds\n",
-                MemoryBlock, rounds);
+    rounds *= MemoryRoundsPerRound;
+    std::printf("\nMemory: 1,024 copies of %zu bytes into a fresh buffer, processor time, medians of %d alternating"
+                " rounds\n", MemoryBlock, rounds);
     std::vector<double> program;
     std::vector<double> plain;
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const auto measureProgram = [&] { program.push_back(ProgramCopies()); };
         const auto measurePlain = [&] { plain.push_back(PlainCopies()); };
         if (round % 2 == 0) measureProgram(), measurePlain();
         else measurePlain(), measureProgram();
+        ratios.push_back(plain.back() / program.back());
     }
     const double megabytes = MemoryCopies * MemoryBlock / 1e6;
     Row("program: MemStream loads", Median(program), megabytes, "MB/s");
     Row("plain memcpy", Median(plain), megabytes, "MB/s");
-    return Goal("Memory copy rate against memcpy", Median(plain) / Median(program), 0.97);
+    std::printf("  ratio of the medians %.1f %%\n", 100 * Median(plain) / Median(program));
+    return Goal("Memory copy rate against memcpy, median of the pairs", Median(ratios), 0.97);
 }
 
 // ---- Disk ------------------------------------------------------------------------------------------
