@@ -247,12 +247,40 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-// Program and lean take turns in short blocks, so a passing load on the machine falls on both alike.
+// Program and lean take turns in short blocks, the one going first changing every block, so that a passing
+// load on the machine falls on both alike; the verdict is the median of the blocks' lean/program ratios.
 struct Totals {
     double program = 0;
     double lean = 0;
     double repaint = 0;  // shapes only: the lean widget through a repaint per shape
+    std::vector<double> ratios;
+
+    void Add(double programSeconds, double leanSeconds) {
+        program += programSeconds;
+        lean += leanSeconds;
+        ratios.push_back(leanSeconds / programSeconds);
+    }
+    double MedianRatio() const {
+        std::vector<double> sorted = ratios;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
+
+// Both in turn, the one going first changing with the turn's number; returns {program, lean} seconds.
+std::pair<double, double> InTurn(std::size_t turn, const std::function<void()>& program,
+                                 const std::function<void()>& lean) {
+    double programSeconds = 0;
+    double leanSeconds = 0;
+    if (turn % 2 == 0) {
+        programSeconds = SecondsOf(program);
+        leanSeconds = SecondsOf(lean);
+    } else {
+        leanSeconds = SecondsOf(lean);
+        programSeconds = SecondsOf(program);
+    }
+    return {programSeconds, leanSeconds};
+}
 
 constexpr double Goal = 0.95;  // the program's rate against the lean one of the same method
 
@@ -260,15 +288,15 @@ constexpr double Goal = 0.95;  // the program's rate against the lean one of the
 bool Report(const char* name, const Totals& totals, double count, const char* unit) {
     const double program = count / totals.program;
     const double lean = count / totals.lean;
-    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %%\n", name, program, unit, lean, unit,
-                100.0 * program / lean);
+    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %% (median of the turns %5.1f %%)\n",
+                name, program, unit, lean, unit, 100.0 * program / lean, 100.0 * totals.MedianRatio());
     if (totals.repaint > 0) {
         const double repaint = count / totals.repaint;
         std::printf("%-10s %37s repaint per shape %8.0f %s   program/repaint %5.1f %%\n", "", "", repaint, unit,
                     100.0 * program / repaint);
     }
     std::fflush(stdout);
-    return program >= Goal * lean;
+    return totals.MedianRatio() >= Goal;
 }
 
 constexpr char Usage[] =
@@ -338,10 +366,12 @@ int main(int argc, char** argv) {
             Settle();
             for (std::size_t first = 0; first < work.size(); first += Block) {
                 const std::span<const Work> block(work.data() + first, Block);
-                totals.program += SecondsOf([&] { DrawWithCanvas(canvas, kind, block); });
-                totals.lean += SecondsOf([&] {
-                    for (const Work& w : block) lean.PaintAndFlush(kind, w);
-                });
+                const auto [program, same] = InTurn(
+                    first / Block, [&] { DrawWithCanvas(canvas, kind, block); },
+                    [&] {
+                        for (const Work& w : block) lean.PaintAndFlush(kind, w);
+                    });
+                totals.Add(program, same);
                 totals.repaint += SecondsOf([&] {
                     for (const Work& w : block) lean.Repaint(kind, w);
                 });
@@ -362,8 +392,9 @@ int main(int argc, char** argv) {
         leanEdit.clear();
         Settle();
         for (int size : ScrollLines::PhaseSizes) {
-            scroll.program += SecondsOf([&] { ScrollWithMemoBox(memo, size); });
-            scroll.lean += SecondsOf([&] { ScrollLean(leanEdit, size); });
+            const auto [program, lean] = InTurn(
+                scroll.ratios.size(), [&] { ScrollWithMemoBox(memo, size); }, [&] { ScrollLean(leanEdit, size); });
+            scroll.Add(program, lean);
         }
     }
     if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s")) missed << "Scroll";
