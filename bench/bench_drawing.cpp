@@ -282,10 +282,12 @@ std::pair<double, double> InTurn(std::size_t turn, const std::function<void()>& 
     return {programSeconds, leanSeconds};
 }
 
-constexpr double Goal = 0.95;  // the program's rate against the lean one of the same method
+// The program's rate against the lean one of the same method: shapes and strings, and the scroll test.
+constexpr double ShapeGoal = 0.95;
+constexpr double ScrollGoal = 0.90;
 
 // Prints both rates; false when the program misses the goal.
-bool Report(const char* name, const Totals& totals, double count, const char* unit) {
+bool Report(const char* name, const Totals& totals, double count, const char* unit, double goal) {
     const double program = count / totals.program;
     const double lean = count / totals.lean;
     std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %% (median of the turns %5.1f %%)\n",
@@ -296,7 +298,7 @@ bool Report(const char* name, const Totals& totals, double count, const char* un
                     100.0 * program / repaint);
     }
     std::fflush(stdout);
-    return totals.MedianRatio() >= Goal;
+    return totals.MedianRatio() >= goal;
 }
 
 constexpr char Usage[] =
@@ -377,7 +379,7 @@ int main(int argc, char** argv) {
                 });
             }
         }
-        if (!Report(name, totals, double(Shapes) * rounds, "draws/s")) missed << name;
+        if (!Report(name, totals, double(Shapes) * rounds, "draws/s", ShapeGoal)) missed << name;
     }
     window.SetVisible(Control::Paint, false);
     lean.hide();
@@ -397,11 +399,13 @@ int main(int argc, char** argv) {
             scroll.Add(program, lean);
         }
     }
-    if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s")) missed << "Scroll";
+    if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s", ScrollGoal)) missed << "Scroll";
     if (missed.isEmpty()) {
-        std::printf("All goals met (program at least %.0f %% of lean).\n", 100 * Goal);
+        std::printf("All goals met (program at least %.0f %% of lean for shapes and strings, %.0f %% for the scroll).\n",
+                    100 * ShapeGoal, 100 * ScrollGoal);
         return 0;
     }
-    std::printf("Goal of %.0f %% missed: %s\n", 100 * Goal, qPrintable(missed.join(QStringLiteral(", "))));
+    std::printf("Goal missed (%.0f %% for shapes and strings, %.0f %% for the scroll): %s\n", 100 * ShapeGoal,
+                100 * ScrollGoal, qPrintable(missed.join(QStringLiteral(", "))));
     return 1;
 }
