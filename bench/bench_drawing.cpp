@@ -1,11 +1,13 @@
 // The program's drawing surfaces against the leanest immediate Qt drawing of the same work, in one run.
 // Shapes: 50,000 rectangles, ellipses, triangles and strings, each painted and put on the screen by its own
-// call, through the program's canvas on the staged main window and through a bare widget that repaints one
-// shape per call. Scroll: 2,500 appended lines with a one-pixel picture scroll after each, through the
+// call, through the program's canvas on the staged main window and through a bare widget that paints each
+// shape straight into its backing store and flushes that rectangle (the program's own method, without the
+// canvas); a second line shows the same bare widget repainting one shape per call. Scroll: 2,500 appended lines with a one-pixel picture scroll after each, through the
 // program's text box and through a bare QPlainTextEdit. Every timed part ends with a display-server round
 // trip. Program and lean take turns in short blocks on one screen, side by side (1920 x 1080 keeps them apart):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_drawing [rounds]
 
+#include "BenchArguments.h"
 #include "core/Random.h"
 #include "core/graphics/ScrollLines.h"
 #include "platform/qt/DisplayRoundTrip.h"
@@ -17,6 +19,7 @@
 #include "platform/qt/QtStageWindow.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -86,39 +89,31 @@ std::vector<Work> MakeWork(Kind kind, QSize surface) {
 
 QColor ToQColor(RgbColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
-// The leanest immediate drawing in Qt: a bare opaque widget whose paint handler draws the one pending shape,
-// and one synchronous repaint of that shape's rectangle per call.
+// The leanest immediate drawing in Qt: a bare opaque window that puts one shape on the screen per call,
+// either painted straight into its backing store and flushed (the program's method) or through one
+// synchronous repaint of the shape's rectangle.
 class LeanSurface : public QWidget {
 public:
     LeanSurface() : font_(QStringLiteral("ＭＳ ゴシック")) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-    void Draw(Kind kind, const Work& work) {
-        kind_ = kind;
+    void PaintAndFlush(Kind kind, const Work& work) {
+        const QRect area = Take(kind, work) & rect();
+        if (area.isEmpty()) return;
+        QBackingStore* store = backingStore();
+        const QRegion region(area);
+        store->beginPaint(region);
+        {
+            QPainter painter(store->paintDevice());
+            Paint(painter);
+        }
+        store->endPaint();
+        store->flush(region, windowHandle());
+    }
+
+    void Repaint(Kind kind, const Work& work) {
+        const QRect area = Take(kind, work) & rect();
         work_ = &work;
-        const QPoint p0(work.points[0].x, work.points[0].y);
-        const QPoint p1(work.points[1].x, work.points[1].y);
-        switch (kind) {
-        case Kind::Rectangle:
-            shape_ = QRect(p0, p1 - QPoint(1, 1));
-            repaint(shape_ & rect());
-            break;
-        case Kind::Ellipse:
-            shape_ = QRect(p0, p1 - QPoint(1, 1));
-            repaint(shape_.adjusted(-1, -1, 1, 1) & rect());
-            break;
-        case Kind::Triangle:
-            for (int i = 0; i < 3; ++i) triangle_[i] = QPoint(work.points[i].x, work.points[i].y);
-            repaint(triangle_.boundingRect().adjusted(-1, -1, 1, 1) & rect());
-            break;
-        case Kind::Text: {
-            font_.setPointSize(work.size);
-            const QFontMetrics metrics(font_, this);
-            baseline_ = QPoint(p0.x(), p0.y() + metrics.ascent());
-            shape_ = QRect(p0, QSize(metrics.horizontalAdvance(Sample), metrics.height()));
-            repaint(shape_ & rect());
-            break;
-        }
-        }
+        repaint(area);
         work_ = nullptr;
     }
 
@@ -126,23 +121,57 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         if (!work_) return painter.fillRect(event->rect(), face_);
+        Paint(painter);
+    }
+
+private:
+    // Keeps the shape to paint; returns the rectangle it covers.
+    QRect Take(Kind kind, const Work& work) {
+        kind_ = kind;
+        pen_ = ToQColor(work.pen);
+        brush_ = ToQColor(work.brush);
+        const QPoint p0(work.points[0].x, work.points[0].y);
+        const QPoint p1(work.points[1].x, work.points[1].y);
+        switch (kind) {
+        case Kind::Rectangle:
+            shape_ = QRect(p0, p1 - QPoint(1, 1));
+            return shape_;
+        case Kind::Ellipse:
+            shape_ = QRect(p0, p1 - QPoint(1, 1));
+            return shape_.adjusted(-1, -1, 1, 1);
+        case Kind::Triangle:
+            for (int i = 0; i < 3; ++i) triangle_[i] = QPoint(work.points[i].x, work.points[i].y);
+            return triangle_.boundingRect().adjusted(-1, -1, 1, 1);
+        case Kind::Text: {
+            font_.setPointSize(work.size);
+            const QFontMetrics metrics(font_, this);
+            baseline_ = QPoint(p0.x(), p0.y() + metrics.ascent());
+            shape_ = QRect(p0, QSize(metrics.horizontalAdvance(Sample), metrics.height()));
+            return shape_;
+        }
+        }
+        return {};
+    }
+
+    void Paint(QPainter& painter) {
         if (kind_ == Kind::Text) {
             painter.fillRect(shape_, face_);
-            painter.setPen(ToQColor(work_->pen));
+            painter.setPen(pen_);
             painter.setFont(font_);
             painter.drawText(baseline_, Sample);
             return;
         }
-        painter.setPen(QPen(ToQColor(work_->pen), 1));
-        painter.setBrush(ToQColor(work_->brush));
+        painter.setPen(QPen(pen_, 1));
+        painter.setBrush(brush_);
         if (kind_ == Kind::Rectangle) painter.drawRect(shape_.adjusted(0, 0, -1, -1));
         if (kind_ == Kind::Ellipse) painter.drawEllipse(shape_.adjusted(0, 0, -1, -1));
         if (kind_ == Kind::Triangle) painter.drawPolygon(triangle_);
     }
 
-private:
     Kind kind_ = Kind::Rectangle;
     const Work* work_ = nullptr;
+    QColor pen_;
+    QColor brush_;
     QRect shape_;
     QPolygon triangle_{3};
     QPoint baseline_;
@@ -218,30 +247,80 @@ void Settle() {
     QCoreApplication::processEvents();
 }
 
-// Program and lean take turns in short blocks, so a passing load on the machine falls on both alike.
+// Program and lean take turns in short blocks, the one going first changing every block, so that a passing
+// load on the machine falls on both alike; the verdict is the median of the blocks' lean/program ratios.
 struct Totals {
     double program = 0;
     double lean = 0;
+    double repaint = 0;  // shapes only: the lean widget through a repaint per shape
+    std::vector<double> ratios;
+
+    void Add(double programSeconds, double leanSeconds) {
+        program += programSeconds;
+        lean += leanSeconds;
+        ratios.push_back(leanSeconds / programSeconds);
+    }
+    double MedianRatio() const {
+        std::vector<double> sorted = ratios;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
 };
 
-constexpr double Goal = 0.90;  // the program's rate against the lean one
+// Both in turn, the one going first changing with the turn's number; returns {program, lean} seconds.
+std::pair<double, double> InTurn(std::size_t turn, const std::function<void()>& program,
+                                 const std::function<void()>& lean) {
+    double programSeconds = 0;
+    double leanSeconds = 0;
+    if (turn % 2 == 0) {
+        programSeconds = SecondsOf(program);
+        leanSeconds = SecondsOf(lean);
+    } else {
+        leanSeconds = SecondsOf(lean);
+        programSeconds = SecondsOf(program);
+    }
+    return {programSeconds, leanSeconds};
+}
+
+// The program's rate against the lean one of the same method: shapes and strings, and the scroll test.
+constexpr double ShapeGoal = 0.95;
+constexpr double ScrollGoal = 0.90;
 
 // Prints both rates; false when the program misses the goal.
-bool Report(const char* name, const Totals& totals, double count, const char* unit) {
+bool Report(const char* name, const Totals& totals, double count, const char* unit, double goal) {
     const double program = count / totals.program;
     const double lean = count / totals.lean;
-    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %%\n", name, program, unit, lean, unit,
-                100.0 * program / lean);
+    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %% (median of the turns %5.1f %%)\n",
+                name, program, unit, lean, unit, 100.0 * program / lean, 100.0 * totals.MedianRatio());
+    if (totals.repaint > 0) {
+        const double repaint = count / totals.repaint;
+        std::printf("%-10s %37s repaint per shape %8.0f %s   program/repaint %5.1f %%\n", "", "", repaint, unit,
+                    100.0 * program / repaint);
+    }
     std::fflush(stdout);
-    return program >= Goal * lean;
+    return totals.MedianRatio() >= goal;
 }
+
+constexpr char Usage[] =
+    "usage: bench_drawing [rounds]\n"
+    "  rounds  how often each test's work is drawn by each surface (default 2)\n"
+    "  Run it on a screen that shows both surfaces apart, for example:\n"
+    "  xvfb-run -a -s \"-screen 0 1920x1080x24\" bench_drawing\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int rounds = 2;
+    BenchArguments arguments(argc, argv, Usage);
+    bool roundsGiven = false;
+    while (const char* argument = arguments.Next()) {
+        if (argument[0] == '-') arguments.Bad("unknown option", argument);
+        if (roundsGiven) arguments.Bad("more than one count:", argument);
+        rounds = arguments.Count(argument, 1000);
+        roundsGiven = true;
+    }
     QApplication app(argc, argv);
     InstallFontSubstitutions();
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2;
 
     QtMainWindow window;
     QtStageWindow stage(window);
@@ -289,13 +368,18 @@ int main(int argc, char** argv) {
             Settle();
             for (std::size_t first = 0; first < work.size(); first += Block) {
                 const std::span<const Work> block(work.data() + first, Block);
-                totals.program += SecondsOf([&] { DrawWithCanvas(canvas, kind, block); });
-                totals.lean += SecondsOf([&] {
-                    for (const Work& w : block) lean.Draw(kind, w);
+                const auto [program, same] = InTurn(
+                    first / Block, [&] { DrawWithCanvas(canvas, kind, block); },
+                    [&] {
+                        for (const Work& w : block) lean.PaintAndFlush(kind, w);
+                    });
+                totals.Add(program, same);
+                totals.repaint += SecondsOf([&] {
+                    for (const Work& w : block) lean.Repaint(kind, w);
                 });
             }
         }
-        if (!Report(name, totals, double(Shapes) * rounds, "draws/s")) missed << name;
+        if (!Report(name, totals, double(Shapes) * rounds, "draws/s", ShapeGoal)) missed << name;
     }
     window.SetVisible(Control::Paint, false);
     lean.hide();
@@ -310,15 +394,18 @@ int main(int argc, char** argv) {
         leanEdit.clear();
         Settle();
         for (int size : ScrollLines::PhaseSizes) {
-            scroll.program += SecondsOf([&] { ScrollWithMemoBox(memo, size); });
-            scroll.lean += SecondsOf([&] { ScrollLean(leanEdit, size); });
+            const auto [program, lean] = InTurn(
+                scroll.ratios.size(), [&] { ScrollWithMemoBox(memo, size); }, [&] { ScrollLean(leanEdit, size); });
+            scroll.Add(program, lean);
         }
     }
-    if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s")) missed << "Scroll";
+    if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s", ScrollGoal)) missed << "Scroll";
     if (missed.isEmpty()) {
-        std::printf("All goals met (program at least %.0f %% of lean).\n", 100 * Goal);
+        std::printf("All goals met (program at least %.0f %% of lean for shapes and strings, %.0f %% for the scroll).\n",
+                    100 * ShapeGoal, 100 * ScrollGoal);
         return 0;
     }
-    std::printf("Goal of %.0f %% missed: %s\n", 100 * Goal, qPrintable(missed.join(QStringLiteral(", "))));
+    std::printf("Goal missed (%.0f %% for shapes and strings, %.0f %% for the scroll): %s\n", 100 * ShapeGoal,
+                100 * ScrollGoal, qPrintable(missed.join(QStringLiteral(", "))));
     return 1;
 }

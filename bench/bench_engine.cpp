@@ -5,6 +5,7 @@
 //   bench_engine [directory] [--rounds N] [--cpu-rounds N] [--only cpu|memory|disk]
 //   (directory: the home directory, drive C:, by default)
 
+#include "BenchArguments.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
@@ -23,9 +24,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <exception>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
+#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +43,19 @@ double SecondsOf(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time this thread spent on the work, in its own code and in the kernel's for it: time
+// in which other programs ran instead is left out, while the work itself is counted whole.
+double CpuSecondsOf(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double Best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
@@ -186,8 +205,16 @@ bool ShowLoop(const char* title, const QString& function, std::initializer_list<
     return complete;
 }
 
-bool BenchCpu(std::int32_t rounds) {
-    std::printf("\nCPU loops: %d rounds per pass, best of three times the five passes k = 1..5\n", rounds);
+// The five passes k = 1..5 of one loop.
+double FivePasses(const std::function<void(int, std::int32_t)>& pass, std::int32_t rounds) {
+    return CpuSecondsOf([&] {
+        for (int k = 1; k <= CpuLoops::Passes; ++k) pass(k, rounds);
+    });
+}
+
+bool BenchCpu(std::int32_t cpuRounds, int rounds) {
+    std::printf("\nCPU loops: %d rounds per pass, processor time, medians of %d alternating rounds of the five"
+                " passes k = 1..5\n", cpuRounds, rounds);
     struct Loop {
         const char* name;
         std::function<void(int, std::int32_t)> program;
@@ -203,22 +230,23 @@ bool BenchCpu(std::int32_t rounds) {
     };
     bool met = true;
     for (const Loop& loop : loops) {
-        // the two take turns, pass by pass, so that both meet the same load of the machine; the
-        // best pass of each counts, since other work on the machine can only add time
+        // the two take turns, and the one that goes first turns too, so that both meet the same load of
+        // the machine; the medians leave out the rounds another program's work slowed down
         std::vector<double> programTimes;
         std::vector<double> handTimes;
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            for (int k = 1; k <= CpuLoops::Passes; ++k) {
-                programTimes.push_back(SecondsOf([&] { loop.program(k, rounds); }));
-                handTimes.push_back(SecondsOf([&] { loop.hand(k, rounds); }));
-            }
+        for (int round = 0; round < rounds; ++round) {
+            const auto program = [&] { programTimes.push_back(FivePasses(loop.program, cpuRounds)); };
+            const auto hand = [&] { handTimes.push_back(FivePasses(loop.hand, cpuRounds)); };
+            if (round % 2 == 0) program(), hand();
+            else hand(), program();
         }
-        const double program = Best(programTimes);
-        const double hand = Best(handTimes);
+        const double program = Median(programTimes);
+        const double hand = Median(handTimes);
+        const double roundsDone = 5.0 * cpuRounds;
         std::printf("  %s\n", loop.name);
-        Row("program, one pass", program, rounds / 1e6, "M rounds/s");
-        Row("by hand, one pass", hand, rounds / 1e6, "M rounds/s");
-        std::printf("    %.3f ns per round (by hand %.3f ns)\n", program / rounds * 1e9, hand / rounds * 1e9);
+        Row("program, five passes", program, roundsDone / 1e6, "M rounds/s");
+        Row("by hand, five passes", hand, roundsDone / 1e6, "M rounds/s");
+        std::printf("    %.3f ns per round (by hand %.3f ns)\n", program / roundsDone * 1e9, hand / roundsDone * 1e9);
         // a loop that skipped or folded operations would take clearly less time than the one by hand
         met &= Goal("time per round against the same rounds by hand", program / hand, 0.90);
     }
@@ -237,38 +265,64 @@ bool BenchCpu(std::int32_t rounds) {
 constexpr std::size_t MemoryBlock = 1'044'480;
 constexpr double MemoryCopies = 2.0 * MemoryPasses;
 
+constexpr std::size_t MemoryCapacity = 1'048'576;  // the stream's buffer: the block rounded up to 8,192 bytes
+
+struct AlignedRelease {
+    void operator()(std::uint8_t* bytes) const { ::operator delete(bytes, std::align_val_t{64}); }
+};
+using Buffer = std::unique_ptr<std::uint8_t, AlignedRelease>;
+
+Buffer NewBuffer() { return Buffer(static_cast<std::uint8_t*>(::operator new(MemoryCapacity, std::align_val_t{64}))); }
+
+// The Memory test's timed part: stream A holds the data, stream B is new and takes its buffer in the
+// first copy.
 double ProgramCopies() {
     MemStream a;
     MemStream b;
     a.SetSize(MemoryBlock);
     std::memset(a.Data(), 0, MemoryBlock);
-    return SecondsOf([&] { CopyBackAndForth(a, b); });
+    return CpuSecondsOf([&] { CopyBackAndForth(a, b); });
 }
 
+// The same work with memcpy: the second buffer, of the stream's capacity, is taken inside the timed part
+// too and released after it, as the test's is.
 double PlainCopies() {
-    std::vector<char> a(MemoryBlock, 0);
-    std::vector<char> b(MemoryBlock, 0);
-    return SecondsOf([&] {
+    const Buffer a = NewBuffer();
+    std::memset(a.get(), 0, MemoryBlock);
+    Buffer b;
+    return CpuSecondsOf([&] {
+        b = NewBuffer();
         for (int pass = 0; pass < MemoryPasses; ++pass) {
-            std::memcpy(b.data(), a.data(), MemoryBlock);
-            std::memcpy(a.data(), b.data(), MemoryBlock);
+            std::memcpy(b.get(), a.get(), MemoryBlock);
+            std::memcpy(a.get(), b.get(), MemoryBlock);
         }
-        asm volatile("" : : "r"(a.data()), "r"(b.data()) : "memory");
+        asm volatile("" : : "r"(a.get()), "r"(b.get()) : "memory");
     });
 }
 
+// A round takes some hundredths of a second, so five are run for each round asked; the verdict is the
+// median of the rounds' pairs, each pair run back to back.
+constexpr int MemoryRoundsPerRound = 5;
+
 bool BenchMemory(int rounds) {
-    std::printf("\nMemory: 1,024 copies of %zu bytes, best of %d\n", MemoryBlock, rounds);
+    rounds *= MemoryRoundsPerRound;
+    std::printf("\nMemory: 1,024 copies of %zu bytes into a fresh buffer, processor time, medians of %d alternating"
+                " rounds\n", MemoryBlock, rounds);
     std::vector<double> program;
     std::vector<double> plain;
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
-        program.push_back(ProgramCopies());
-        plain.push_back(PlainCopies());
+        const auto measureProgram = [&] { program.push_back(ProgramCopies()); };
+        const auto measurePlain = [&] { plain.push_back(PlainCopies()); };
+        if (round % 2 == 0) measureProgram(), measurePlain();
+        else measurePlain(), measureProgram();
+        ratios.push_back(plain.back() / program.back());
     }
     const double megabytes = MemoryCopies * MemoryBlock / 1e6;
-    Row("program: MemStream loads", Best(program), megabytes, "MB/s");
-    Row("plain memcpy", Best(plain), megabytes, "MB/s");
-    return Goal("Memory copy rate against memcpy", Best(plain) / Best(program), 0.95);
+    Row("program: MemStream loads", Median(program), megabytes, "MB/s");
+    Row("plain memcpy", Median(plain), megabytes, "MB/s");
+    std::printf("  ratio of the medians %.1f %%\n", 100 * Median(plain) / Median(program));
+    return Goal("Memory copy rate against memcpy, median of the pairs", Median(ratios), 0.97);
 }
 
 // ---- Disk ------------------------------------------------------------------------------------------
@@ -403,25 +457,48 @@ bool BenchDisk(const QString& directory, int rounds) {
     return met;
 }
 
+constexpr char Usage[] =
+    "usage: bench_engine [directory] [--rounds N] [--cpu-rounds N] [--only cpu|memory|disk]\n"
+    "  directory       where the disk part writes its files (default: the home directory)\n"
+    "  --rounds N      rounds of program and reference taking turns (default 7)\n"
+    "  --cpu-rounds N  rounds in each pass of the CPU loops (default 10000000)\n"
+    "  --only PART     run one part: cpu, memory or disk\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    BenchArguments arguments(argc, argv, Usage);
     QString directory = QDir::homePath();
-    int rounds = 5;
+    bool directoryGiven = false;
+    int rounds = 7;
     std::int32_t cpuRounds = CpuLoops::RoundsPerPass;
     QString only;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument == QStringLiteral("--rounds") && i + 1 < argc) rounds = std::max(1, std::atoi(argv[++i]));
-        else if (argument == QStringLiteral("--cpu-rounds") && i + 1 < argc) cpuRounds = std::max(1, std::atoi(argv[++i]));
-        else if (argument == QStringLiteral("--only") && i + 1 < argc) only = QString::fromLocal8Bit(argv[++i]);
-        else directory = argument;
+    while (const char* argument = arguments.Next()) {
+        if (std::strcmp(argument, "--rounds") == 0) rounds = arguments.Count(arguments.ValueOf(argument), 1000);
+        else if (std::strcmp(argument, "--cpu-rounds") == 0)
+            cpuRounds = arguments.Count(arguments.ValueOf(argument), std::numeric_limits<std::int32_t>::max());
+        else if (std::strcmp(argument, "--only") == 0) {
+            only = QString::fromLocal8Bit(arguments.ValueOf(argument));
+            if (only != QLatin1String("cpu") && only != QLatin1String("memory") && only != QLatin1String("disk"))
+                arguments.Bad("not a part (cpu, memory or disk):", qPrintable(only));
+        } else if (argument[0] == '-') arguments.Bad("unknown option", argument);
+        else if (directoryGiven) arguments.Bad("more than one directory:", argument);
+        else {
+            directory = QString::fromLocal8Bit(argument);
+            directoryGiven = true;
+            if (!QFileInfo(directory).isDir()) arguments.Bad("not a directory:", argument);
+        }
     }
     const auto part = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
     bool met = true;
-    if (part("cpu")) met &= BenchCpu(cpuRounds);
-    if (part("memory")) met &= BenchMemory(rounds);
-    if (part("disk")) met &= BenchDisk(directory, rounds);
+    try {
+        if (part("cpu")) met &= BenchCpu(cpuRounds, rounds);
+        if (part("memory")) met &= BenchMemory(rounds);
+        if (part("disk")) met &= BenchDisk(directory, rounds);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_engine: %s\n", error.what());
+        return 1;
+    }
     std::printf("\n%s\n", met ? "All goals met." : "Some goals were missed.");
     return met ? 0 : 1;
 }

@@ -29,10 +29,10 @@
 struct FakePlatform {
     EventLog log;
     FakeControls controls{log};
-    FakeThreads threads{log};
+    FakeClock clock{log};
+    FakeThreads threads{log, clock};
     FakeFrame frame{log, threads};
     FakeBoxes boxes{log};
-    FakeClock clock{log};
     FakeCpu cpu{log};
     FakeSettings settings;
     FakeDrives drives;

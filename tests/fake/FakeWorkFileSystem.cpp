@@ -89,6 +89,7 @@ std::size_t FakeWorkFileSystem::Read(Handle handle, void* data, std::size_t size
     if (open.mode != FileMode::Direct) file.cached = std::min(file.size, file.cached + count);
     open.position += count;
     ++file.reads;
+    clock_.nowMs += static_cast<std::int64_t>(msPerBlockRead) * count / 65536;
     return static_cast<std::size_t>(count);
 }
 

@@ -45,6 +45,7 @@ public:
     bool readOnly = false;                          // every open that may write fails with EROFS
     std::int64_t freeBytes = std::int64_t{1} << 50;  // a write beyond this fails with ENOSPC
     int msPerBlockWrite = 0;                        // fake time of each write of 65,536 bytes
+    int msPerBlockRead = 0;                         // and of each read
     int msPerFlush = 0;
     QString failCloseOf;                            // closing a file whose path ends so fails with EIO
     int openFiles() const { return static_cast<int>(open_.size()); }

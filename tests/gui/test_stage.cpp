@@ -163,7 +163,13 @@ void SaveForInspection(const QImage& image, const QString& name) {
 class StageTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
+    // What these tests read back is what the X server shows; a platform without one (offscreen, minimal)
+    // would only hand back the window's own image, and the tests would prove nothing there.
+    void initTestCase() {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real X server: run under Xvfb with QT_QPA_PLATFORM=xcb, as scripts/test.sh does");
+        InstallFontSubstitutions();
+    }
 
     // Each call is on the screen when it returns, with no event handled in between.
     void drawingReachesTheScreenAtOnce_data() {

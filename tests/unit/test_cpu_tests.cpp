@@ -1,11 +1,15 @@
+#include "core/TFMain.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/cpu/CpuTests.h"
 #include "fake/FakePlatform.h"
+#include "fake/RecordedForm.h"
+#include "fake/RecordingSuite.h"
 
 #include <QtTest>
 
 #include <bit>
 #include <cmath>
+#include <stdexcept>
 
 using namespace CpuLoops;
 
@@ -37,7 +41,7 @@ enum class Load { Integer, Float };
 struct CpuBench {
     FakePlatform fake;
     ResultStore store;
-    CpuTests tests{fake.platform, store, ShortPass};
+    CpuTests tests{fake.platform, store, {.roundsPerPass = ShortPass}};
     int processed = 0;
 
     // Message processing number deliverAt hands the worker's finish to the user-interface thread;
@@ -57,6 +61,65 @@ struct CpuBench {
         }
     }
 };
+
+// The recording routines of a run, with the real CPU routines in place of their four.
+class CpuSuite : public RecordingSuite {
+public:
+    using RecordingSuite::RecordingSuite;
+    void StartCalc() override { cpu->StartCalc(); }
+    void CalcTest() override { cpu->CalcTest(); }
+    void StartRoot() override { cpu->StartRoot(); }
+    void TrigTest() override { cpu->TrigTest(); }
+    CpuTests* cpu = nullptr;
+};
+
+// Milliseconds one pass of each load takes.
+struct PassTimes {
+    int calcWorker;
+    int calcUi;
+    int rootWorker;
+    int trigUi;
+};
+
+// A run of the Integer and Float rows through the run sequence and the real CPU routines, whose passes
+// only spend fake time, each under its own name ("TCalc 3" is the integer worker's third pass).
+// Every message processing takes a millisecond.
+struct CpuRun {
+    FakePlatform fake;
+    CpuSuite suite{fake.log};
+    TFMain form{fake.platform, suite};
+    CpuTests cpu;
+    int processings = 0;
+
+    explicit CpuRun(PassTimes ms) : cpu(fake.platform, form.Store(), Loads(ms)) {
+        suite.store = &form.Store();
+        suite.cpu = &cpu;
+        TickOnly(fake.controls, {0, 1});
+        fake.frame.onProcessMessages = [this] {
+            fake.clock.nowMs += 1;
+            if (++processings > 100'000) throw std::runtime_error("a wait that never ends");
+        };
+    }
+    CpuLoads Loads(PassTimes ms) {
+        const auto spending = [this](const char* load, int passMs) -> CpuLoads::Pass {
+            return [this, load, passMs](int k, std::int32_t) {
+                fake.clock.Spend(QStringLiteral("%1 %2").arg(QLatin1String(load)).arg(k), passMs);
+            };
+        };
+        return {.roundsPerPass = ShortPass,
+                .calcWorker = spending("TCalc", ms.calcWorker),
+                .calcUi = spending("CalcTest", ms.calcUi),
+                .rootWorker = spending("TRoot", ms.rootWorker),
+                .trigUi = spending("TrigTest", ms.trigUi)};
+    }
+};
+
+QStringList FivePasses(const char* load, int ms, const char* thread) {
+    QStringList passes;
+    for (int k = 1; k <= Passes; ++k)
+        passes << QStringLiteral("load %1 %2 %3 ms on %4").arg(load).arg(k).arg(ms).arg(thread);
+    return passes;
+}
 
 }  // namespace
 
@@ -150,10 +213,40 @@ private slots:
         QCOMPARE(bench.fake.controls.State(Control::KCalc).text, QStringLiteral("  1.2sec"));
     }
 
+    // Each test times its own five passes beside its own worker and waits for that worker, also when the
+    // Integer worker has already been counted.
+    void integerThenFloatInOneRunWaitForTheirOwnWorkers_data() {
+        QTest::addColumn<PassTimes>("ms");
+        QTest::addColumn<Tenths>("calcElapsed");
+        QTest::addColumn<Tenths>("trigElapsed");
+        QTest::newRow("workers take longer") << PassTimes{500, 300, 700, 200} << Tenths(25) << Tenths(35);
+        QTest::newRow("user-interface loops take longer") << PassTimes{100, 300, 60, 400} << Tenths(15) << Tenths(20);
+    }
+    void integerThenFloatInOneRunWaitForTheirOwnWorkers() {
+        QFETCH(PassTimes, ms);
+        QFETCH(Tenths, calcElapsed);
+        QFETCH(Tenths, trigElapsed);
+        CpuRun run(ms);
+        run.form.BAllClick();
+        const ResultStore& store = run.form.Store();
+        QCOMPARE(run.fake.log.Matching("load "), FivePasses("TCalc", ms.calcWorker, "worker") +
+                                                     FivePasses("CalcTest", ms.calcUi, "ui") +
+                                                     FivePasses("TRoot", ms.rootWorker, "worker") +
+                                                     FivePasses("TrigTest", ms.trigUi, "ui"));
+        QCOMPARE(store.CalcTime.Elapsed, calcElapsed);
+        QCOMPARE(store.TrigTime.Elapsed, trigElapsed);
+        QCOMPARE(store.TotalTime, calcElapsed + trigElapsed);
+        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1); };
+        QCOMPARE(run.fake.controls.State(Control::KCalc).text, shown(calcElapsed));
+        QCOMPARE(run.fake.controls.State(Control::KTrig).text, shown(trigElapsed));
+        QCOMPARE(run.fake.log.Matching("box "),
+                 QStringList{QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。")});
+    }
+
     void workersRunOnTheirThreadsAndReportOnce() {
         FakePlatform fake;
         ResultStore store;
-        CpuTests tests(fake.platform, store, ShortPass);
+        CpuTests tests(fake.platform, store, {.roundsPerPass = ShortPass});
         tests.StartCalc();
         tests.StartRoot();
         QCOMPARE(fake.log.Matching("worker").size(), 2);

@@ -116,6 +116,79 @@ private slots:
         QVERIFY(bench.fake.log.Matching("sleep").isEmpty());
     }
 
+    // While the tests run: Start and Report disabled, Stop enabled with the focus, and the total so far
+    // shown after every test.
+    void eachTestMeetsTheRunningStateAndTheTotalSoFar() {
+        Bench bench;
+        const QStringList routines{"CalcTest",   "TrigTest",   "SquareTest", "CircleTest", "TriangleTest",
+                                   "TextTest",   "ScrollTest", "MemoryTest", "WriteTest",  "ReadTest"};
+        QStringList seen;
+        for (int i = 0; i < routines.size(); ++i) {
+            bench.suite.times[routines[i]] = Tenths(i + 1);
+            bench.suite.during[routines[i]] = [&bench, &seen, routine = routines[i]] {
+                const auto onOff = [&bench](Control control) { return bench.State(control).enabled ? "on" : "off"; };
+                seen << QStringLiteral("%1 KAll=%2 BAll=%3 BRep=%4 BStop=%5 focus=%6")
+                            .arg(routine, bench.State(Control::KAll).text, onOff(Control::BAll), onOff(Control::BRep),
+                                 onOff(Control::BStop))
+                            .arg(bench.fake.controls.focus == Control::BStop ? "BStop" : "elsewhere");
+            };
+        }
+        bench.form.BAllClick();
+        QStringList expected;
+        Tenths total = 0;
+        for (int i = 0; i < routines.size(); ++i) {
+            const QString shown = i == 0 ? QString() : QStringLiteral("%1sec").arg(total / 10.0, 5, 'f', 1);
+            expected << QStringLiteral("%1 KAll=%2 BAll=off BRep=off BStop=on focus=BStop").arg(routines[i], shown);
+            total += i + 1;
+        }
+        QCOMPARE(seen, expected);
+        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral("  5.5sec"));
+    }
+
+    // The pause before a test handles no message: a Stop clicked during it is handled inside the test that
+    // follows, which still starts as in a proceeding run and ends the run.
+    void stopClickedDuringAPauseIsHandledInsideTheNextTest_data() {
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("Integer") << 1 << QStringList{"StartCalc", "CalcTest"};
+        QTest::newRow("Float") << 2 << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest"};
+        QTest::newRow("Quadrangle")
+            << 3 << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest", "SquareTest"};
+        QTest::newRow("Scroll") << 7
+                                << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest", "SquareTest",
+                                               "CircleTest", "TriangleTest", "TextTest", "ScrollTest"};
+    }
+    void stopClickedDuringAPauseIsHandledInsideTheNextTest() {
+        QFETCH(int, pause);
+        QFETCH(QStringList, calls);
+        Bench bench;
+        bool clicked = false;
+        bench.fake.frame.onProcessMessages = [&] {
+            if (!clicked && bench.fake.log.Matching("sleep").size() == pause) {
+                clicked = true;
+                bench.form.Click(Control::BStop);
+            }
+        };
+        QList<int> stopCodesAtStart;
+        for (const char* routine : {"CalcTest", "TrigTest", "SquareTest", "CircleTest", "TriangleTest", "TextTest",
+                                    "ScrollTest"})
+            bench.suite.during[routine] = [&] {
+                stopCodesAtStart << bench.form.Store().StopCode;
+                bench.fake.frame.ProcessMessages();  // as the tests themselves do
+            };
+        bench.form.BAllClick();
+        QCOMPARE(bench.Calls(),
+                 QStringList({"DiskCheck", "PrepareMemoryData"}) + calls + QStringList({"RemoveWorkFiles"}));
+        QCOMPARE(stopCodesAtStart, QList<int>(pause, StopCodeProceed));
+        QCOMPARE(bench.Boxes(), QStringList{Stopped});
+        // nothing is processed from any pause to its test
+        const QStringList& log = bench.fake.log.entries;
+        for (int i = log.indexOf("sleep 1000"); i >= 0; i = log.indexOf("sleep 1000", i + 1)) {
+            const QStringList toTheTest = log.mid(i, log.indexOf(QRegularExpression("call .*"), i) - i);
+            QVERIFY2(!toTheTest.contains("process"), qPrintable(toTheTest.join(" | ")));
+        }
+    }
+
     void stopDuringATestEndsTheRunAtTheNextBoundary() {
         Bench bench;
         bench.suite.times = {{"CalcTest", 37}};

@@ -203,6 +203,36 @@ private slots:
         QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral("  0.0sec"));
     }
 
+    // The timed part holds the reads of the test file: each block costs 10 ms, those of the memory data too.
+    void readTestTimesTheBlocksItReads() {
+        DiskBench bench;
+        bench.Select(false, true);
+        bench.fake.files.msPerBlockRead = 10;
+        bench.files.PrepareMemoryData();
+        bench.files.PrepareDiskData();
+        bench.tests.ReadTest();
+        QCOMPARE(bench.Removed(Home(1002))->reads, 1600);
+        QCOMPARE(bench.store.ReadTime.Elapsed, Tenths(160));
+        QCOMPARE(bench.store.ReadTime.PreciseNs, std::int64_t(16'000'000'000));
+        QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral(" 16.0sec"));
+    }
+
+    // The timed part holds the 1,024 copies: each byte copied costs 2 ns on the fake clock.
+    void memoryTestTimesItsCopies() {
+        DiskBench bench;
+        bench.files.PrepareMemoryData();
+        MemStream& a = bench.files.MemStreamA();
+        MemStream& b = bench.files.MemStreamB();
+        const std::uint64_t loadedBefore = a.BytesLoaded() + b.BytesLoaded();
+        bench.fake.clock.unseenWorkNs = [&] {
+            return static_cast<std::int64_t>(2 * (a.BytesLoaded() + b.BytesLoaded() - loadedBefore));
+        };
+        bench.tests.MemoryTest();
+        QCOMPARE(bench.store.MemoryTime.PreciseNs, 2 * 1024 * MemoryDataSize);
+        QCOMPARE(bench.store.MemoryTime.Elapsed, Tenths(21));
+        QCOMPARE(bench.fake.controls.State(Control::KMemory).text, QStringLiteral("  2.1sec"));
+    }
+
     void memoryDataIsWrittenLoadedAndDeleted() {
         DiskBench bench;
         bench.files.PrepareMemoryData();

@@ -3,33 +3,35 @@
 #include "core/SecondsText.h"
 #include "core/TickClock.h"
 
-using namespace CpuLoops;
+using CpuLoops::Passes;
 
-void TCalc::Execute(std::int32_t roundsPerPass) {
-    for (std::int32_t k = 1; k <= Passes; ++k) CalcWorkerPass(k, roundsPerPass);
+namespace {
+
+void FivePasses(const CpuLoads::Pass& pass, std::int32_t rounds) {
+    for (int k = 1; k <= Passes; ++k) pass(k, rounds);
 }
 
-void TRoot::Execute(std::int32_t roundsPerPass) {
-    for (int k = 1; k <= Passes; ++k) FloatPass(k, roundsPerPass);
-}
+}  // namespace
 
+void TCalc::Execute(const CpuLoads& loads) { FivePasses(loads.calcWorker, loads.roundsPerPass); }
+
+void TRoot::Execute(const CpuLoads& loads) { FivePasses(loads.rootWorker, loads.roundsPerPass); }
+
+// The worker gets its own copy of the loads, so that it shares nothing with the user-interface thread.
 void CpuTests::StartCalc() {
-    const std::int32_t rounds = rounds_;
-    p_.threads.Start([rounds] { TCalc::Execute(rounds); }, [this] { CalcDone(); });
+    p_.threads.Start([loads = loads_] { TCalc::Execute(loads); }, [this] { CalcDone(); });
 }
 
 void CpuTests::StartRoot() {
-    const std::int32_t rounds = rounds_;
-    p_.threads.Start([rounds] { TRoot::Execute(rounds); }, [this] { RootDone(); });
+    p_.threads.Start([loads = loads_] { TRoot::Execute(loads); }, [this] { RootDone(); });
 }
 
 // Times the five user-interface passes, then a busy wait until the worker's finish handler has run
 // (it runs while messages are processed).
-template <typename Pass>
-void CpuTests::TimeWithWorker(TTestTime& time, Pass pass) {
+void CpuTests::TimeWithWorker(TTestTime& time, const CpuLoads::Pass& pass) {
     StartTiming(time, p_.clock);
     for (int k = 1; k <= Passes; ++k) {
-        pass(k, rounds_);
+        pass(k, loads_.roundsPerPass);
         if (k < Passes) p_.frame.ProcessMessages();
     }
     while (store_.DoneCount == 0) p_.frame.ProcessMessages();
@@ -37,13 +39,13 @@ void CpuTests::TimeWithWorker(TTestTime& time, Pass pass) {
 }
 
 void CpuTests::CalcTest() {
-    TimeWithWorker(store_.CalcTime, CalcUiPass);
+    TimeWithWorker(store_.CalcTime, loads_.calcUi);
     p_.controls.SetText(Control::KCalc, SecondsText(store_.CalcTime.Elapsed));
     p_.frame.ProcessMessages();
 }
 
 void CpuTests::TrigTest() {
-    TimeWithWorker(store_.TrigTime, FloatPass);
+    TimeWithWorker(store_.TrigTime, loads_.trigUi);
     p_.controls.SetText(Control::KTrig, SecondsText(store_.TrigTime.Elapsed));
     p_.frame.RepaintNow();
     p_.frame.ProcessMessages();
