@@ -5,6 +5,7 @@
 //   bench_engine [directory] [--rounds N] [--cpu-rounds N] [--only cpu|memory|disk]
 //   (directory: the home directory, drive C:, by default)
 
+#include "PlainCopies.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
@@ -234,27 +235,12 @@ bool BenchCpu(std::int32_t rounds) {
 
 // ---- Memory ----------------------------------------------------------------------------------------
 
-constexpr std::size_t MemoryBlock = 1'044'480;
-constexpr double MemoryCopies = 2.0 * MemoryPasses;
-
 double ProgramCopies() {
     MemStream a;
     MemStream b;
     a.SetSize(MemoryBlock);
     std::memset(a.Data(), 0, MemoryBlock);
     return SecondsOf([&] { CopyBackAndForth(a, b); });
-}
-
-double PlainCopies() {
-    std::vector<char> a(MemoryBlock, 0);
-    std::vector<char> b(MemoryBlock, 0);
-    return SecondsOf([&] {
-        for (int pass = 0; pass < MemoryPasses; ++pass) {
-            std::memcpy(b.data(), a.data(), MemoryBlock);
-            std::memcpy(a.data(), b.data(), MemoryBlock);
-        }
-        asm volatile("" : : "r"(a.data()), "r"(b.data()) : "memory");
-    });
 }
 
 bool BenchMemory(int rounds) {

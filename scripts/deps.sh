@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages the build, the program and the tests need (only those missing).
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libcpuid-dev libpci-dev libxcb1-dev
-          xvfb xauth imagemagick ccache fonts-ipafont fonts-liberation2 libbenchmark-dev)
+          xvfb xauth imagemagick ccache fonts-ipafont fonts-liberation2 libbenchmark-dev
+          fio)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
