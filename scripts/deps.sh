@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need (only those missing).
 set -euo pipefail
-packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libcpuid-dev libpci-dev libxcb1-dev
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libcpuid-dev libpci-dev libxcb1-dev
           xvfb xauth imagemagick ccache fonts-ipafont fonts-liberation2 libbenchmark-dev
           fio)
 missing=()

@@ -4,6 +4,7 @@
 #include "platform/qt/LinuxCpuFacts.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/LinuxDrives.h"
+#include "platform/qt/LinuxHistoryFile.h"
 #include "platform/qt/LinuxProcessorFacts.h"
 #include "platform/qt/LinuxReportFile.h"
 #include "platform/qt/LinuxSystemFacts.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMemoBox.h"
 #include "platform/qt/QtMessageBoxes.h"
+#include "platform/qt/QtResultsWindow.h"
 #include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtStageWindow.h"
@@ -47,8 +49,11 @@ int main(int argc, char** argv) {
     QtStageWindow stage(window);
     auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
     QtMemoBox memo(window);
+    LinuxHistoryFile history;
+    QtResultsWindow results(history, &window);
     Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo};
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
+                      history, results};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };

@@ -13,6 +13,7 @@ struct TTestTime {
     // the same timed part on the monotonic clock, in nanoseconds
     std::int64_t StartNs = 0;
     std::int64_t PreciseNs = 0;
+    bool Finished = false;  // the test's routine ran to its end in this run
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.

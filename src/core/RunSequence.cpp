@@ -1,6 +1,8 @@
+#include "core/PreciseHints.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
 #include "core/TestRows.h"
+#include "core/history/RunFromStore.h"
 
 #include <QTime>
 
@@ -29,6 +31,7 @@ void TFMain::ResetResults() {
     for (const TestRow& row : TestRows) store_.*row.record = TTestTime{};
     store_.TotalTime = store_.WriteSeconds = store_.ReadSeconds = 0;
     for (Control label : ResultLabelsInResetOrder) p_.controls.SetText(label, QString());
+    ClearPreciseHints(p_.controls);
     store_.StopCode = StopCodeProceed;
     store_.DoneCount = 0;
     store_.ProcessorCount = 0;
@@ -39,6 +42,7 @@ void TFMain::ResetResults() {
 
 void TFMain::ShowTotal() {
     p_.controls.SetText(Control::KAll, SecondsText(store_.TotalTime));
+    ShowTotalHint(p_.controls, store_);
     p_.frame.RepaintNow();
     p_.frame.ProcessMessages();
 }
@@ -88,7 +92,8 @@ void TFMain::BAllClick() {
     } catch (const std::exception& error) {
         EndRunAfterError(QString::fromStdString(error.what()));
     }
-    ShowCpuLine();
+    const double clockMHz = ShowCpuLine();
+    if (AnyTestFinished(store_)) AppendRunToHistory(clockMHz);
     running_ = false;
     if (closePending_) p_.frame.Close();
 }
@@ -102,6 +107,8 @@ void TFMain::RunTests() {
         if (plan.redCaption) p_.controls.SetFontColor(row.caption, FontColor::Red);
         p_.frame.RepaintNow();
         plan.routine();
+        (store_.*row.record).Finished = true;
+        ShowPreciseHint(p_.controls, row, store_);
         store_.TotalTime += (store_.*row.record).Elapsed;
         if (plan.redCaption) p_.controls.SetFontColor(row.caption, FontColor::WindowText);
         ShowTotal();

@@ -30,6 +30,7 @@ void TFMain::Dispatch(Control control) {
     case Control::MSet: return MSetClick();
     case Control::Help1: return Help1Click();
     case Control::MAbout: return MAboutClick();
+    case Control::MResults: return p_.results.Open();
     case Control::MExit: return MExitClick();
     default: return;
     }

@@ -23,7 +23,10 @@ public:
     void BStopClick();
     void ResetResults();
     void ShowTotal();
-    void ShowCpuLine();
+    // Shows the processor's name and clock in the status line; returns the clock measured, in MHz.
+    double ShowCpuLine();
+    // Adds the run just ended to the results history; a failure is shown in a box, the results stay.
+    void AppendRunToHistory(double clockMHz);
 
     void ToggleCaption(Control caption);
     void LAllClick();

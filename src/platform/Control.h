@@ -15,6 +15,8 @@ enum class Control {
     Paint, Memo,
     // menu: top-level items and commands
     N1, N2, MSet, ALLCheck1, ALLClear1, MExit, Help1, MAbout,
+    // the results history: top-level item and its command
+    N3, MResults,
 };
 
 enum class FontColor { WindowText, Black, Blue, Red };

@@ -15,4 +15,6 @@ public:
     virtual void SetEnabled(Control control, bool enabled) = 0;
     virtual void SetVisible(Control control, bool visible) = 0;
     virtual void SetFocus(Control control) = 0;
+    // The hint shown while the pointer rests on the control; empty for none.
+    virtual void SetHint(Control control, const QString& text) = 0;
 };

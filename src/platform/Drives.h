@@ -12,4 +12,6 @@ public:
     virtual QString LocalPath(const QString& drivePath) const = 0;
     // Total bytes and bytes available to the user of the volume holding the path; false on a failed probe.
     virtual bool FreeSpace(const QString& drivePath, double& total, double& free) const = 0;
+    // The file system type of the volume holding the path ("ext4"); empty when it cannot be told.
+    virtual QString FileSystem(const QString& drivePath) const = 0;
 };

@@ -7,11 +7,13 @@
 #include "platform/CpuFacts.h"
 #include "platform/Desktop.h"
 #include "platform/Drives.h"
+#include "platform/HistoryFile.h"
 #include "platform/MachineRegistry.h"
 #include "platform/MemoBox.h"
 #include "platform/MessageBoxes.h"
 #include "platform/ProcessorFacts.h"
 #include "platform/ReportFile.h"
+#include "platform/ResultsWindow.h"
 #include "platform/SettingsDialogView.h"
 #include "platform/SettingsStore.h"
 #include "platform/StageWindow.h"
@@ -43,4 +45,6 @@ struct Platform {
     StageWindow& stage;
     Canvas& canvas;
     MemoBox& memo;
+    HistoryFile& history;
+    ResultsWindow& results;
 };

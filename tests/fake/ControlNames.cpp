@@ -10,9 +10,9 @@ constexpr std::array Names{
     "LScroll", "LMemory", "LWrite1", "LRead1", "KCalc", "KTrig", "KSquare", "KCircle", "KTriangle", "KText",
     "KScroll", "KMemory", "KWrite3", "KRead3", "LAll", "KAll", "BAll", "BRep", "BStop", "LFill", "Panel2",
     "Panel3", "Panel5", "Panel6", "Panel7", "Panel8", "Paint", "Memo", "N1", "N2", "MSet", "ALLCheck1",
-    "ALLClear1", "MExit", "Help1", "MAbout",
+    "ALLClear1", "MExit", "Help1", "MAbout", "N3", "MResults",
 };
-static_assert(Names.size() == static_cast<std::size_t>(Control::MAbout) + 1);
+static_assert(Names.size() == static_cast<std::size_t>(Control::MResults) + 1);
 
 }  // namespace
 

@@ -12,6 +12,7 @@ struct FakeControlState {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    QString hint;
 };
 
 // The main window's controls in their state at start-up; every change is logged.
@@ -25,6 +26,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetVisible(Control control, bool visible) override;
     void SetFocus(Control control) override;
+    void SetHint(Control control, const QString& text) override { state_[control].hint = text; }
 
     FakeControlState& State(Control control) { return state_[control]; }
     std::optional<Control> focus;

@@ -13,6 +13,7 @@ public:
         double total = 100.0 * 1024 * 1024 * 1024;
         double free = 50.0 * 1024 * 1024 * 1024;
         bool probeFails = false;
+        QString fileSystem = QStringLiteral("ext4");
     };
     // C: is a roomy local disk unless a test says otherwise.
     FakeDrives() { drives[QLatin1Char('C')] = Drive{QStringLiteral("/fake/home")}; }
@@ -34,6 +35,10 @@ public:
         total = drive.total;
         free = drive.free;
         return true;
+    }
+    QString FileSystem(const QString& drivePath) const override {
+        if (drivePath.isEmpty() || !drives.contains(drivePath[0].toUpper())) return QString();
+        return drives[drivePath[0].toUpper()].fileSystem;
     }
     QMap<QChar, Drive> drives;
 };

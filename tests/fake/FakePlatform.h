@@ -10,10 +10,12 @@
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
 #include "fake/FakeFrame.h"
+#include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
 #include "fake/FakeRegistry.h"
 #include "fake/FakeReportFile.h"
+#include "fake/FakeResultsWindow.h"
 #include "fake/FakeSettings.h"
 #include "fake/FakeSettingsDialog.h"
 #include "fake/FakeStage.h"
@@ -46,6 +48,9 @@ struct FakePlatform {
     FakeSettingsDialog settingsDialog{log};
     FakeAboutBox about{log};
     FakeUserFacts user;
+    FakeHistoryFile history{log};
+    FakeResultsWindow results{log};
     Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo};
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
+                      history, results};
 };

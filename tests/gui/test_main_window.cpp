@@ -22,7 +22,8 @@ struct LiveWindow {
     QtMessageBoxes boxes{&window};
     Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
                       fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo};
+                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
+                      fake.history, fake.results};
     RecordingSuite suite{fake.log};
     TFMain form{platform, suite};
 
@@ -143,8 +144,8 @@ private slots:
             captions << top->text();
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "？",
-                                        "Help", "Version"}));
+        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "Results",
+                                        "Compare Runs", "？", "Help", "Version"}));
     }
 
     void startByMouseRunsToTheCompletedBox() {

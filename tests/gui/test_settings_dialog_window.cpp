@@ -34,7 +34,8 @@ struct LiveDialog {
     QtSettingsDialog dialog{nullptr};
     Platform platform{fake.controls, fake.frame, boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
                       fake.drives, fake.desktop, fake.files, fake.processor, fake.system, fake.registry,
-                      fake.reportFile, dialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo};
+                      fake.reportFile, dialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
+                      fake.history, fake.results};
     std::unique_ptr<TForm2> form;
 
     LiveDialog() {

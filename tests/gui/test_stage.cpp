@@ -128,7 +128,8 @@ struct LiveStage {
     MonotonicClock clock;
     Platform platform{window, window, fake.boxes, clock, fake.threads, fake.cpu, fake.settings, fake.drives,
                       fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user, stage, canvasProbe, memoProbe};
+                      fake.settingsDialog, fake.about, fake.user, stage, canvasProbe, memoProbe,
+                      fake.history, fake.results};
     ResultStore store;
     Random random;
     GraphicsTests tests{platform, store, random};

@@ -38,7 +38,7 @@ struct GraphicsFixture {
 // The controls the stage hides and shows, in their order, as the log names them.
 inline QStringList StageControlNames() {
     return {"Panel2",    "Panel3",    "Panel5",    "Panel6",    "Panel7",    "Panel8",    "BAll",
-            "BRep",      "BStop",     "N1",        "N2",        "CheckBox1", "CheckBox2", "CheckBox3",
+            "BRep",      "BStop",     "N1",        "N2",        "N3",        "CheckBox1", "CheckBox2", "CheckBox3",
             "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10"};
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Control StageControls[] = {
     Control::Panel2,    Control::Panel3,    Control::Panel5,    Control::Panel6,    Control::Panel7,
     Control::Panel8,    Control::BAll,      Control::BRep,      Control::BStop,     Control::N1,
-    Control::N2,        Control::CheckBox1, Control::CheckBox2, Control::CheckBox3, Control::CheckBox4,
+    Control::N2,        Control::N3,        Control::CheckBox1, Control::CheckBox2, Control::CheckBox3, Control::CheckBox4,
     Control::CheckBox5, Control::CheckBox6, Control::CheckBox7, Control::CheckBox8, Control::CheckBox9,
     Control::CheckBox10,
 };

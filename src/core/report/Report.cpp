@@ -2,6 +2,7 @@
 
 #include "core/AboutFacts.h"
 #include "core/SecondsText.h"
+#include "core/TestWork.h"
 #include "core/report/ClockRate.h"
 #include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
@@ -9,6 +10,7 @@
 #include "core/settings/StoredSettings.h"
 
 #include <exception>
+#include <iterator>
 
 namespace {
 
@@ -16,28 +18,16 @@ namespace {
 std::int64_t FixedSeconds(Tenths tenths) { return tenths * 1000; }
 double FromFixed(std::int64_t fixed) { return static_cast<double>(fixed) / 10000.0; }
 
-// A test's row: its work per run divided by its time (and by a second divisor where it has one).
-struct RateRow {
-    const char* label;
-    TTestTime ResultStore::*record;
-    double work;
-    double divisor;
-    const char* unit;
-    std::int64_t ResultStore::*seconds;  // the disk tests divide by seconds, the others by tenths
+// The disk tests divide by seconds, the others by tenths; in the order of TestWorks.
+constexpr std::int64_t ResultStore::*RateSeconds[] = {
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &ResultStore::WriteSeconds, &ResultStore::ReadSeconds,
 };
+static_assert(std::size(RateSeconds) == TestWorks.size());
 
-constexpr RateRow RateRows[] = {
-    {"   Integer       : ", &ResultStore::CalcTime, 100000000, 25, " KInOp/sec )", nullptr},
-    {"   Float         : ", &ResultStore::TrigTime, 100000000, 25, " KFlOp/sec )", nullptr},
-    {"   Quadrangle    : ", &ResultStore::SquareTime, 500000, 1, " Draws/sec )", nullptr},
-    {"   Circle        : ", &ResultStore::CircleTime, 500000, 1, " Draws/sec )", nullptr},
-    {"   Triangle      : ", &ResultStore::TriangleTime, 500000, 1, " Draws/sec )", nullptr},
-    {"   Text          : ", &ResultStore::TextTime, 500000, 1, " Draws/sec )", nullptr},
-    {"   Scroll        : ", &ResultStore::ScrollTime, 25000, 1, " Lines/sec )", nullptr},
-    {"   Memory        : ", &ResultStore::MemoryTime, 10240, 1, " MByte/sec )", nullptr},
-    {"   HDD Write     : ", &ResultStore::WriteTime, 100, 1, " MByte/sec )", &ResultStore::WriteSeconds},
-    {"   HDD Read      : ", &ResultStore::ReadTime, 100, 1, " MByte/sec )", &ResultStore::ReadSeconds},
-};
+QString RowLabel(const TestWork& test) {
+    return QStringLiteral("   ") + QString::fromLatin1(test.name).leftJustified(14) + QStringLiteral(": ");
+}
 
 }  // namespace
 
@@ -128,12 +118,14 @@ void Report::WriteBlock() {
 // disables Report; so the label text is taken from the record.
 void Report::WriteTestRows() {
     const QLocale locale;
-    for (const RateRow& row : RateRows) {
-        const Tenths elapsed = (store_.*row.record).Elapsed;
-        const double time = row.seconds ? FromFixed(store_.*row.seconds) : static_cast<double>(elapsed);
+    for (std::size_t i = 0; i < TestWorks.size(); ++i) {
+        const TestWork& test = TestWorks[i];
+        const Tenths elapsed = (store_.*test.record).Elapsed;
+        const double time = RateSeconds[i] ? FromFixed(store_.*RateSeconds[i]) : static_cast<double>(elapsed);
         if (time == 0) continue;
-        Row(QString::fromLatin1(row.label) + SecondsText(elapsed) + QStringLiteral(" (") +
-            FixedText(row.work / time / row.divisor, 9, 2, locale) + QString::fromLatin1(row.unit));
+        Row(RowLabel(test) + SecondsText(elapsed) + QStringLiteral(" (") +
+            FixedText(test.work / time / test.divisor, 9, 2, locale) + QStringLiteral(" ") +
+            QString::fromLatin1(test.unit) + QStringLiteral(" )"));
     }
 }
 

@@ -103,3 +103,9 @@ bool LinuxDrives::FreeSpace(const QString& drivePath, double& total, double& fre
     free = static_cast<double>(volume.bytesAvailable());
     return true;
 }
+
+QString LinuxDrives::FileSystem(const QString& drivePath) const {
+    const QString path = LocalPath(drivePath);
+    if (path.isEmpty() || !QFileInfo::exists(path)) return QString();
+    return QString::fromLatin1(QStorageInfo(path).fileSystemType());
+}

@@ -227,6 +227,9 @@ void QtMainWindow::BuildMenu() {
                        {Control::ALLClear1, "ALL Clear", "全項目チェックを外す"},
                        {Control::MSet, nullptr, ""},
                        {Control::MExit, "Exit", "終了"}});
+    QMenu* results = bar->addMenu(QStringLiteral("Results"));
+    actions_[Control::N3] = results->menuAction();
+    addItems(results, {{Control::MResults, "Compare Runs", ""}});
     QMenu* help = bar->addMenu(QStringLiteral("？"));
     actions_[Control::N2] = help->menuAction();
     addItems(help, {{Control::Help1, "Help", ""}, {Control::MAbout, "Version", "バージョン情報"}});
@@ -300,6 +303,8 @@ void QtMainWindow::SetVisible(Control control, bool visible) {
 }
 
 void QtMainWindow::SetFocus(Control control) { Widget(control)->setFocus(Qt::OtherFocusReason); }
+
+void QtMainWindow::SetHint(Control control, const QString& text) { Widget(control)->setToolTip(text); }
 
 void QtMainWindow::RepaintNow() { repaint(); }
 

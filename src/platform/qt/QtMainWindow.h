@@ -27,6 +27,7 @@ public:
     void SetEnabled(Control control, bool enabled) override;
     void SetVisible(Control control, bool visible) override;
     void SetFocus(Control control) override;
+    void SetHint(Control control, const QString& text) override;
 
     void RepaintNow() override;
     void ProcessMessages() override;

@@ -1,0 +1,17 @@
+#include "core/TFMain.h"
+#include "core/history/ResultsHistory.h"
+#include "core/history/RunFromStore.h"
+
+#include <exception>
+
+// The results stay on the labels either way; the box only says that the history missed this run.
+void TFMain::AppendRunToHistory(double clockMHz) {
+    try {
+        AppendRun(p_.history, RunFromStore(p_, store_, clockMHz, store_.StopCode == StopCodeProceed));
+        p_.results.HistoryChanged();
+    } catch (const std::exception& error) {
+        p_.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
+                          .arg(p_.history.Path(), QString::fromStdString(error.what())),
+                      BoxIcon::Error);
+    }
+}

@@ -1,0 +1,83 @@
+#include "core/history/RunFromStore.h"
+
+#include "core/TestWork.h"
+#include "core/report/DisplayProbe.h"
+#include "core/report/OsText.h"
+#include "core/report/ReportText.h"
+#include "core/settings/StoredSettings.h"
+
+namespace {
+
+constexpr double NsPerSecond = 1e9;
+
+void AddWorkLocation(const Drives& drives, MachineFacts& machine) {
+    machine.workPath = drives.LocalPath(machine.workDrive);
+    machine.fileSystem = drives.FileSystem(machine.workDrive);
+    double total = 0;
+    double free = 0;
+    if (!drives.FreeSpace(machine.workDrive, total, free)) return;
+    machine.freeMB = VolumeMB(free);
+    machine.totalMB = VolumeMB(total);
+}
+
+}  // namespace
+
+MachineFacts GatherMachineFacts(Platform& platform, double clockMHz) {
+    MachineFacts machine;
+    const ProcessorSignature cpu = platform.processor.Signature();
+    machine.processor = cpu.VendorName + QLatin1Char(' ') + cpu.CPUName;
+    machine.clockMHz = clockMHz;
+    if (cpu.L1CacheSupport) {
+        machine.l1DataKB = cpu.L1DataCache.Size;
+        machine.l1InstKB = cpu.L1InstCache.Size;
+    }
+    if (cpu.L2CacheSupport) machine.l2KB = cpu.L2Cache.Size;
+    const OsVersionInfo version = platform.system.OsVersion();
+    machine.os = BuildOSText(version).OSText;
+    std::int32_t processorCount = 0;
+    ProbeDisplayAndProcessors(version, platform.system, platform.registry, machine.display, processorCount);
+    machine.processorCount = processorCount;
+    const MemoryFacts memory = platform.system.Memory();
+    machine.memoryFreeMB = MemoryMB(memory.FreePhys);
+    machine.memoryTotalMB = MemoryMB(memory.TotalPhys);
+    const ScreenFacts screen = platform.system.Screen();
+    machine.screenWidth = screen.Width;
+    machine.screenHeight = screen.Height;
+    machine.colorDepth = screen.Depth;
+    ResultStore settings;
+    ReadWorkDrive(platform.settings, settings);
+    machine.workDrive = settings.WorkDrive;
+    AddWorkLocation(platform.drives, machine);
+    return machine;
+}
+
+RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, const QDateTime& date, bool complete,
+                       const QString& yourName, const QString& pcName) {
+    RunRecord run;
+    run.date = date;
+    run.complete = complete;
+    run.yourName = yourName;
+    run.pcName = pcName;
+    run.machine = machine;
+    for (const TestWork& work : TestWorks) {
+        const TTestTime& time = store.*work.record;
+        if (!time.Finished) continue;
+        const double seconds = static_cast<double>(time.PreciseNs) / NsPerSecond;
+        run.tests.append(TestResult{QString::fromLatin1(work.key), time.Elapsed, seconds, RateOf(work, seconds),
+                                    QString::fromLatin1(work.unit)});
+    }
+    return run;
+}
+
+RunRecord RunFromStore(Platform& platform, const ResultStore& store, double clockMHz, bool complete) {
+    ResultStore settings;
+    ReadStoredSettings(platform.settings, settings);
+    return RunFromStore(store, GatherMachineFacts(platform, clockMHz), platform.system.LocalNow(), complete,
+                        settings.YourName, settings.PCName);
+}
+
+bool AnyTestFinished(const ResultStore& store) {
+    for (const TestWork& work : TestWorks)
+        if ((store.*work.record).Finished) return true;
+    return false;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Tenths.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// The machine a run was measured on, with the facts the report gathers.
+struct MachineFacts {
+    QString processor;  // vendor and model name
+    double clockMHz = 0;
+    int l1DataKB = 0;  // 0 where the processor does not tell
+    int l1InstKB = 0;
+    int l2KB = 0;
+    int processorCount = 0;
+    std::int64_t memoryFreeMB = 0;
+    std::int64_t memoryTotalMB = 0;
+    QString os;  // as the report's "USE OS" row
+    QString display;  // adapter name
+    int screenWidth = 0;
+    int screenHeight = 0;
+    int colorDepth = 0;
+    QString workDrive;  // as set ("C:\")
+    QString workPath;  // the directory it maps to
+    QString fileSystem;
+    std::int64_t freeMB = 0;
+    std::int64_t totalMB = 0;
+
+    bool operator==(const MachineFacts&) const = default;
+};
+
+// One test that ran: its time trial in tenths, the same timed part in seconds, and its rate.
+struct TestResult {
+    QString key;  // one of the keys of TestWorks: "integer" ... "read"
+    Tenths tenths = 0;
+    double seconds = 0;
+    double rate = 0;  // in `unit`; 0 when `seconds` is 0
+    QString unit;
+
+    bool operator==(const TestResult&) const = default;
+};
+
+// One run of the history.
+struct RunRecord {
+    static constexpr int CurrentFormat = 1;
+
+    int format = CurrentFormat;
+    QDateTime date;  // local time, kept with its UTC offset
+    bool complete = false;  // every ticked test finished
+    QString yourName;
+    QString pcName;
+    MachineFacts machine;
+    QList<TestResult> tests;  // in run order, only the tests that ran
+
+    // The test with the key; nullptr when it did not run.
+    const TestResult* Test(const QString& key) const {
+        for (const TestResult& test : tests)
+            if (test.key == key) return &test;
+        return nullptr;
+    }
+    // The tests' tenths and seconds summed.
+    Tenths TotalTenths() const {
+        Tenths total = 0;
+        for (const TestResult& test : tests) total += test.tenths;
+        return total;
+    }
+    double TotalSeconds() const {
+        double total = 0;
+        for (const TestResult& test : tests) total += test.seconds;
+        return total;
+    }
+
+    bool operator==(const RunRecord&) const = default;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/history/Comparison.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+
+// One small bar chart per test, one bar per compared run in the run's colour, the value on each bar;
+// a legend line above names the runs. A test a run did not run has no bar for that run.
+class ComparisonCharts : public QWidget {
+public:
+    explicit ComparisonCharts(QWidget* parent = nullptr);
+
+    // `names` names the runs of the comparison, in the order of ComparedTest::values.
+    void Show(const QList<ComparedTest>& tests, const QStringList& names, CompareBy by);
+    // The colour of the n-th compared run.
+    static QColor RunColor(int index);
+
+private:
+    void Clear();
+
+    QLabel* legend_;
+    QLabel* empty_;
+    QGridLayout* grid_;
+};
