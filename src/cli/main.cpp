@@ -28,6 +28,7 @@
 #include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
 #include "platform/qt/QtMemoBox.h"
+#include "platform/qt/QtResultsWindow.h"
 #include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtStageWindow.h"
@@ -92,9 +93,10 @@ int RunTests(const CliOptions& options, const TestSelection& selection, bool dis
     QtMemoBox memo(window);
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
+    QtResultsWindow results(history, &window);  // never opened: no menu leads to it
     Platform platform{controls, frame,     boxes,  clock,    threads,    cpu,            settings,
                       drives,   desktop,   files,  processor, system,    registry,       reportFile,
-                      settingsDialog, about, user,  stage,    canvas,     memo,           history};
+                      settingsDialog, about, user,  stage,    canvas,     memo,           history, results};
 
     TFMain form(platform);
     frame.onInterrupt = [&form] { form.BStopClick(); };

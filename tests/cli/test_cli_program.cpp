@@ -195,7 +195,8 @@ private slots:
     void drawingTestsWithADisplay() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display (run under xvfb-run)");
         CliProcess cli(true);
-        QCOMPARE(cli.Run({"--tests", "quadrangle,circle,triangle,text,scroll", "--format", "csv", "--no-history"}), 0);
+        const int exitCode = cli.Run({"--tests", "quadrangle,circle,triangle,text,scroll", "--format", "csv", "--no-history"});
+        QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(exitCode).arg(cli.err)));
         QStringList tests;
         for (const QString& line : QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts).mid(1)) {
             const QStringList fields = line.split(',');

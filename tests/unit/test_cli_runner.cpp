@@ -48,7 +48,7 @@ struct CliBench {
                       fake.cpu,        fake.settings, fake.drives,   fake.desktop, fake.files,
                       fake.processor,  fake.system,   fake.registry, fake.reportFile,
                       fake.settingsDialog, fake.about, fake.user,    fake.stage,   fake.canvas,
-                      fake.memo};
+                      fake.memo, fake.history, fake.results};
     RecordingSuite suite{fake.log};
     TFMain form{platform, suite};
     CliRunner runner{platform, form};

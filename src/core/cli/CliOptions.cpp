@@ -1,6 +1,7 @@
 #include "core/cli/CliOptions.h"
 
-#include "core/cli/CliTestNames.h"
+#include "core/TestWork.h"
+#include "core/cli/DrawingTests.h"
 
 #include <functional>
 #include <map>
@@ -18,10 +19,9 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
             options.allTests = true;
             continue;
         }
-        int row = 0;
-        while (row < 10 && name != QLatin1String(CliTestNames[static_cast<std::size_t>(row)].option)) ++row;
-        if (row == 10) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
-        options.namedTests[static_cast<std::size_t>(row)] = true;
+        const TestWork* test = TestWorkOf(name);
+        if (test == nullptr) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
+        options.namedTests[static_cast<std::size_t>(test - TestWorks.data())] = true;
     }
     return std::nullopt;
 }
@@ -110,7 +110,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
         const bool drawing = IsDrawingTest(row);
         if (named && drawing && !displayReachable) {
             selection.error = UsageError{
-                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(CliTestNames[static_cast<std::size_t>(row)].option))};
+                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(TestWorks[static_cast<std::size_t>(row)].key))};
             return selection;
         }
         const bool chosen = named || (options.allTests && (!drawing || displayReachable));
@@ -148,7 +148,7 @@ QString HelpText() {
 
 QString TestListText() {
     QString text;
-    for (const CliTestName& test : CliTestNames)
-        text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.option).leftJustified(12), QString::fromLatin1(test.title));
+    for (const TestWork& test : TestWorks)
+        text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
     return text + QStringLiteral("%1 every test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
 }

@@ -1,7 +1,7 @@
 #include "core/cli/CliResults.h"
 
 #include "core/SecondsText.h"
-#include "core/cli/CliTestNames.h"
+#include "core/TestWork.h"
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonArray>
@@ -13,9 +13,8 @@ namespace {
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString Title(const QString& key) {
-    for (const CliTestName& test : CliTestNames)
-        if (key == QLatin1String(test.option)) return QString::fromLatin1(test.title);
-    return key;
+    const TestWork* test = TestWorkOf(key);
+    return test ? QString::fromLatin1(test->name) : key;
 }
 
 QString RateText(double rate, const QString& unit) { return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit; }
@@ -66,8 +65,8 @@ QJsonObject SummaryJson(const QList<RunRecord>& runs) {
 
 QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
     QList<TestSummary> summaries;
-    for (const CliTestName& name : CliTestNames) {
-        TestSummary summary{QString::fromLatin1(name.option)};
+    for (const TestWork& work : TestWorks) {
+        TestSummary summary{QString::fromLatin1(work.key)};
         std::vector<double> seconds;
         std::vector<double> rates;
         for (const RunRecord& run : runs) {

@@ -1,7 +1,7 @@
 #include "core/cli/ProgressControls.h"
 
 #include "core/TestRows.h"
-#include "core/cli/CliTestNames.h"
+#include "core/TestWork.h"
 
 void ProgressControls::SetText(Control control, const QString& text) {
     window_.SetText(control, text);
@@ -12,7 +12,7 @@ void ProgressControls::SetText(Control control, const QString& text) {
     }
     const int row = RunningRow();
     if (control == Control::LFill && running_ && !text.isEmpty() && row >= 0)
-        console_.Status(TestTitle(row), text, finished_, total_);
+        console_.Status(QString::fromLatin1(TestWorks[static_cast<std::size_t>(row)].name), text, finished_, total_);
 }
 
 void ProgressControls::SetFontColor(Control control, FontColor color) {

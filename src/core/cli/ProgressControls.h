@@ -20,6 +20,7 @@ public:
     void SetEnabled(Control control, bool enabled) override { window_.SetEnabled(control, enabled); }
     void SetVisible(Control control, bool visible) override { window_.SetVisible(control, visible); }
     void SetFocus(Control control) override { window_.SetFocus(control); }
+    void SetHint(Control control, const QString& text) override { window_.SetHint(control, text); }
 
 private:
     // The first ticked test without a result yet: the one the status line is about.
