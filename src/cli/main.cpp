@@ -66,7 +66,7 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
 }
 
 // The tests through the window's own logic on the console backend; the window shows only for drawing.
-int RunTests(const CliOptions& options, const TestSelection& selection, bool display, QFile& output) {
+int RunTests(const CliOptions& options, const TestSelection& selection, QFile& output) {
     StderrConsole console(options.quiet);
     QtMainWindow window;
     ProgressControls controls(window, console, TestCount(selection.run) * options.repeat);
@@ -94,9 +94,9 @@ int RunTests(const CliOptions& options, const TestSelection& selection, bool dis
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
     QtResultsWindow results(history, &window);  // never opened: no menu leads to it
-    Platform platform{controls, frame,     boxes,  clock,    threads,    cpu,            settings,
-                      drives,   desktop,   files,  processor, system,    registry,       reportFile,
-                      settingsDialog, about, user,  stage,    canvas,     memo,           history, results};
+    Platform platform{controls, frame,  boxes,  clock,  threads, cpu,    settings,       drives, desktop, files,
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
+                      history,  results};
 
     TFMain form(platform);
     frame.onInterrupt = [&form] { form.BStopClick(); };
@@ -151,5 +151,5 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     QApplication::setApplicationDisplayName(AboutProductName);
     InstallFontSubstitutions();
-    return RunTests(options, selection, display, output);
+    return RunTests(options, selection, output);
 }
