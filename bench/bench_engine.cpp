@@ -6,6 +6,7 @@
 //   (directory: the home directory, drive C:, by default)
 
 #include "BenchArguments.h"
+#include "PlainCopies.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
@@ -262,18 +263,6 @@ bool BenchCpu(std::int32_t cpuRounds, int rounds) {
 
 // ---- Memory ----------------------------------------------------------------------------------------
 
-constexpr std::size_t MemoryBlock = 1'044'480;
-constexpr double MemoryCopies = 2.0 * MemoryPasses;
-
-constexpr std::size_t MemoryCapacity = 1'048'576;  // the stream's buffer: the block rounded up to 8,192 bytes
-
-struct AlignedRelease {
-    void operator()(std::uint8_t* bytes) const { ::operator delete(bytes, std::align_val_t{64}); }
-};
-using Buffer = std::unique_ptr<std::uint8_t, AlignedRelease>;
-
-Buffer NewBuffer() { return Buffer(static_cast<std::uint8_t*>(::operator new(MemoryCapacity, std::align_val_t{64}))); }
-
 // The Memory test's timed part: stream A holds the data, stream B is new and takes its buffer in the
 // first copy.
 double ProgramCopies() {
@@ -282,22 +271,6 @@ double ProgramCopies() {
     a.SetSize(MemoryBlock);
     std::memset(a.Data(), 0, MemoryBlock);
     return CpuSecondsOf([&] { CopyBackAndForth(a, b); });
-}
-
-// The same work with memcpy: the second buffer, of the stream's capacity, is taken inside the timed part
-// too and released after it, as the test's is.
-double PlainCopies() {
-    const Buffer a = NewBuffer();
-    std::memset(a.get(), 0, MemoryBlock);
-    Buffer b;
-    return CpuSecondsOf([&] {
-        b = NewBuffer();
-        for (int pass = 0; pass < MemoryPasses; ++pass) {
-            std::memcpy(b.get(), a.get(), MemoryBlock);
-            std::memcpy(a.get(), b.get(), MemoryBlock);
-        }
-        asm volatile("" : : "r"(a.get()), "r"(b.get()) : "memory");
-    });
 }
 
 // A round takes some hundredths of a second, so five are run for each round asked; the verdict is the
@@ -313,7 +286,7 @@ bool BenchMemory(int rounds) {
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const auto measureProgram = [&] { program.push_back(ProgramCopies()); };
-        const auto measurePlain = [&] { plain.push_back(PlainCopies()); };
+        const auto measurePlain = [&] { plain.push_back(PlainCopies(CpuSecondsOf)); };
         if (round % 2 == 0) measureProgram(), measurePlain();
         else measurePlain(), measureProgram();
         ratios.push_back(plain.back() / program.back());

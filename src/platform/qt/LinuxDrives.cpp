@@ -71,7 +71,7 @@ int LinuxDrives::TypeOf(const QByteArray& fileSystem, const QByteArray& device, 
 QString LinuxDrives::DirectoryOf(QChar letter) const {
     const QChar upper = letter.toUpper();
     if (!IsDriveLetter(upper)) return QString();
-    const QString stored = settings_.ReadString(QStringLiteral("Drives"), QString(upper), QString());
+    const QString stored = settings_.ReadString(MapSection, QString(upper), QString());
     if (!stored.isEmpty()) return stored;
     return AutomaticMap(QDir::homePath(), MountPoints()).value(upper);
 }

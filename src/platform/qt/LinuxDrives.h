@@ -12,6 +12,9 @@
 // settings' group "Drives" (value name the letter, value a directory) is mapped there instead.
 class LinuxDrives : public Drives {
 public:
+    // The stored settings' group of letters mapped by hand.
+    static inline const QString MapSection = QStringLiteral("Drives");
+
     explicit LinuxDrives(const SettingsStore& settings) : settings_(settings) {}
     int DriveType(QChar letter) const override;
     QString LocalPath(const QString& drivePath) const override;

@@ -18,8 +18,9 @@ MemoryFacts ReadMemInfo() {
 }
 
 ScreenFacts PrimaryScreen() {
+    // the offscreen platform of a run without a display has a screen of its own making, not the machine's
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return {};
+    if (screen == nullptr || QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
     return {screen->size().width(), screen->size().height(), screen->depth()};
 }
 

@@ -1,0 +1,126 @@
+// The command line's Memory, HDD Write and HDD Read figures against the standard tools on the same machine,
+// taking turns: memcpy of the same copies, and fio's sequential 64 KiB write (direct) and read (through the
+// cache, sequential hint, of the file fio wrote past the cache), all in the same directory.
+//
+//   bench_cli [directory] [--rounds N] [--program PATH]
+//   (directory: the home directory by default; N at least 7, 7 by default)
+
+#include "PlainCopies.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr double TestFileMB = 104'857'600 / 1e6;
+constexpr double NeededShare = 0.90;
+
+struct Figures {
+    std::map<QString, std::vector<double>> rates;  // MB/s by row name, one per round
+};
+
+QJsonObject RunJson(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed: %s\n", qPrintable(program), process.readAllStandardError().constData());
+        std::exit(1);
+    }
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+// The program's three tests in a work directory of their own, without touching the history.
+void ProgramRound(const QString& program, const QString& directory, Figures& figures) {
+    QTemporaryDir work(QDir(directory).filePath(QStringLiteral("bench-cli-XXXXXX")));
+    const QJsonObject results = RunJson(program, {"--tests", "memory,write,read", "--format", "json", "--no-history",
+                                                  "--quiet", "--work-dir", work.path()});
+    const QJsonArray tests = results.value("runs").toArray().at(0).toObject().value("tests").toArray();
+    for (const QJsonValue& value : tests) {
+        const QJsonObject test = value.toObject();
+        const double seconds = test.value("seconds").toDouble();
+        const QString key = test.value("key").toString();
+        if (key == "memory") figures.rates["program Memory"].push_back(MemoryCopies * MemoryBlock / 1e6 / seconds);
+        if (key == "write") figures.rates["program HDD Write"].push_back(TestFileMB / seconds);
+        if (key == "read") figures.rates["program HDD Read"].push_back(TestFileMB / seconds);
+    }
+}
+
+double FioRate(const QString& file, const QStringList& job, const char* direction) {
+    QStringList arguments{"--name=bench-cli", "--filename=" + file, "--bs=64k", "--size=100m", "--ioengine=psync",
+                          "--output-format=json"};
+    const QJsonObject results = RunJson(QStringLiteral("fio"), arguments + job);
+    return results.value("jobs").toArray().at(0).toObject().value(direction).toObject().value("bw_bytes").toDouble() / 1e6;
+}
+
+// fio writes its file past the cache, then reads it back through the cache.
+void ReferenceRound(const QString& directory, Figures& figures) {
+    figures.rates["memcpy Memory"].push_back(MemoryCopies * MemoryBlock / 1e6 / PlainCopies([](auto work) { return WallSecondsOf(work); }));
+    const QString file = QDir(directory).filePath(QStringLiteral("bench-cli-fio.dat"));
+    figures.rates["fio HDD Write"].push_back(FioRate(file, {"--rw=write", "--direct=1"}, "write"));
+    figures.rates["fio HDD Read"].push_back(
+        FioRate(file, {"--rw=read", "--direct=0", "--invalidate=1", "--fadvise_hint=sequential"}, "read"));
+    QFile::remove(file);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool Compare(const Figures& figures, const char* test, const char* reference) {
+    const std::vector<double>& program = figures.rates.at(QStringLiteral("program ") + test);
+    const std::vector<double>& tool = figures.rates.at(QString::fromLatin1(reference) + QLatin1Char(' ') + test);
+    std::printf("\n%s (MB/s per round)\n  program:", test);
+    for (double rate : program) std::printf(" %.0f", rate);
+    std::printf("\n  %-8s", (QString::fromLatin1(reference) + ":").toLatin1().constData());
+    for (double rate : tool) std::printf(" %.0f", rate);
+    const double share = Median(program) / Median(tool);
+    const bool met = share >= NeededShare;
+    std::printf("\n  median: program %.0f, %s %.0f: %.1f %% (needs %.0f %%)  %s\n", Median(program), reference,
+                Median(tool), share * 100, NeededShare * 100, met ? "met" : "MISSED");
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    int rounds = 7;
+    QString program = QDir(app.applicationDirPath()).filePath(QStringLiteral("../src/cli/tavorn-lite-cli"));
+    QString directory = QDir::homePath();
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        if (argument == "--rounds" && !arguments.isEmpty())
+            rounds = std::max(7, arguments.takeFirst().toInt());
+        else if (argument == "--program" && !arguments.isEmpty())
+            program = arguments.takeFirst();
+        else
+            directory = argument;
+    }
+    std::printf("%d rounds in %s, program and tools taking turns\n", rounds, qPrintable(directory));
+    Figures figures;
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) ProgramRound(program, directory, figures);
+        ReferenceRound(directory, figures);
+        if (round % 2 == 1) ProgramRound(program, directory, figures);
+        std::fprintf(stderr, "round %d of %d done\n", round + 1, rounds);
+    }
+    bool met = Compare(figures, "Memory", "memcpy");
+    met &= Compare(figures, "HDD Write", "fio");
+    met &= Compare(figures, "HDD Read", "fio");
+    std::printf(met ? "\nAll goals met.\n" : "\nA goal was missed.\n");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,155 @@
+#include "core/AboutFacts.h"
+#include "core/TFMain.h"
+#include "core/cli/CliOptions.h"
+#include "core/cli/CliResults.h"
+#include "core/cli/CliRunner.h"
+#include "core/cli/ProgressControls.h"
+#include "core/history/RunRecordJson.h"
+#include "platform/console/CapturedHistory.h"
+#include "platform/console/ConsoleBoxes.h"
+#include "platform/console/ConsoleDesktop.h"
+#include "platform/console/ConsoleFrame.h"
+#include "platform/console/DisplayConnection.h"
+#include "platform/console/InterruptSignals.h"
+#include "platform/console/StderrConsole.h"
+#include "platform/console/WorkDirSettings.h"
+#include "platform/qt/FontFaces.h"
+#include "platform/qt/LinuxCpuFacts.h"
+#include "platform/qt/LinuxDrives.h"
+#include "platform/qt/LinuxHistoryFile.h"
+#include "platform/qt/LinuxProcessorFacts.h"
+#include "platform/qt/LinuxReportFile.h"
+#include "platform/qt/LinuxSystemFacts.h"
+#include "platform/qt/LinuxUserFacts.h"
+#include "platform/qt/MonotonicClock.h"
+#include "platform/qt/NoMachineRegistry.h"
+#include "platform/qt/PaintSurface.h"
+#include "platform/qt/PosixWorkFileSystem.h"
+#include "platform/qt/QtAboutBox.h"
+#include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtMemoBox.h"
+#include "platform/qt/QtResultsWindow.h"
+#include "platform/qt/QtSettingsDialog.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtStageWindow.h"
+#include "platform/qt/QtWorkerThreads.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+
+int UsageFailure(const UsageError& error) {
+    Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(error.message) + UsageLine());
+    return ExitUsage;
+}
+
+int TestCount(const std::array<bool, 10>& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
+
+QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
+    QList<RunRecord> runs;
+    for (const QByteArray& line : lines)
+        if (const std::optional<RunRecord> run = RunFromLine(line)) runs.append(*run);
+    const bool repeated = options.repeat > 1;
+    switch (options.format) {
+    case OutputFormat::Json: return ResultsJson(runs, repeated);
+    case OutputFormat::Csv: return ResultsCsv(runs).toUtf8();
+    case OutputFormat::Table: break;
+    }
+    return ResultsTable(runs, repeated).toUtf8();
+}
+
+// The tests through the window's own logic on the console backend; the window shows only for drawing.
+int RunTests(const CliOptions& options, const TestSelection& selection, QFile& output) {
+    StderrConsole console(options.quiet);
+    QtMainWindow window;
+    ProgressControls controls(window, console, TestCount(selection.run) * options.repeat);
+    ConsoleFrame frame(window);
+    ConsoleBoxes boxes(console);
+    MonotonicClock clock;
+    QtWorkerThreads threads;
+    QtSettingsStore storedSettings;
+    WorkDirSettings workDirSettings(storedSettings, QDir(options.workDir).absolutePath());
+    SettingsStore& settings = options.workDir.isEmpty() ? static_cast<SettingsStore&>(storedSettings) : workDirSettings;
+    LinuxDrives drives(settings);
+    ConsoleDesktop desktop(console);
+    PosixWorkFileSystem files;
+    LinuxProcessorFacts processor;
+    LinuxCpuFacts cpu(processor, clock);
+    LinuxSystemFacts system;
+    NoMachineRegistry registry;
+    LinuxReportFile reportFile;
+    QtSettingsDialog settingsDialog(&window);
+    QtAboutBox about(&window);
+    LinuxUserFacts user;
+    QtStageWindow stage(window);
+    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
+    QtMemoBox memo(window);
+    LinuxHistoryFile storedHistory;
+    CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
+    QtResultsWindow results(history, &window);  // never opened: no menu leads to it
+    Platform platform{controls, frame,  boxes,  clock,  threads, cpu,    settings,       drives, desktop, files,
+                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
+                      history,  results};
+
+    TFMain form(platform);
+    frame.onInterrupt = [&form] { form.BStopClick(); };
+    InterruptSignals::Install();
+    form.FormCreate();
+    if (selection.skippedDrawing) console.Note(QStringLiteral("Drawing tests skipped: no display."));
+    if (selection.drawing) {
+        window.CentreOnScreen();
+        window.show();
+    }
+    CliRunner runner(platform, form);
+    const bool complete = runner.Run({selection.run, options.repeat, options.report});
+    window.hide();
+    console.EndStatus();
+
+    output.write(Results(options, history.Appended()));
+    output.flush();
+    if (const int signal = InterruptSignals::Received()) return 128 + signal;
+    return complete && !boxes.ErrorShown() ? ExitAllRan : ExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (parsed.error) return UsageFailure(*parsed.error);
+    const CliOptions& options = parsed.options;
+    if (options.help || options.version || options.list) {
+        Print(stdout, options.help      ? HelpText()
+                      : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
+                                        : TestListText());
+        return ExitAllRan;
+    }
+
+    const bool display = DisplayReachable();
+    const TestSelection selection = SelectTests(options, display);
+    if (selection.error) return UsageFailure(*selection.error);
+
+    QFile output(options.output);
+    const bool opened = options.output.isEmpty() ? output.open(stdout, QIODevice::WriteOnly)
+                                                 : output.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!opened) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: cannot write %1: %2\n").arg(options.output, output.errorString()));
+        return ExitFailed;
+    }
+
+    // Without a display the window's objects still exist, on Qt's offscreen platform; they are never shown.
+    if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;  // the command line is this program's own, not the toolkit's
+    QApplication app(qtArgc, argv);
+    QApplication::setApplicationDisplayName(AboutProductName);
+    InstallFontSubstitutions();
+    return RunTests(options, selection, output);
+}

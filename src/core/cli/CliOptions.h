@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+enum class OutputFormat { Table, Json, Csv };
+
+// The command line as given; what it selects is decided once the display is known (SelectTests).
+struct CliOptions {
+    std::array<bool, 10> namedTests{};  // tests asked for by name
+    bool allTests = true;                // no --tests, or "all" among them
+    int repeat = 1;
+    QString workDir;
+    OutputFormat format = OutputFormat::Table;
+    QString output;
+    bool report = false;
+    bool noHistory = false;
+    bool quiet = false;
+    bool list = false;
+    bool help = false;
+    bool version = false;
+};
+
+// A command line the program cannot run: its message, shown with the usage line, exit code 2.
+struct UsageError {
+    QString message;
+};
+
+struct ParsedCommandLine {
+    CliOptions options;
+    std::optional<UsageError> error;
+};
+
+constexpr int ExitAllRan = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+constexpr int MaxRepeat = 1000;
+
+// The arguments after the program name; "--name value" and "--name=value" alike.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+// The tests a run does: the named ones, or every test that can run here. Without a display the drawing
+// tests drop out of "every test" (skippedDrawing tells the caller to say so); named, they are an error.
+struct TestSelection {
+    std::array<bool, 10> run{};
+    bool skippedDrawing = false;
+    bool drawing = false;  // a drawing test is among them: the window has to show
+    std::optional<UsageError> error;
+};
+TestSelection SelectTests(const CliOptions& options, bool displayReachable);
+
+QString UsageLine();
+// The usage line, then each option in one line.
+QString HelpText();
+// Each test's --tests name beside its title, then "all".
+QString TestListText();

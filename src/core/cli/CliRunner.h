@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/TFMain.h"
+
+#include <array>
+
+// Runs the selected tests through the main window's own run sequence, as often as asked: each run is a
+// Start with the selected rows ticked (the run sequence adds it to the history). A run that does not end
+// complete (stopped, or a failure) ends the series.
+class CliRunner {
+public:
+    CliRunner(Platform& platform, TFMain& form) : p_(platform), form_(form) {}
+
+    struct Plan {
+        std::array<bool, 10> tests{};
+        int repeat = 1;
+        bool report = false;  // the Report command after every complete run
+    };
+
+    // Returns whether every run ended complete.
+    bool Run(const Plan& plan);
+
+private:
+    Platform& p_;
+    TFMain& form_;
+};

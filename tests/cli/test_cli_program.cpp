@@ -1,0 +1,213 @@
+#include "core/history/RunRecordJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString Program = QStringLiteral(CLI_PROGRAM);
+const QString UsageStart = QStringLiteral("Usage: tavorn-lite-cli [--tests LIST]");
+
+// The program with a home, settings and history of its own, with or without the display of the test run.
+struct CliProcess {
+    explicit CliProcess(bool withDisplay = false) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!withDisplay) {
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        process.setProcessEnvironment(environment);
+    }
+    void Start(const QStringList& arguments, const QString& program = Program) { process.start(program, arguments); }
+    int Run(const QStringList& arguments, const QString& program = Program) {
+        Start(arguments, program);
+        return Finish();
+    }
+    int Finish() {
+        if (!process.waitForFinished(600'000)) return -1;
+        out = process.readAllStandardOutput();
+        err += QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QStringList HistoryLines() const {
+        QFile file(home.filePath(QStringLiteral(".local/share/TAVORN/results.jsonl")));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir home;
+    QProcess process;
+    QByteArray out;
+    QString err;
+};
+
+QStringList Keys(const QJsonObject& run) {
+    QStringList keys;
+    for (const QJsonValue& test : run.value("tests").toArray()) keys << test.toObject().value("key").toString();
+    return keys;
+}
+
+// Every test's precise seconds lie within a tenth of its time trial.
+void ExpectPreciseAgreesWithTenths(const QJsonObject& run) {
+    for (const QJsonValue& value : run.value("tests").toArray()) {
+        const QJsonObject test = value.toObject();
+        const double seconds = test.value("seconds").toDouble();
+        const double tenths = test.value("tenths").toDouble();
+        QVERIFY2(seconds > 0 && std::abs(seconds - tenths / 10) < 0.1, qPrintable(test.value("key").toString()));
+    }
+}
+
+QJsonObject ParsedJson(const QByteArray& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject{{"parse error", error.errorString()}};
+}
+
+QStringList Left(const QTemporaryDir& work) { return QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+}  // namespace
+
+class CliProgramTest : public QObject {
+    Q_OBJECT
+private slots:
+    void answersWithoutRunning_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "TAVORN Lite Version 1.20\n" << "";
+        QTest::newRow("help wins over a run") << QStringList{"--tests", "read", "--help"} << 0 << UsageStart << "";
+        QTest::newRow("list") << QStringList{"--list"} << 0 << "integer      Integer\n" << "";
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
+                                        << "tavorn-lite-cli: unknown option \"--fast\"\n" + UsageStart;
+        QTest::newRow("bad repeat") << QStringList{"--repeat", "0", "--tests", "read"} << 2 << ""
+                                    << "tavorn-lite-cli: --repeat takes a whole number from 1 to 1000, not \"0\"\n" + UsageStart;
+        QTest::newRow("drawing test named without a display")
+            << QStringList{"--tests", "memory,scroll"} << 2 << ""
+            << "tavorn-lite-cli: the scroll test needs a display, and none is reachable\n" + UsageStart;
+        QTest::newRow("output that cannot be written")
+            << QStringList{"--tests", "memory", "--output", "/nonexistent/results.json"} << 1 << ""
+            << "tavorn-lite-cli: cannot write /nonexistent/results.json: ";
+    }
+    void answersWithoutRunning() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        CliProcess cli;
+        QCOMPARE(cli.Run(arguments), exitCode);
+        // an empty expectation means nothing at all on that stream
+        const QString printed = QString::fromUtf8(cli.out);
+        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+        QVERIFY2(err.isEmpty() ? cli.err.isEmpty() : cli.err.startsWith(err), qPrintable(cli.err));
+        QVERIFY(cli.HistoryLines().isEmpty());
+    }
+
+    // Without a display: every test that can run here, each as the history keeps it, and no work file left.
+    void runsCpuMemoryAndDiskTestsWithoutADisplay() {
+        CliProcess cli;
+        QTemporaryDir work;
+        QCOMPARE(cli.Run({"--tests", "all", "--format", "json", "--work-dir", work.path()}), 0);
+        QVERIFY2(cli.err.contains("Drawing tests skipped: no display.\n"), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("HDD Read: HDD Reading ability measure.\n"), qPrintable(cli.err));
+        const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
+        QCOMPARE(runs.size(), 1);
+        const QJsonObject run = runs[0].toObject();
+        QCOMPARE(Keys(run), (QStringList{"integer", "float", "memory", "write", "read"}));
+        QVERIFY(run.value("complete").toBool());
+        ExpectPreciseAgreesWithTenths(run);
+        QCOMPARE(Left(work), QStringList{});
+        const QStringList history = cli.HistoryLines();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(RunToJson(*RunFromLine(history[0].toUtf8())), run);
+    }
+
+    // A series with the report: medians in the summary, a history line and a report block per run.
+    void repeatsWithReportAndHistory() {
+        CliProcess cli;
+        QTemporaryDir work;
+        QTemporaryDir programDir;  // the report file lies beside the program
+        const QString program = programDir.filePath("tavorn-lite-cli");
+        QVERIFY(QFile::copy(Program, program));
+        QCOMPARE(cli.Run({"--tests=memory", "--repeat=3", "--report", "--format=json", "--work-dir=" + work.path(),
+                          "--output", programDir.filePath("results.json")},
+                         program),
+                 0);
+        QCOMPARE(cli.out, QByteArray());
+        QFile results(programDir.filePath("results.json"));
+        QVERIFY(results.open(QIODevice::ReadOnly));
+        const QJsonObject json = ParsedJson(results.readAll());
+        QCOMPARE(json.value("runs").toArray().size(), 3);
+        const QJsonObject memory = json.value("summary").toObject().value("tests").toArray().at(0).toObject();
+        QCOMPARE(memory.value("key").toString(), QStringLiteral("memory"));
+        QCOMPARE(memory.value("runs").toInt(), 3);
+        const QJsonObject seconds = memory.value("seconds").toObject();
+        QVERIFY(seconds.value("min").toDouble() <= seconds.value("median").toDouble());
+        QVERIFY(seconds.value("median").toDouble() <= seconds.value("max").toDouble());
+        QCOMPARE(cli.HistoryLines().size(), 3);
+        QFile report(programDir.filePath("tavorn-lite.txt"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll().count("<> TAVORN Lite Time Trial Result <>"), 3);
+        QCOMPARE(cli.err.count("Report: " + report.fileName()), 3);
+        QCOMPARE(Left(work), QStringList{});
+    }
+
+    void signalDuringTheDiskTests_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("SIGINT") << SIGINT << 130;
+        QTest::newRow("SIGTERM") << SIGTERM << 143;
+    }
+    void signalDuringTheDiskTests() {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        CliProcess cli;
+        QTemporaryDir work;
+        cli.Start({"--tests", "memory,write,read", "--repeat", "2", "--format", "json", "--no-history", "--work-dir",
+                   work.path()});
+        cli.process.setReadChannel(QProcess::StandardError);
+        while (!cli.err.contains("HDD Write: HDD Writing ability measure.") && cli.process.waitForReadyRead(60'000))
+            cli.err += QString::fromUtf8(cli.process.readAllStandardError());
+        QVERIFY2(cli.err.contains("HDD Write: HDD Writing ability measure."), qPrintable(cli.err));
+        ::kill(static_cast<pid_t>(cli.process.processId()), signal);
+        QCOMPARE(cli.Finish(), exitCode);
+        const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
+        QCOMPARE(runs.size(), 1);
+        const QJsonObject run = runs[0].toObject();
+        QVERIFY(!run.value("complete").toBool());
+        QVERIFY(Keys(run).contains("memory"));
+        QVERIFY(!Keys(run).contains("read"));
+        ExpectPreciseAgreesWithTenths(run);
+        QCOMPARE(Left(work), QStringList{});
+        QVERIFY(cli.HistoryLines().isEmpty());
+    }
+
+    // Under the test run's X server the drawing tests draw on the real stage, from the command line.
+    void drawingTestsWithADisplay() {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display (run under xvfb-run)");
+        CliProcess cli(true);
+        const int exitCode = cli.Run({"--tests", "quadrangle,circle,triangle,text,scroll", "--format", "csv", "--no-history"});
+        QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(exitCode).arg(cli.err)));
+        QStringList tests;
+        for (const QString& line : QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts).mid(1)) {
+            const QStringList fields = line.split(',');
+            tests << fields.value(2);
+            QVERIFY2(std::abs(fields.value(4).toDouble() - fields.value(3).toDouble() / 10) < 0.1, qPrintable(line));
+        }
+        QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
+        QVERIFY(cli.err.contains("Scroll: Drawing ability measure.\n"));
+        QVERIFY(!cli.err.contains("skipped"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliProgramTest)
+#include "test_cli_program.moc"

@@ -1,0 +1,153 @@
+#include "core/cli/CliOptions.h"
+
+#include <QtTest>
+
+namespace {
+
+// The tests a selection runs, as their --tests names.
+QStringList Names(const std::array<bool, 10>& run) {
+    static const char* names[] = {"integer", "float",  "quadrangle", "circle", "triangle",
+                                  "text",    "scroll", "memory",     "write",  "read"};
+    QStringList chosen;
+    for (int row = 0; row < 10; ++row)
+        if (run[static_cast<std::size_t>(row)]) chosen << QString::fromLatin1(names[row]);
+    return chosen;
+}
+
+// The parsed options in one line, so that a table row can state all of them.
+QString Summary(const CliOptions& o) {
+    const char* formats[] = {"table", "json", "csv"};
+    QStringList flags;
+    if (o.report) flags << "report";
+    if (o.noHistory) flags << "no-history";
+    if (o.quiet) flags << "quiet";
+    if (o.list) flags << "list";
+    if (o.help) flags << "help";
+    if (o.version) flags << "version";
+    return QStringLiteral("tests=%1%2 repeat=%3 dir=%4 format=%5 output=%6 flags=%7")
+        .arg(o.allTests ? "all" : "", (o.allTests && !Names(o.namedTests).isEmpty() ? "+" : "") + Names(o.namedTests).join(','))
+        .arg(o.repeat)
+        .arg(o.workDir, QString::fromLatin1(formats[static_cast<int>(o.format)]), o.output, flags.join(','));
+}
+
+}  // namespace
+
+class CliOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parsesGoodCommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("summary");
+        const QString defaults = "tests=all repeat=1 dir= format=table output= flags=";
+        QTest::newRow("nothing") << QStringList{} << defaults;
+        QTest::newRow("done-when line")
+            << QStringList{"--tests", "memory,write,read", "--repeat", "3", "--format", "json", "--work-dir", "/tmp/x"}
+            << "tests=memory,write,read repeat=3 dir=/tmp/x format=json output= flags=";
+        QTest::newRow("equals forms") << QStringList{"--tests=integer", "--repeat=12", "--format=csv", "--output=r.csv"}
+                                      << "tests=integer repeat=12 dir= format=csv output=r.csv flags=";
+        QTest::newRow("all with a name") << QStringList{"--tests", "all,scroll"}
+                                         << "tests=all+scroll repeat=1 dir= format=table output= flags=";
+        QTest::newRow("last --tests wins") << QStringList{"--tests", "read", "--tests", "float"}
+                                           << "tests=float repeat=1 dir= format=table output= flags=";
+        QTest::newRow("every flag")
+            << QStringList{"--report", "--no-history", "--quiet", "--list", "--help", "--version"}
+            << "tests=all repeat=1 dir= format=table output= flags=report,no-history,quiet,list,help,version";
+        QTest::newRow("largest repeat") << QStringList{"--repeat", "1000"}
+                                        << "tests=all repeat=1000 dir= format=table output= flags=";
+        QTest::newRow("a value that looks like an option") << QStringList{"--output", "--report"}
+                                                           << "tests=all repeat=1 dir= format=table output=--report flags=";
+    }
+    void parsesGoodCommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, summary);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY2(!parsed.error, qPrintable(parsed.error ? parsed.error->message : QString()));
+        QCOMPARE(Summary(parsed.options), summary);
+    }
+
+    void refusesBadCommandLines_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--fast"} << "unknown option \"--fast\"";
+        QTest::newRow("single dash") << QStringList{"-q"} << "unknown option \"-q\"";
+        QTest::newRow("positional") << QStringList{"memory"} << "unexpected argument \"memory\"";
+        QTest::newRow("unknown test") << QStringList{"--tests", "memory,disk"} << "unknown test \"disk\" (see --list)";
+        QTest::newRow("empty test name") << QStringList{"--tests", "memory,"} << "unknown test \"\" (see --list)";
+        QTest::newRow("test names are lower case") << QStringList{"--tests=Memory"} << "unknown test \"Memory\" (see --list)";
+        QTest::newRow("missing value") << QStringList{"--repeat"} << "--repeat needs a value";
+        QTest::newRow("zero repeats") << QStringList{"--repeat", "0"} << "--repeat takes a whole number from 1 to 1000, not \"0\"";
+        QTest::newRow("too many repeats") << QStringList{"--repeat=1001"} << "--repeat takes a whole number from 1 to 1000, not \"1001\"";
+        QTest::newRow("not a number") << QStringList{"--repeat", "3x"} << "--repeat takes a whole number from 1 to 1000, not \"3x\"";
+        QTest::newRow("unknown format") << QStringList{"--format", "xml"} << "--format takes table, json or csv, not \"xml\"";
+        QTest::newRow("empty work dir") << QStringList{"--work-dir="} << "--work-dir needs a path";
+        QTest::newRow("empty output") << QStringList{"--output", ""} << "--output needs a path";
+        QTest::newRow("flag with a value") << QStringList{"--quiet=yes"} << "--quiet takes no value";
+        QTest::newRow("first error is the one named") << QStringList{"--repeat", "2", "--bogus", "--format", "xml"}
+                                                      << "unknown option \"--bogus\"";
+    }
+    void refusesBadCommandLines() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY(parsed.error);
+        QCOMPARE(parsed.error->message, message);
+    }
+
+    void selectsByDisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<bool>("skippedNote");
+        QTest::addColumn<QString>("error");
+        const QString all = "integer,float,quadrangle,circle,triangle,text,scroll,memory,write,read";
+        const QString headless = "integer,float,memory,write,read";
+        QTest::newRow("default with display") << QStringList{} << true << all << false << "";
+        QTest::newRow("default without display") << QStringList{} << false << headless << true << "";
+        QTest::newRow("all without display") << QStringList{"--tests=all"} << false << headless << true << "";
+        QTest::newRow("named drawing with display") << QStringList{"--tests=scroll,integer"} << true << "integer,scroll"
+                                                    << false << "";
+        QTest::newRow("named drawing without display")
+            << QStringList{"--tests=memory,circle"} << false << "" << false
+            << "the circle test needs a display, and none is reachable";
+        QTest::newRow("all plus a named drawing test without display")
+            << QStringList{"--tests=all,text"} << false << "" << false << "the text test needs a display, and none is reachable";
+        QTest::newRow("no drawing named, no display") << QStringList{"--tests=read"} << false << "read" << false << "";
+    }
+    void selectsByDisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(QString, tests);
+        QFETCH(bool, skippedNote);
+        QFETCH(QString, error);
+        const TestSelection selection = SelectTests(ParseCommandLine(arguments).options, display);
+        QCOMPARE(selection.error ? selection.error->message : QString(), error);
+        if (selection.error) return;
+        QCOMPARE(Names(selection.run).join(','), tests);
+        QCOMPARE(selection.skippedDrawing, skippedNote);
+        const QStringList drawing{"quadrangle", "circle", "triangle", "text", "scroll"};
+        QCOMPARE(selection.drawing, std::any_of(drawing.begin(), drawing.end(), [&](const QString& t) { return tests.split(',').contains(t); }));
+    }
+
+    void helpNamesEveryOptionOnItsOwnLine() {
+        const QStringList lines = HelpText().split('\n');
+        QVERIFY(HelpText().startsWith(UsageLine()));
+        for (const char* option : {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report",
+                                   "--no-history", "--quiet", "--list", "--help", "--version"}) {
+            const auto described = std::count_if(lines.begin(), lines.end(), [option](const QString& line) {
+                return line.startsWith(QStringLiteral("  ") + QLatin1String(option) + QLatin1Char(' '));
+            });
+            QVERIFY2(described == 1, option);
+        }
+    }
+
+    void listNamesTheTenTestsInRunOrderThenAll() {
+        QStringList names;
+        for (const QString& line : TestListText().split('\n', Qt::SkipEmptyParts)) names << line.section(' ', 0, 0);
+        QCOMPARE(names, (QStringList{"integer", "float", "quadrangle", "circle", "triangle", "text", "scroll", "memory",
+                                     "write", "read", "all"}));
+        QVERIFY(TestListText().contains("write        HDD Write\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliOptionsTest)
+#include "test_cli_options.moc"

@@ -1,0 +1,135 @@
+#include "core/cli/CliResults.h"
+#include "core/history/RunRecordJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+TestResult Test(const char* key, Tenths tenths, double seconds, double rate, const char* unit) {
+    return TestResult{QString::fromLatin1(key), tenths, seconds, rate, QString::fromLatin1(unit)};
+}
+
+RunRecord Run(QList<TestResult> tests, bool complete = true) {
+    RunRecord run;
+    run.date = QDateTime(QDate(2026, 12, 17), QTime(2, 30), QTimeZone(3600));
+    run.complete = complete;
+    run.pcName = QStringLiteral("bench-host");
+    run.tests = tests;
+    return run;
+}
+
+// Three runs of memory and read; the second run also has integer, the third misses read (stopped).
+QList<RunRecord> Series() {
+    return {Run({Test("memory", 1, 0.12, 85333.33, "MByte/sec"), Test("read", 4, 0.40, 250.0, "MByte/sec")}),
+            Run({Test("integer", 12, 1.23, 32520.33, "KInOp/sec"), Test("memory", 1, 0.10, 102400.0, "MByte/sec"),
+                 Test("read", 5, 0.50, 200.0, "MByte/sec")}),
+            Run({Test("memory", 2, 0.20, 51200.0, "MByte/sec")}, false)};
+}
+
+}  // namespace
+
+class CliResultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void spreadOfValues_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("median");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("deviation");
+        QTest::newRow("none") << QList<double>{} << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("one value has no spread") << QList<double>{2.5} << 2.5 << 2.5 << 2.5 << 0.0;
+        QTest::newRow("odd count, unsorted") << QList<double>{3, 1, 2} << 2.0 << 1.0 << 3.0 << 0.5;
+        QTest::newRow("even count: mean of the middle two") << QList<double>{4, 1, 3, 2} << 2.5 << 1.0 << 4.0
+                                                            << std::sqrt(5.0 / 3.0) / 2.5;
+        QTest::newRow("equal values") << QList<double>{7, 7, 7} << 7.0 << 7.0 << 7.0 << 0.0;
+        QTest::newRow("zero mean keeps the spread at zero") << QList<double>{0, 0} << 0.0 << 0.0 << 0.0 << 0.0;
+    }
+    void spreadOfValues() {
+        QFETCH(QList<double>, values);
+        QFETCH(double, median);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, deviation);
+        const Spread spread = SpreadOf(std::vector<double>(values.begin(), values.end()));
+        QCOMPARE(spread.median, median);
+        QCOMPARE(spread.min, min);
+        QCOMPARE(spread.max, max);
+        QVERIFY(qAbs(spread.relativeDeviation - deviation) < 1e-12);
+    }
+
+    void summaryCountsOnlyTheRunsThatFinishedATest() {
+        const QList<TestSummary> summaries = Summarize(Series());
+        QCOMPARE(summaries.size(), 3);
+        QCOMPARE(summaries[0].key, QStringLiteral("integer"));  // run order, not first appearance
+        QCOMPARE(summaries[0].runs, 1);
+        QCOMPARE(summaries[1].key, QStringLiteral("memory"));
+        QCOMPARE(summaries[1].runs, 3);
+        QCOMPARE(summaries[1].seconds.median, 0.12);
+        QCOMPARE(summaries[1].rate.median, 85333.33);
+        QCOMPARE(summaries[1].rate.max, 102400.0);
+        QCOMPARE(summaries[2].key, QStringLiteral("read"));
+        QCOMPARE(summaries[2].runs, 2);
+        QCOMPARE(summaries[2].seconds.median, 0.45);
+        QCOMPARE(summaries[2].unit, QStringLiteral("MByte/sec"));
+    }
+
+    void jsonHoldsTheRunsAsTheHistoryAndASummaryWhenRepeated() {
+        const QList<RunRecord> runs = Series();
+        QJsonParseError error;
+        const QJsonObject repeated = QJsonDocument::fromJson(ResultsJson(runs, true), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonArray array = repeated.value("runs").toArray();
+        QCOMPARE(array.size(), 3);
+        for (int i = 0; i < 3; ++i) QCOMPARE(array[i].toObject(), RunToJson(runs[i]));
+        const QJsonObject summary = repeated.value("summary").toObject();
+        QCOMPARE(summary.value("runs").toInt(), 3);
+        const QJsonObject memory = summary.value("tests").toArray().at(1).toObject();
+        QCOMPARE(memory.value("key").toString(), QStringLiteral("memory"));
+        QCOMPARE(memory.value("runs").toInt(), 3);
+        QCOMPARE(memory.value("seconds").toObject().value("median").toDouble(), 0.12);
+        QCOMPARE(memory.value("seconds").toObject().value("min").toDouble(), 0.10);
+        QCOMPARE(memory.value("seconds").toObject().value("max").toDouble(), 0.20);
+        QVERIFY(memory.value("seconds").toObject().value("relativeDeviation").toDouble() > 0.3);
+        QCOMPARE(memory.value("rate").toObject().value("median").toDouble(), 85333.33);
+
+        const QJsonObject single = QJsonDocument::fromJson(ResultsJson(runs.mid(0, 1), false)).object();
+        QCOMPARE(single.keys(), QStringList{"runs"});
+        QCOMPARE(QJsonDocument::fromJson(ResultsJson({}, true)).object().value("runs").toArray().size(), 0);
+    }
+
+    void csvHasOneRowPerTestAndRun() {
+        const QStringList lines = ResultsCsv(Series()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 6);
+        QCOMPARE(lines[0], QStringLiteral("run,date,test,tenths,seconds,rate,unit"));
+        QCOMPARE(lines[1], QStringLiteral("1,2026-12-17T02:30:00+01:00,memory,1,0.120000000,85333.33,MByte/sec"));
+        QCOMPARE(lines[3], QStringLiteral("2,2026-12-17T02:30:00+01:00,integer,12,1.230000000,32520.33,KInOp/sec"));
+        QCOMPARE(lines[6], QStringLiteral("3,2026-12-17T02:30:00+01:00,memory,2,0.200000000,51200.00,MByte/sec"));
+    }
+
+    void tableOfOneRunShowsTheTimeTrialBesideThePreciseSeconds() {
+        const QStringList lines = ResultsTable(Series().mid(1, 1), false).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith("Test"));
+        QCOMPARE(lines[1].simplified(), QStringLiteral("Integer 1.2sec 1.230000 32520.33 KInOp/sec"));
+        QCOMPARE(lines[3].simplified(), QStringLiteral("HDD Read 0.5sec 0.500000 200.00 MByte/sec"));
+        QCOMPARE(lines[4].simplified(), QStringLiteral("Total 1.8sec 1.830000"));
+    }
+
+    void tableOfASeriesShowsMedianMinMaxAndSpread() {
+        const QStringList lines = ResultsTable(Series(), true).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0].simplified(), QStringLiteral("Test Runs Median s Min s Max s Spread Median rate"));
+        QCOMPARE(lines[2].simplified(),
+                 QStringLiteral("Memory 3 0.120000 0.100000 0.200000 %1 % 85333.33 MByte/sec")
+                     .arg(SpreadOf({0.12, 0.10, 0.20}).relativeDeviation * 100, 0, 'f', 1));
+        QCOMPARE(lines[3].simplified(), QStringLiteral("HDD Read 2 0.450000 0.400000 0.500000 15.7 % 225.00 MByte/sec"));
+        QCOMPARE(ResultsTable({}, true), QStringLiteral("No test finished.\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliResultsTest)
+#include "test_cli_results.moc"
