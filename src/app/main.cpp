@@ -20,6 +20,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
+#include "platform/qt/SignalCleanup.h"
 
 #include <QApplication>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("TAVORN Lite"));
     InstallFontSubstitutions();
+    InstallSignalCleanup();
 
     QtMainWindow window;
     QtMessageBoxes boxes(&window);
