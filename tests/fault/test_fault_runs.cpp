@@ -4,6 +4,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,9 +45,17 @@ struct Outcome {
     QStringList lines;  // the boxes, then the buttons' states
 };
 
-// One whole run in a process of its own, with the fault library loaded and set by the environment.
-Outcome RunInChild(const WorkLocation& location, const QString& rows, const Environment& settings = {}) {
+// One whole run in a process of its own, with the fault library loaded and set by the environment;
+// as the unprivileged user "nobody" when asked and run as root, whom permissions do not bind.
+Outcome RunInChild(const WorkLocation& location, const QString& rows, const Environment& settings = {},
+                   bool unprivileged = false) {
     QProcess child;
+    if (unprivileged && ::geteuid() == 0) {
+        child.setChildProcessModifier([] {
+            constexpr id_t nobody = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(127);
+        });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULT_INJECTION));
     // a sanitized build wants its own runtime first; the fault library is not instrumented
@@ -116,6 +126,19 @@ private slots:
             QCOMPARE(location.Report(), EarlierReport);
         }
         QCOMPARE(location.ProgramFiles(), QStringList());
+    }
+
+    void readOnlyWorkLocationEndsTheRunWithItsReason() {
+        WorkLocation location;
+        const QByteArray directory = QFile::encodeName(location.dir.path());
+        QVERIFY(::chmod(directory.constData(), 0555) == 0);
+        const Outcome outcome = RunInChild(location, "7,8,9", {}, true);
+        ::chmod(directory.constData(), 0755);
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.lines,
+                 QStringList{"box error Locking C:\\TAVORN.lock: Permission denied"} + IdleAfterFailure);
+        QCOMPARE(location.ProgramFiles(), QStringList());
+        QCOMPARE(location.Report(), EarlierReport);
     }
 
     void signalInEachPhaseRemovesTheWorkFiles_data() {
