@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,6 +55,7 @@ Outcome RunInChild(const WorkLocation& location, const QString& rows, const Envi
         child.setChildProcessModifier([] {
             constexpr id_t nobody = 65534;
             if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(127);
+            ::prctl(PR_SET_DUMPABLE, 1);  // the leak checker of a sanitized build inspects the process
         });
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -53,7 +53,7 @@ void WorkFiles::RemoveIfExists(const WorkFileName& file) {
 void WorkFiles::Discard(const WorkFileName& file) noexcept {
     try {
         RemoveIfExists(file);
-    } catch (const PlatformError&) {
+    } catch (const std::exception&) {
         // kept for RemoveWorkFiles; the error that brought us here is the one to report
     }
 }
