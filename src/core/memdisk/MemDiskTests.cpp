@@ -54,9 +54,10 @@ void MemDiskTests::ReadTest() {
     files_.ScratchPass();
     const WorkFileName& readFile = files_.WorkFile(3);
     // the write-through open would create a missing file, and the test would time reading nothing
-    if (!p_.files.Exists(readFile.path)) throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
+    if (!p_.files.Exists(readFile.path))
+        throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.ReadTime, files_.WorkFile(3), Control::KRead3, [&](const WorkFileName& testFile) {
+    TimedFileTest(store_.ReadTime, readFile, Control::KRead3, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenWriteThrough(testFile);
         ReadTestBlocks(file, buffer);
         file.Close();
