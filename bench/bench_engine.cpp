@@ -312,7 +312,7 @@ void Evict(const QString& path) {
 
 double ProgramWrite(WorkFileSystem& files, const QString& path, const PatternBlock& block) {
     return SecondsOf([&] {
-        DiskFile file = DiskFile::Unbuffered(files, path);
+        DiskFile file = DiskFile::Unbuffered(files, {path, path});
         WriteTestBlocks(file, block);
         file.Close();
     });
@@ -320,7 +320,7 @@ double ProgramWrite(WorkFileSystem& files, const QString& path, const PatternBlo
 
 double ProgramRead(WorkFileSystem& files, const QString& path, AlignedBlock& buffer) {
     return SecondsOf([&] {
-        DiskFile file = DiskFile::WriteThrough(files, path);
+        DiskFile file = DiskFile::WriteThrough(files, {path, path});
         ReadTestBlocks(file, buffer);
         file.Close();
     });
@@ -387,7 +387,7 @@ bool BenchDisk(const QString& directory, int rounds) {
     }
 
     std::map<std::string, std::vector<double>> times;
-    DiskFile prepared = DiskFile::Unbuffered(files, readFile);
+    DiskFile prepared = DiskFile::Unbuffered(files, {readFile, readFile});
     WriteTestBlocks(prepared, block);
     prepared.Close();
     for (int round = 0; round < rounds; ++round) {

@@ -24,6 +24,7 @@
 #include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
 #include "platform/qt/XDisplayChoice.h"
+#include "platform/qt/SignalCleanup.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     NameTheProgram();
     InstallFontSubstitutions();
+    InstallSignalCleanup();
 
     QtMainWindow window;
     QtMessageBoxes boxes(&window);

@@ -15,12 +15,17 @@ void StopWith(Platform& platform, ResultStore& store, const QString& text) {
 
 }  // namespace
 
-void DiskCheck(Platform& platform, ResultStore& store) {
+void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files) {
     ReadWorkDrive(platform.settings, store);
+    const QString noInformation = QStringLiteral("HDD情報が取得できません。計測を中止します。");
     double total = 0;
     double free = 0;
-    if (!platform.drives.FreeSpace(store.WorkDrive, total, free))
-        return StopWith(platform, store, QStringLiteral("HDD情報が取得できません。計測を中止します。"));
+    // a location that cannot be probed is not there to be locked
+    if (!platform.drives.FreeSpace(store.WorkDrive, total, free)) return StopWith(platform, store, noInformation);
+    if (!files.ClaimWorkLocation())
+        return StopWith(platform, store, QStringLiteral("別の計測がこの作業場所を使用しています。計測を中止します。"));
+    // again, with the leftovers gone
+    if (!platform.drives.FreeSpace(store.WorkDrive, total, free)) return StopWith(platform, store, noInformation);
     if (RoundHalfEven(free / BytesPerMiB) < RequiredFreeMiB)
         StopWith(platform, store, QStringLiteral("HDDの空き領域が不足しています。計測を中止します。"));
 }

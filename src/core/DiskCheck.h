@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/ResultStore.h"
+#include "core/memdisk/WorkFiles.h"
 #include "platform/Platform.h"
 
-// Before a run: the work location must be probed and have room for the disk tests, else StopCode 9.
-void DiskCheck(Platform& platform, ResultStore& store);
+// Before a run: the work location must be probed, not in use by another run, and have room for the
+// disk tests once the leftovers of a killed run are gone; else StopCode 9.
+void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files);

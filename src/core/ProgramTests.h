@@ -21,7 +21,7 @@ public:
           workFiles_(platform, store),
           memDisk_(platform, store, workFiles_) {}
 
-    void DiskCheck() override { ::DiskCheck(p_, store_); }
+    void DiskCheck() override { ::DiskCheck(p_, store_, workFiles_); }
     void PrepareMemoryData() override { workFiles_.PrepareMemoryData(); }
     void StartCalc() override { cpu_.StartCalc(); }
     void CalcTest() override { cpu_.CalcTest(); }

@@ -4,14 +4,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // How a work file is opened. Every mode but ReadExisting creates a missing file.
 enum class FileMode {
-    Direct,        // read/write past the page cache; blocks must be 4096-aligned in memory and on disk
+    Direct,        // read/write past the page cache; blocks must be aligned in memory and on disk
     Cached,        // read/write through the page cache, never truncated
     WriteThrough,  // read/write, each write reaching the disk before it returns
     Replace,       // write only, an existing file emptied first
     ReadExisting,  // read only; a missing file is an error
+};
+
+// A file in a directory and its size in bytes.
+struct DirectoryFile {
+    QString name;
+    std::int64_t size = 0;
 };
 
 // Raw files in the work location, by local path. Every failure raises PlatformError with the
@@ -20,7 +27,7 @@ class WorkFileSystem {
 public:
     using Handle = int;
     virtual ~WorkFileSystem() = default;
-    // Direct raises EINVAL where the file system cannot bypass the cache.
+    // Direct raises EINVAL where the file system cannot bypass the cache for 65,536-byte blocks.
     virtual Handle Open(const QString& path, FileMode mode) = 0;
     // Writes all bytes at the current position, or raises.
     virtual void Write(Handle file, const void* data, std::size_t size) = 0;
@@ -33,6 +40,13 @@ public:
     virtual void DropCache(Handle file) = 0;
     virtual void Close(Handle file) = 0;
     virtual bool Exists(const QString& path) const = 0;
-    // False when the file could not be removed.
+    // False when there was no such file; any other failure raises.
     virtual bool Remove(const QString& path) = 0;
+    // Takes the exclusive lock of a work location through the lock file at path and holds it until
+    // Unlock; false when another process holds it.
+    virtual bool Lock(const QString& path) = 0;
+    // Removes the lock file and releases the lock; nothing when no lock is held.
+    virtual void Unlock() = 0;
+    // The regular files in the directory that belong to this user; links are not followed.
+    virtual std::vector<DirectoryFile> OwnFiles(const QString& directory) const = 0;
 };

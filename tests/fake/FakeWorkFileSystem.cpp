@@ -51,7 +51,8 @@ WorkFileSystem::Handle FakeWorkFileSystem::Open(const QString& path, FileMode mo
 void FakeWorkFileSystem::Write(Handle handle, const void* data, std::size_t size) {
     OpenFile& open = Get(handle);
     if (open.mode == FileMode::ReadExisting) throw PlatformError::FromErrno(EBADF);
-    if (open.mode == FileMode::Direct && !Aligned(data, size, open.position)) throw PlatformError::FromErrno(EINVAL);
+    if (open.mode == FileMode::Direct && (refuseDirectWrites || !Aligned(data, size, open.position)))
+        throw PlatformError::FromErrno(EINVAL);
     File& file = files[open.path];
     const std::int64_t end = open.position + static_cast<std::int64_t>(size);
     const std::int64_t growth = std::max<std::int64_t>(0, end - file.size);
@@ -68,6 +69,8 @@ void FakeWorkFileSystem::Write(Handle handle, const void* data, std::size_t size
         std::memcpy(file.head.data() + open.position, data, static_cast<std::size_t>(kept - open.position));
     }
     file.size = std::max(file.size, end);
+    if (open.mode == FileMode::Direct && keepsDirectPages)
+        file.cached = std::min(file.size, file.cached + static_cast<std::int64_t>(size));
     if (open.mode != FileMode::Direct) {
         file.cached = std::min(file.size, file.cached + static_cast<std::int64_t>(size));
         if (open.mode != FileMode::WriteThrough) file.dirty = std::min(file.size, file.dirty + static_cast<std::int64_t>(size));
@@ -119,9 +122,39 @@ void FakeWorkFileSystem::Close(Handle handle) {
 bool FakeWorkFileSystem::Remove(const QString& path) {
     const auto found = files.find(path);
     if (found == files.end()) return false;
+    if (!failRemoveOf.isEmpty() && path.endsWith(failRemoveOf)) {
+        failRemoveOf.clear();
+        throw PlatformError::FromErrno(EBUSY);
+    }
     log_.Add(QStringLiteral("file remove %1").arg(path));
     freeBytes += found->second.size;
     removed.emplace_back(found->first, found->second);
     files.erase(found);
     return true;
+}
+
+bool FakeWorkFileSystem::Lock(const QString& path) {
+    if (lockedElsewhere) {
+        log_.Add(QStringLiteral("lock busy %1").arg(path));
+        return false;
+    }
+    if (readOnly) throw PlatformError::FromErrno(EROFS);
+    log_.Add(QStringLiteral("lock take %1").arg(path));
+    lock = path;
+    return true;
+}
+
+void FakeWorkFileSystem::Unlock() {
+    if (lock.isEmpty()) return;
+    log_.Add(QStringLiteral("lock release %1").arg(lock));
+    lock.clear();
+}
+
+std::vector<DirectoryFile> FakeWorkFileSystem::OwnFiles(const QString& directory) const {
+    std::vector<DirectoryFile> found;
+    for (const auto& [path, file] : files) {
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (path.left(slash) == directory && !foreign.count(path)) found.push_back({path.mid(slash + 1), file.size});
+    }
+    return found;
 }

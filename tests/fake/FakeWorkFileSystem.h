@@ -8,12 +8,14 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 // Work files kept in memory: sizes, the first bytes of each file, and what the page cache would
 // hold. Opens, closes, flushes and removals are logged as "file ..." lines; block transfers are
 // only counted. A test can make the file system refuse O_DIRECT, fill up, or be read-only, and can
-// let each transfer take time on the fake clock.
+// let each transfer take time on the fake clock. The work location's lock is logged as "lock ..."
+// lines and is no file of the map.
 class FakeWorkFileSystem : public WorkFileSystem {
 public:
     static constexpr std::int64_t KeptBytes = 256 * 1024;  // content kept per file
@@ -38,16 +40,25 @@ public:
     void Close(Handle file) override;
     bool Exists(const QString& path) const override { return files.count(path) > 0; }
     bool Remove(const QString& path) override;
+    bool Lock(const QString& path) override;
+    void Unlock() override;
+    std::vector<DirectoryFile> OwnFiles(const QString& directory) const override;
 
     std::map<QString, File> files;
     std::vector<std::pair<QString, File>> removed;  // every removed file as it was, in order
     bool refuseDirect = false;                      // Direct opens fail with EINVAL
+    bool refuseDirectWrites = false;                // Direct opens succeed, their writes fail with EINVAL
+    bool keepsDirectPages = false;                  // Direct writes stay in the page cache, clean
     bool readOnly = false;                          // every open that may write fails with EROFS
     std::int64_t freeBytes = std::int64_t{1} << 50;  // a write beyond this fails with ENOSPC
     int msPerBlockWrite = 0;                        // fake time of each write of 65,536 bytes
     int msPerBlockRead = 0;                         // and of each read
     int msPerFlush = 0;
     QString failCloseOf;                            // closing a file whose path ends so fails with EIO
+    QString failRemoveOf;                           // the next removal of a file whose path ends so fails with EBUSY
+    std::set<QString> foreign;                      // files of another user, or no regular files
+    bool lockedElsewhere = false;                   // another process holds the lock
+    QString lock;                                   // the lock file this process holds
     int openFiles() const { return static_cast<int>(open_.size()); }
 
 private:

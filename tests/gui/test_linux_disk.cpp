@@ -1,8 +1,13 @@
+#include "core/TFMain.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/PatternBlock.h"
 #include "fake/FakeSettings.h"
+#include "fake/RecordedForm.h"
+#include "fault/RealDiskPlatform.h"
 #include "platform/PlatformError.h"
+#include "platform/qt/DirectIoFit.h"
 #include "platform/qt/LinuxDrives.h"
+#include "platform/qt/LiveWorkFiles.h"
 #include "platform/qt/PosixWorkFileSystem.h"
 
 #include <QtTest>
@@ -10,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +57,47 @@ int ErrorOf(const std::function<void()>& action) {
         return error.Code();
     }
     return 0;
+}
+
+// The POSIX work files, watched: pages of a file in the cache as its read-test open begins and as
+// its pages are dropped. It can also play a file system that keeps pages despite O_DIRECT.
+class WatchedFiles : public WorkFileSystem {
+public:
+    bool cachesDespiteDirect = false;
+    std::vector<int> residentAtReadOpen;
+    std::vector<int> residentBeforeDrop;
+
+    Handle Open(const QString& path, FileMode mode) override {
+        if (mode == FileMode::WriteThrough) residentAtReadOpen.push_back(ResidentPages(path));
+        const Handle file = posix_.Open(path, mode == FileMode::Direct && cachesDespiteDirect ? FileMode::Cached : mode);
+        paths_[file] = path;
+        return file;
+    }
+    void Write(Handle file, const void* data, std::size_t size) override { posix_.Write(file, data, size); }
+    std::size_t Read(Handle file, void* data, std::size_t size) override { return posix_.Read(file, data, size); }
+    std::int64_t Size(Handle file) override { return posix_.Size(file); }
+    void Flush(Handle file) override { posix_.Flush(file); }
+    void DropCache(Handle file) override {
+        residentBeforeDrop.push_back(ResidentPages(paths_[file]));
+        posix_.DropCache(file);
+    }
+    void Close(Handle file) override { posix_.Close(file); }
+    bool Exists(const QString& path) const override { return posix_.Exists(path); }
+    bool Remove(const QString& path) override { return posix_.Remove(path); }
+    bool Lock(const QString& path) override { return posix_.Lock(path); }
+    void Unlock() override { posix_.Unlock(); }
+    std::vector<DirectoryFile> OwnFiles(const QString& directory) const override { return posix_.OwnFiles(directory); }
+
+private:
+    PosixWorkFileSystem posix_;
+    std::map<Handle, QString> paths_;
+};
+
+QStringList Names(const std::vector<DirectoryFile>& files) {
+    QStringList names;
+    for (const DirectoryFile& file : files) names << file.name;
+    names.sort();
+    return names;
 }
 
 }  // namespace
@@ -179,7 +226,7 @@ private slots:
         PatternBlock block;
         block.Fill();
         const QString path = disk.File("TAVORN1.dat");
-        DiskFile file = DiskFile::Unbuffered(files, path);
+        DiskFile file = DiskFile::Unbuffered(files, {path, path});
         for (int i = 0; i < 32; ++i) file.Write(block.Data(), PatternBlock::Size);
         file.Close();
         QCOMPARE(ResidentPages(path), 0);
@@ -227,6 +274,123 @@ private slots:
         std::vector<char> bytes(65536 + 1);
         QCOMPARE(ErrorOf([&] { files.Write(handle, bytes.data() + 1, 65536); }), EINVAL);
         files.Close(handle);
+    }
+
+    void directTransfersFitWhatStatxReports_data() {
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<int>("memory");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("kernel without the report") << false << 0 << 0 << true;
+        QTest::newRow("512-byte sectors") << true << 512 << 512 << true;
+        QTest::newRow("4 KiB logical blocks") << true << 4096 << 4096 << true;
+        QTest::newRow("64 KiB logical blocks") << true << 65536 << 65536 << true;
+        QTest::newRow("offsets beyond a block") << true << 4096 << 131072 << false;
+        QTest::newRow("memory beyond a block") << true << 131072 << 512 << false;
+        QTest::newRow("no direct I/O for the file") << true << 0 << 0 << false;
+    }
+    void directTransfersFitWhatStatxReports() {
+        QFETCH(bool, reported);
+        QFETCH(int, memory);
+        QFETCH(int, offset);
+        QFETCH(bool, fits);
+        QCOMPARE(DirectIoFits(reported, std::uint32_t(memory), std::uint32_t(offset)), fits);
+    }
+
+    void readTestFindsNoPageOfItsFileInTheCache_data() {
+        QTest::addColumn<bool>("cachesDespiteDirect");
+        QTest::newRow("unbuffered") << false;
+        QTest::newRow("pages kept despite O_DIRECT") << true;
+    }
+    void readTestFindsNoPageOfItsFileInTheCache() {
+        QFETCH(bool, cachesDespiteDirect);
+        DiskDirectory disk;
+        if (disk.OnRamDisk()) QSKIP("the build lies on a RAM disk");
+        WatchedFiles files;
+        files.cachesDespiteDirect = cachesDespiteDirect;
+        RealDiskPlatform real(disk.dir.path(), &files);
+        TFMain form(real.platform);
+        form.FormCreate();
+        TickOnly(real.fake.controls, {9});
+        form.BAllClick();
+        QCOMPARE(real.fake.log.Matching("box "),
+                 QStringList{"box info 計測が終了しました。Reportボタンで結果が保存されます。"});
+        QCOMPARE(files.residentAtReadOpen, std::vector<int>{0});
+        QCOMPARE(files.residentBeforeDrop.size(), std::size_t(1));
+        if (cachesDespiteDirect) QVERIFY(files.residentBeforeDrop.front() > 0);  // there was something to evict
+        QCOMPARE(QDir(disk.dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void ownFilesAreThisUsersRegularFiles() {
+        DiskDirectory disk;
+        const QByteArray five("12345");
+        QFile mine(disk.File("TAVORN1.dat"));
+        QVERIFY(mine.open(QIODevice::WriteOnly) && mine.write(five) == 5);
+        mine.close();
+        QVERIFY(QFile::link(disk.File("TAVORN1.dat"), disk.File("TAVORN2.dat")));
+        QVERIFY(QDir(disk.dir.path()).mkdir(QStringLiteral("TAVORN3.dat")));
+        QVERIFY(::mkfifo(QFile::encodeName(disk.File("TAVORN4.dat")).constData(), 0600) == 0);
+        QStringList expected{"TAVORN1.dat"};
+        QFile(disk.File("TAVORN1.dat")).copy(disk.File("TAVORN5.dat"));
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(disk.File("TAVORN5.dat")).constData(), 65534, 65534) == 0);
+        else
+            expected << "TAVORN5.dat";  // only root can give a file away
+        PosixWorkFileSystem files;
+        const std::vector<DirectoryFile> found = files.OwnFiles(disk.dir.path());
+        QCOMPARE(Names(found), expected);
+        QCOMPARE(found.front().name == "TAVORN1.dat" ? found.front().size : found.back().size, std::int64_t(5));
+        QCOMPARE(ErrorOf([&] { files.OwnFiles(disk.File("missing")); }), ENOENT);
+    }
+
+    void lockIsExclusiveAndItsFileGoesWithIt() {
+        DiskDirectory disk;
+        const QString path = disk.File("TAVORN.lock");
+        QFile stale(path);  // left by a run that was killed
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        PosixWorkFileSystem first;
+        PosixWorkFileSystem second;
+        QVERIFY(first.Lock(path));
+        QVERIFY(first.Lock(path));  // held already
+        QVERIFY(!second.Lock(path));
+        QVERIFY(QFile::exists(path));
+        first.Unlock();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(second.Lock(path));
+        second.Unlock();
+        second.Unlock();  // nothing held
+        QVERIFY(!QFile::exists(path));
+
+        // a link in its place is not followed
+        QVERIFY(QFile::link(disk.File("elsewhere"), path));
+        QCOMPARE(ErrorOf([&] { first.Lock(path); }), ELOOP);
+        QVERIFY(!QFile::exists(disk.File("elsewhere")));
+    }
+
+    void filesItMayCreateAreWhatASignalRemoves() {
+        DiskDirectory disk;
+        PosixWorkFileSystem files;
+        const QString users = disk.File("TAVORN.rd0");
+        QFile existing(users);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        files.Close(files.Open(users, FileMode::ReadExisting));  // read only: not the program's to remove
+        const QString removed = disk.File("TAVORN7.dat");
+        files.Close(files.Open(removed, FileMode::Replace));
+        QVERIFY(files.Remove(removed));
+        const QString live = disk.File("TAVORN8.dat");
+        files.Close(files.Open(live, FileMode::Cached));
+        const QString missing = disk.File("no/such/TAVORN9.dat");
+        QCOMPARE(ErrorOf([&] { files.Open(missing, FileMode::Replace); }), ENOENT);
+        QFile recreated(removed);  // by someone else, after the program removed it
+        QVERIFY(recreated.open(QIODevice::WriteOnly));
+        recreated.close();
+
+        QVERIFY(LiveWorkFiles::RemoveAllNow());
+        QVERIFY(!QFile::exists(live));
+        QVERIFY(QFile::exists(users));
+        QVERIFY(QFile::exists(removed));
     }
 
     void openAlwaysKeepsContentReplaceEmpties() {

@@ -1,5 +1,6 @@
 #include "platform/PlatformError.h"
 #include "platform/qt/LinuxReportFile.h"
+#include "Unprivileged.h"
 
 #include <QtTest>
 
@@ -24,6 +25,16 @@ void AppendLine(const QString& path, const QByteArray& line) {
     file.Open(path);
     file.Write(line);
     file.Close();
+}
+
+bool OpenFails(const QString& path) {
+    try {
+        LinuxReportFile file;
+        file.Open(path);
+    } catch (const PlatformError&) {
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -89,16 +100,16 @@ private slots:
     }
 
     void readOnlyFolderLeavesTheFileAsItWas() {
-        if (geteuid() == 0) QSKIP("permissions do not bind root");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tavorn.txt"));
         Put(path, "block\r\n\x1a");
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
         QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
-        LinuxReportFile file;
-        QVERIFY_THROWS_EXCEPTION(PlatformError, file.Open(path));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, file.Open(dir.filePath(QStringLiteral("other.txt"))));
+        const bool refused = HoldsAsUnprivilegedUser([&] {
+            return OpenFails(path) && OpenFails(dir.filePath(QStringLiteral("other.txt")));
+        });
         chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        QVERIFY(refused);
         QCOMPARE(Content(path), QByteArray("block\r\n\x1a"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("other.txt"))));
     }

@@ -30,7 +30,8 @@ private slots:
         FakePlatform fake;
         fake.drives.drives[QLatin1Char('C')].free = freeBytes;
         ResultStore store;
-        DiskCheck(fake.platform, store);
+        WorkFiles files{fake.platform, store};
+        DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), boxes);
         QCOMPARE(store.StopCode, boxes.isEmpty() ? StopCodeProceed : StopCodeStopped);
         QCOMPARE(store.WorkDrive, QStringLiteral("C:\\"));
@@ -50,7 +51,8 @@ private slots:
         fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         fake.drives.drives[QLatin1Char('C')].probeFails = probeFails;
         ResultStore store;
-        DiskCheck(fake.platform, store);
+        WorkFiles files{fake.platform, store};
+        DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{NoDiskInfo});
         QCOMPARE(store.StopCode, StopCodeStopped);
         QCOMPARE(store.WorkDrive, drv);
@@ -62,7 +64,8 @@ private slots:
         fake.drives.drives[QLatin1Char('D')].free = 100 * MiB;
         fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\");
         ResultStore store;
-        DiskCheck(fake.platform, store);
+        WorkFiles files{fake.platform, store};
+        DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{TooLittleSpace});
         QCOMPARE(store.WorkDrive, QStringLiteral("D:\\"));
     }

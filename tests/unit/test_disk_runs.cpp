@@ -82,32 +82,41 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("writeShown");
-        const QString full = QStringLiteral("box error No space left on device");
+        const QString full = QStringLiteral("box error Writing C:\\%1: No space left on device");
         QTest::newRow("read-only location") << Fault([](RunBench& b) {
             b.fake.files.readOnly = true;
-        }) << QStringLiteral("box error Read-only file system") << false;
+        }) << QStringLiteral("box error Locking C:\\TAVORN.lock: Read-only file system") << false;
         QTest::newRow("full at the memory data") << Fault([](RunBench& b) {
             b.fake.files.freeBytes = MiB / 2;
-        }) << full << false;
+        }) << full.arg("TAVORN.rd0") << false;
         QTest::newRow("full at the read-test file") << Fault([](RunBench& b) {
             b.fake.files.freeBytes = 50 * MiB;
-        }) << full << false;
+        }) << full.arg("TAVORN1002.dat") << false;
         QTest::newRow("full in a scratch file") << Fault([](RunBench& b) {
             b.fake.files.freeBytes = 102 * MiB;
-        }) << full << false;
+        }) << full.arg("TAVORN1006.dat") << false;
         QTest::newRow("full at the write-test file") << Fault([](RunBench& b) {
             b.fake.files.freeBytes = 150 * MiB;
-        }) << full << false;
+        }) << full.arg("TAVORN1005.dat") << false;
         QTest::newRow("write-test file fails to close") << Fault([](RunBench& b) {
             b.fake.files.failCloseOf = QStringLiteral("TAVORN1005.dat");
-        }) << QStringLiteral("box error Input/output error") << false;
+        }) << QStringLiteral("box error Closing C:\\TAVORN1005.dat: Input/output error") << false;
+        QTest::newRow("scratch file cannot be removed") << Fault([](RunBench& b) {
+            b.fake.files.failRemoveOf = QStringLiteral("TAVORN1006.dat");
+        }) << QStringLiteral("box error Removing C:\\TAVORN1006.dat: Device or resource busy") << false;
         QTest::newRow("read-test file cut short") << Fault([](RunBench& b) {
             // cut to ten blocks at the end of the read test's scratch pass
             b.fake.frame.onProcessMessages = [&b] {
                 const auto& removed = b.fake.files.removed;
                 if (!removed.empty() && removed.back().first == Home(1055)) b.fake.files.files[Home(1002)].size = 655360;
             };
-        }) << QStringLiteral("box error No data available") << true;
+        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: the file ends after 655360 bytes") << true;
+        QTest::newRow("read-test file gone") << Fault([](RunBench& b) {
+            b.fake.frame.onProcessMessages = [&b] {
+                const auto& removed = b.fake.files.removed;
+                if (!removed.empty() && removed.back().first == Home(1055)) b.fake.files.Remove(Home(1002));
+            };
+        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: No such file or directory") << true;
     }
     void failingWorkLocationEndsTheRunWithItsTextAndNoFile() {
         QFETCH(Fault, fault);
@@ -124,6 +133,70 @@ private slots:
         QVERIFY(!bench.form.Running());
         QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
         QVERIFY(!bench.fake.controls.State(Control::BRep).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::BStop).enabled);
+        QCOMPARE(bench.fake.files.lock, QString());
+    }
+
+    void runHoldsTheWorkLocationFromTheCheckToTheLastRemoval() {
+        RunBench bench;
+        bench.Tick({7, 8, 9});
+        bench.form.BAllClick();
+        const QStringList& log = bench.fake.log.entries;
+        const qsizetype taken = bench.Index("lock take /fake/home/TAVORN.lock");
+        const qsizetype released = bench.Index("lock release /fake/home/TAVORN.lock");
+        QVERIFY(taken >= 0 && released > taken);
+        for (qsizetype i = 0; i < log.size(); ++i)
+            if (log[i].startsWith("file ")) QVERIFY2(i > taken && i < released, qPrintable(log[i]));
+        QCOMPARE(bench.fake.log.Matching("lock ").size(), 2);
+        bench.ExpectNothingLeft();
+    }
+
+    void leftoversOfAKilledRunGoBeforeTheSpaceIsChecked() {
+        RunBench bench;
+        bench.Tick({7});
+        auto& files = bench.fake.files.files;
+        files[Home(12)].size = 100 * MiB;
+        files["/fake/home/TAVORN.rd0"].size = MiB / 2;
+        const QStringList kept{"/fake/home/TAVORN.dat", "/fake/home/TAVORN.rd1", "/fake/home/TAVORN12.dat.bak",
+                               "/fake/home/TAVORNx.dat", "/fake/home/tavorn3.dat", "/fake/home/sub/TAVORN4.dat",
+                               "/fake/other/TAVORN5.dat", Home(6)};
+        for (const QString& path : kept) files[path].size = 10;
+        bench.fake.files.foreign.insert(Home(6));  // another user's, or not a regular file
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), (QStringList{"box info 前回の計測で残った作業ファイル 2 個（100.5 MB）を削除しました。", Completed}));
+        QVERIFY(bench.Index("lock take /fake/home/TAVORN.lock") < bench.Index("file remove " + Home(12)));
+        QVERIFY(bench.Index("file remove " + Home(12)) < bench.Index("file open replace /fake/home/TAVORN.rd0"));
+        QStringList left;
+        for (const auto& [path, file] : files) left << path;
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
+    }
+
+    void locationInUseByAnotherRunStopsLikeAFailedCheck() {
+        RunBench bench;
+        bench.Tick({7, 8, 9});
+        bench.fake.files.lockedElsewhere = true;
+        bench.fake.files.files[Home(5)].size = 100 * MiB;  // the other run's file
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(),
+                 (QStringList{"box error 別の計測がこの作業場所を使用しています。計測を中止します。", Stopped}));
+        QVERIFY(bench.fake.log.Matching("file ").isEmpty());
+        QCOMPARE(bench.fake.log.Matching("lock "), QStringList{"lock busy /fake/home/TAVORN.lock"});
+        QCOMPARE(bench.fake.files.files.size(), std::size_t(1));
+        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::BRep).enabled);
+        QVERIFY(!bench.form.Running());
+    }
+
+    void runWithNothingTickedLeavesALocationInUseAlone() {
+        RunBench bench;
+        bench.Tick({});
+        bench.fake.files.lockedElsewhere = true;
+        bench.form.BAllClick();
+        QCOMPARE(bench.Boxes(), (QStringList{"box error 計測指示がありません。計測を中止します。", Stopped}));
+        QVERIFY(bench.fake.log.Matching("file ").isEmpty());
     }
 
     void unbufferedWritesWhereODirectIsRefusedLeaveNoCachedCopy() {

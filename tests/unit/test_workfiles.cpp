@@ -2,6 +2,7 @@
 #include "core/memdisk/PatternBlock.h"
 #include "core/memdisk/WorkFiles.h"
 #include "fake/FakePlatform.h"
+#include "platform/PlatformError.h"
 
 #include <QtTest>
 
@@ -185,6 +186,88 @@ private slots:
         QCOMPARE(tail, (QStringList{"file remove " + testFile, "text KWrite3=" + bench.fake.controls.State(
                                                                   Control::KWrite3).text,
                                     "repaint", "process"}));
+    }
+
+    void refusalAtTheFirstWriteReopensThroughTheCacheInsideTheTimedPart() {
+        DiskBench bench;
+        bench.Select(true, false);
+        bench.files.PrepareDiskData();
+        bench.fake.files.refuseDirectWrites = true;
+        bench.fake.files.msPerBlockWrite = 10;
+        bench.fake.files.msPerFlush = 3000;
+        bench.tests.WriteTest();
+        const QString testFile = Home(1005);
+        const FakeWorkFileSystem::File* written = bench.Removed(testFile);
+        QVERIFY(written);
+        QCOMPARE(written->size, TestFileSize);
+        QCOMPARE(written->writes, 1600);
+        QCOMPARE(written->cached, std::int64_t(0));
+        QCOMPARE(bench.store.WriteTime.Elapsed, Tenths(190));  // the flush is timed, as for a refused open
+        const QStringList& log = bench.fake.log.entries;
+        const qsizetype opened = bench.Index("file open direct " + testFile);
+        QCOMPARE(log.mid(opened, 6), (QStringList{"file open direct " + testFile, "file close " + testFile,
+                                                  "file open cached " + testFile, "file flush " + testFile,
+                                                  "file dropcache " + testFile, "file close " + testFile}));
+        QVERIFY(bench.Index("sleep 2000") < opened);
+        QVERIFY(bench.fake.log.Matching("box").isEmpty());
+    }
+
+    void readTestFileLeavesTheCacheWhereTheFileSystemKeptItsPages_data() {
+        QTest::addColumn<bool>("keepsPages");
+        QTest::addColumn<bool>("refuseDirect");
+        QTest::newRow("unbuffered") << false << false;
+        QTest::newRow("pages kept despite O_DIRECT") << true << false;
+        QTest::newRow("O_DIRECT refused") << false << true;
+    }
+    void readTestFileLeavesTheCacheWhereTheFileSystemKeptItsPages() {
+        QFETCH(bool, keepsPages);
+        QFETCH(bool, refuseDirect);
+        DiskBench bench;
+        bench.Select(false, true);
+        bench.fake.files.keepsDirectPages = keepsPages;
+        bench.fake.files.refuseDirect = refuseDirect;
+        bench.fake.files.msPerFlush = 3000;
+        bench.files.PrepareDiskData();
+        QCOMPARE(bench.fake.files.files.at(Home(1002)).cached, std::int64_t(0));
+        QCOMPARE(bench.fake.log.Matching("file flush ").size(), 1);
+        QCOMPARE(bench.fake.log.Matching("file dropcache ").size(), 1);
+        // nothing of it lies in the Read test's timed part
+        bench.tests.ReadTest();
+        QCOMPARE(bench.store.ReadTime.Elapsed, Tenths(0));
+        QCOMPARE(bench.fake.log.Matching("file flush ").size(), 1);
+    }
+
+    void failuresNameTheOperationAndTheFile_data() {
+        QTest::addColumn<QString>("drv");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("drive root") << "C:\\" << "Writing C:\\TAVORN1002.dat: No space left on device";
+        QTest::newRow("drive without backslash") << "C:" << "Writing C:TAVORN1002.dat: No space left on device";
+    }
+    void failuresNameTheOperationAndTheFile() {
+        QFETCH(QString, drv);
+        QFETCH(QString, message);
+        DiskBench bench;
+        bench.fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
+        bench.Select(false, true);
+        bench.fake.files.freeBytes = 10 * 65536 + 100;
+        try {
+            bench.files.PrepareDiskData();
+            QFAIL("the full disk went unnoticed");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.Text(), message);
+            QCOMPARE(error.Code(), ENOSPC);
+        }
+        QCOMPARE(bench.fake.files.openFiles(), 0);
+    }
+
+    void removalThatFailsIsTriedAgainAtTheEnd() {
+        DiskBench bench;
+        bench.store.WorkDrive = QStringLiteral("C:\\");
+        bench.fake.files.failRemoveOf = QStringLiteral("TAVORN1000.dat");
+        QVERIFY_THROWS_EXCEPTION(PlatformError, bench.files.ScratchPass());
+        QCOMPARE(bench.fake.files.files.size(), std::size_t(1));
+        bench.files.RemoveWorkFiles();
+        QVERIFY(bench.fake.files.files.empty());
     }
 
     void readTestReadsThePreparedFileThroughTheCacheAndRemovesIt() {

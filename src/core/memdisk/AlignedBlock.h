@@ -9,7 +9,8 @@
 class AlignedBlock {
 public:
     static constexpr std::size_t Size = 65536;
-    static constexpr std::size_t Alignment = 4096;
+    // A whole block: direct transfers then suit every device whose logical blocks are up to 64 KiB.
+    static constexpr std::size_t Alignment = Size;
 
     AlignedBlock() : bytes_(static_cast<std::uint8_t*>(::operator new(Size, std::align_val_t{Alignment}))) {}
     std::uint8_t* Data() { return bytes_.get(); }

@@ -2,7 +2,10 @@
 
 #include "core/SecondsText.h"
 #include "core/TickClock.h"
+#include "core/memdisk/NamedFileError.h"
 #include "core/memdisk/TimedTransfers.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -32,7 +35,7 @@ void MemDiskTests::TimedFileTest(TTestTime& time, const WorkFileName& testFile, 
     StartTiming(time, p_.clock);
     transfer(testFile);
     EndTiming(time, p_.clock);
-    files_.RemoveIfExists(testFile.path);
+    files_.RemoveIfExists(testFile);
     ShowResult(label, time.Elapsed);
 }
 
@@ -49,8 +52,12 @@ void MemDiskTests::WriteTest() {
 
 void MemDiskTests::ReadTest() {
     files_.ScratchPass();
+    const WorkFileName& readFile = files_.WorkFile(3);
+    // the write-through open would create a missing file, and the test would time reading nothing
+    if (!p_.files.Exists(readFile.path))
+        throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.ReadTime, files_.WorkFile(3), Control::KRead3, [&](const WorkFileName& testFile) {
+    TimedFileTest(store_.ReadTime, readFile, Control::KRead3, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenWriteThrough(testFile);
         ReadTestBlocks(file, buffer);
         file.Close();

@@ -1,11 +1,14 @@
 #include "core/memdisk/WorkFiles.h"
 
-#include "core/settings/StoredSettings.h"
+#include "core/memdisk/NamedFileError.h"
 #include "core/memdisk/PatternBlock.h"
 #include "core/memdisk/TimedTransfers.h"
-#include "platform/PlatformError.h"
+#include "core/settings/StoredSettings.h"
 
-#include <cerrno>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <exception>
 #include <vector>
 
 namespace {
@@ -14,6 +17,12 @@ constexpr std::size_t MemoryRecordSize = 10240;
 constexpr int MemoryRecords = 102;
 constexpr std::size_t ScratchRecordSize = 8192;
 constexpr int ScratchRecords = 512;
+
+// Only names this program gives its work files; anything else in the work location is the user's.
+bool IsWorkFileName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^TAVORN(\\.rd0|[0-9]+\\.dat)$"));
+    return pattern.match(name).hasMatch();
+}
 
 }  // namespace
 
@@ -27,57 +36,98 @@ WorkFileName WorkFiles::NextWorkFileName() {
     return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.FileNumber));
 }
 
-// A name on a drive that is not mapped cannot be opened, as a file on a missing drive.
-const QString& WorkFiles::Existing(const WorkFileName& file) {
-    if (file.path.isEmpty()) throw PlatformError::FromErrno(ENOENT);
-    return file.path;
+DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(p_.files, file); }
+
+DiskFile WorkFiles::OpenWriteThrough(const WorkFileName& file) { return DiskFile::WriteThrough(p_.files, file); }
+
+void WorkFiles::RemoveIfExists(const WorkFileName& file) {
+    if (file.path.isEmpty() || !p_.files.Exists(file.path)) return;
+    try {
+        p_.files.Remove(file.path);
+    } catch (const PlatformError& error) {
+        unremoved_.push_back(file);
+        throw NamedFileError("Removing", file.name, error);
+    }
 }
 
-DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(p_.files, Existing(file)); }
-
-DiskFile WorkFiles::OpenWriteThrough(const WorkFileName& file) {
-    return DiskFile::WriteThrough(p_.files, Existing(file));
+void WorkFiles::Discard(const WorkFileName& file) noexcept {
+    try {
+        RemoveIfExists(file);
+    } catch (const std::exception&) {
+        // kept for RemoveWorkFiles; the error that brought us here is the one to report
+    }
 }
 
-void WorkFiles::RemoveIfExists(const QString& path) {
-    if (!path.isEmpty() && p_.files.Exists(path)) p_.files.Remove(path);
+bool WorkFiles::ClaimWorkLocation() {
+    if (claimed_) return true;
+    const WorkFileName lock = InWorkDrive(QStringLiteral("TAVORN.lock"));
+    const bool taken = Named("Locking", lock.name, [&] {
+        if (lock.path.isEmpty()) throw PlatformError::FromErrno(ENOENT);
+        return p_.files.Lock(lock.path);
+    });
+    if (!taken) return false;
+    claimed_ = true;
+    RemoveLeftovers();
+    return true;
+}
+
+// Work files of a run that was killed: while this run holds the work location, no other run
+// has files there.
+void WorkFiles::RemoveLeftovers() {
+    const QString directory = QFileInfo(InWorkDrive(QStringLiteral("TAVORN.lock")).path).path();
+    const std::vector<DirectoryFile> files =
+        Named("Reading the folder", store_.WorkDrive, [&] { return p_.files.OwnFiles(directory); });
+    int count = 0;
+    std::int64_t bytes = 0;
+    for (const DirectoryFile& file : files) {
+        if (!IsWorkFileName(file.name)) continue;
+        RemoveIfExists(InWorkDrive(file.name));
+        ++count;
+        bytes += file.size;
+    }
+    if (count == 0) return;
+    p_.boxes.Show(QStringLiteral("前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
+                      .arg(count)
+                      .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
+                  BoxIcon::Information);
 }
 
 // A file of zero records, written and closed with every step checked; a failed file is removed.
-void WorkFiles::WriteRecords(const QString& path, std::size_t recordSize, int count) {
+void WorkFiles::WriteRecords(const WorkFileName& file, std::size_t recordSize, int count) {
     const std::vector<char> record(recordSize, 0);
     try {
-        DiskFile file = DiskFile::Records(p_.files, path);
-        for (int i = 0; i < count; ++i) file.Write(record.data(), record.size());
-        file.Close();
+        DiskFile records = DiskFile::Records(p_.files, file);
+        for (int i = 0; i < count; ++i) records.Write(record.data(), record.size());
+        records.Close();
     } catch (...) {
-        RemoveIfExists(path);
+        Discard(file);
         throw;
     }
 }
 
-void WorkFiles::LoadFile(MemStream& stream, const QString& path) {
-    DiskFile file = DiskFile::Existing(p_.files, path);
-    const auto size = static_cast<std::size_t>(file.Size());
+void WorkFiles::LoadFile(MemStream& stream, const WorkFileName& file) {
+    DiskFile data = DiskFile::Existing(p_.files, file);
+    const auto size = static_cast<std::size_t>(data.Size());
     stream.SetSize(size);
-    if (size > 0) file.ReadFull(stream.Data(), size);
-    file.Close();
+    if (size > 0) data.ReadFull(stream.Data(), size);
+    data.Close();
 }
 
 void WorkFiles::PrepareMemoryData() {
     ReadWorkDrive(p_.settings, store_);
+    // a run with nothing ticked has passed no disk check; it leaves a location in use alone
+    if (!ClaimWorkLocation()) return;
     const WorkFileName dataFile = InWorkDrive(QStringLiteral("TAVORN.rd0"));
-    const QString& path = Existing(dataFile);
-    WriteRecords(path, MemoryRecordSize, MemoryRecords);
+    WriteRecords(dataFile, MemoryRecordSize, MemoryRecords);
     memStreamA_ = std::make_unique<MemStream>();
     memStreamB_ = std::make_unique<MemStream>();
     try {
-        LoadFile(*memStreamA_, path);
+        LoadFile(*memStreamA_, dataFile);
     } catch (...) {
-        RemoveIfExists(path);
+        Discard(dataFile);
         throw;
     }
-    RemoveIfExists(path);
+    RemoveIfExists(dataFile);
 }
 
 void WorkFiles::PrepareDiskData() {
@@ -88,21 +138,35 @@ void WorkFiles::PrepareDiskData() {
     block.Fill();
     DiskFile file = OpenUnbuffered(WorkFile(3));
     WriteTestBlocks(file, block);
-    file.Close();
+    // the read test must find none of it in the cache, also where a file system keeps pages of
+    // an unbuffered file; this costs nothing inside a timed part
+    file.CloseOutOfCache();
 }
 
 void WorkFiles::ScratchPass() {
     for (int i = 0; i < ScratchFiles; ++i) {
         const WorkFileName scratch = NextWorkFileName();
-        const QString& path = Existing(scratch);
-        WriteRecords(path, ScratchRecordSize, ScratchRecords);
-        RemoveIfExists(path);
+        WriteRecords(scratch, ScratchRecordSize, ScratchRecords);
+        RemoveIfExists(scratch);
     }
     p_.frame.ProcessMessages();
 }
 
 void WorkFiles::RemoveWorkFiles() {
-    for (const WorkFileName& file : workFiles_) RemoveIfExists(file.path);
+    std::vector<WorkFileName> files(workFiles_.begin(), workFiles_.end());
+    files.insert(files.end(), unremoved_.begin(), unremoved_.end());
+    unremoved_.clear();
+    std::exception_ptr failure;
+    for (const WorkFileName& file : files) {
+        try {
+            RemoveIfExists(file);
+        } catch (const PlatformError&) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
     memStreamA_.reset();
     memStreamB_.reset();
+    if (claimed_) p_.files.Unlock();
+    claimed_ = false;
+    if (failure) std::rethrow_exception(failure);
 }

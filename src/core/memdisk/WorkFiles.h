@@ -3,17 +3,12 @@
 #include "core/ResultStore.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
+#include "core/memdisk/WorkFileName.h"
 #include "platform/Platform.h"
 
 #include <array>
 #include <memory>
-
-// A work-file name as formed ("C:\TAVORN417.dat") and the local file it stands for (empty when the
-// drive is not mapped).
-struct WorkFileName {
-    QString name;
-    QString path;
-};
+#include <vector>
 
 // The work data of a run: the memory streams and the files in the work location. Every file a
 // routine writes is gone again when the routine fails; RemoveWorkFiles may be called at any time.
@@ -22,14 +17,19 @@ public:
     static constexpr int ScratchFiles = 25;
 
     WorkFiles(Platform& platform, ResultStore& store) : p_(platform), store_(store) {}
+    // Takes the work location for this run, until RemoveWorkFiles, and removes what a run that was
+    // killed left there; false when another run holds it.
+    bool ClaimWorkLocation();
     void PrepareMemoryData();
     void PrepareDiskData();
     void ScratchPass();
+    // Removes the run's files, frees the streams and lets the work location go.
     void RemoveWorkFiles();
 
     DiskFile OpenUnbuffered(const WorkFileName& file);
     DiskFile OpenWriteThrough(const WorkFileName& file);
-    void RemoveIfExists(const QString& path);
+    // A file that cannot be removed raises, and RemoveWorkFiles tries it again.
+    void RemoveIfExists(const WorkFileName& file);
 
     // WorkFile1 ... WorkFile6, n from 1 to 6.
     const WorkFileName& WorkFile(int n) const { return workFiles_.at(static_cast<std::size_t>(n - 1)); }
@@ -41,13 +41,17 @@ public:
 private:
     WorkFileName NextWorkFileName();
     WorkFileName InWorkDrive(const QString& fileName) const;
-    static const QString& Existing(const WorkFileName& file);
-    void WriteRecords(const QString& path, std::size_t recordSize, int count);
-    void LoadFile(MemStream& stream, const QString& path);
+    void RemoveLeftovers();
+    // On an error path: removes the file if it can, else leaves it to RemoveWorkFiles.
+    void Discard(const WorkFileName& file) noexcept;
+    void WriteRecords(const WorkFileName& file, std::size_t recordSize, int count);
+    void LoadFile(MemStream& stream, const WorkFileName& file);
 
     Platform& p_;
     ResultStore& store_;
     std::array<WorkFileName, 6> workFiles_;
+    std::vector<WorkFileName> unremoved_;
+    bool claimed_ = false;
     std::unique_ptr<MemStream> memStreamA_;
     std::unique_ptr<MemStream> memStreamB_;
 };

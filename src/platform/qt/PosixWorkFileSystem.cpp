@@ -1,11 +1,16 @@
 #include "platform/qt/PosixWorkFileSystem.h"
 
 #include "platform/PlatformError.h"
+#include "platform/qt/DirectIoFit.h"
+#include "platform/qt/LiveWorkFiles.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,15 +31,45 @@ bool Sequential(FileMode mode) { return mode == FileMode::Direct || mode == File
 
 [[noreturn]] void RaiseErrno() { throw PlatformError::FromErrno(errno); }
 
+int OpenRetrying(const QByteArray& name, int flags) {
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC, 0644);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool DirectIoFitsFile(int fd) {
+    struct statx facts {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_DIOALIGN, &facts) != 0) return true;
+    return DirectIoFits((facts.stx_mask & STATX_DIOALIGN) != 0, facts.stx_dio_mem_align, facts.stx_dio_offset_align);
+}
+
+bool SameFile(int fd, const QByteArray& name) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(name.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
 }  // namespace
+
+PosixWorkFileSystem::~PosixWorkFileSystem() { Unlock(); }
 
 WorkFileSystem::Handle PosixWorkFileSystem::Open(const QString& path, FileMode mode) {
     const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), OpenFlags(mode) | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) RaiseErrno();
+    const bool creates = (OpenFlags(mode) & O_CREAT) != 0;
+    if (creates) LiveWorkFiles::Add(name);  // before the file exists, for the signal handler
+    const int fd = OpenRetrying(name, OpenFlags(mode));
+    if (fd < 0) {
+        const int error = errno;
+        if (creates && !Exists(path)) LiveWorkFiles::Drop(name);
+        throw PlatformError::FromErrno(error);
+    }
+    if (mode == FileMode::Direct && !DirectIoFitsFile(fd)) {
+        ::close(fd);
+        throw PlatformError::FromErrno(EINVAL);
+    }
     if (Sequential(mode)) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint; its failure changes nothing
     return fd;
 }
@@ -93,4 +128,55 @@ bool PosixWorkFileSystem::Exists(const QString& path) const {
     return ::stat(QFile::encodeName(path).constData(), &facts) == 0;
 }
 
-bool PosixWorkFileSystem::Remove(const QString& path) { return ::unlink(QFile::encodeName(path).constData()) == 0; }
+bool PosixWorkFileSystem::Remove(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const bool removed = ::unlink(name.constData()) == 0;
+    if (!removed && errno != ENOENT) RaiseErrno();
+    LiveWorkFiles::Drop(name);
+    return removed;
+}
+
+bool PosixWorkFileSystem::Lock(const QString& path) {
+    if (lock_ >= 0) return true;
+    const QByteArray name = QFile::encodeName(path);
+    for (;;) {
+        const int fd = OpenRetrying(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+        if (fd < 0) RaiseErrno();
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK) return false;
+            throw PlatformError::FromErrno(error);
+        }
+        // the holder before us removes the file as it lets go: lock only the file that still has the name
+        if (SameFile(fd, name)) {
+            LiveWorkFiles::Add(name);
+            lock_ = fd;
+            lockPath_ = name;
+            return true;
+        }
+        ::close(fd);
+    }
+}
+
+void PosixWorkFileSystem::Unlock() {
+    if (lock_ < 0) return;
+    ::unlink(lockPath_.constData());  // while still held, so no one locks the file that goes
+    LiveWorkFiles::Drop(lockPath_);
+    ::close(lock_);
+    lock_ = -1;
+}
+
+std::vector<DirectoryFile> PosixWorkFileSystem::OwnFiles(const QString& directory) const {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(directory).constData()), ::closedir);
+    if (!dir) RaiseErrno();
+    const uid_t user = ::geteuid();
+    std::vector<DirectoryFile> files;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        struct stat facts {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(facts.st_mode) && facts.st_uid == user)
+            files.push_back({QFile::decodeName(entry->d_name), static_cast<std::int64_t>(facts.st_size)});
+    }
+    return files;
+}

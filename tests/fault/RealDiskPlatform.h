@@ -1,0 +1,28 @@
+#pragma once
+
+#include "fake/FakePlatform.h"
+#include "platform/qt/LinuxDrives.h"
+#include "platform/qt/LinuxReportFile.h"
+#include "platform/qt/PosixWorkFileSystem.h"
+
+#include <QString>
+
+// The fake platform with the real work files, drive map and report file: C: is the directory
+// given, the report file lies beside the "executable" <directory>/tavorn. A test may put a file
+// system of its own in place of the POSIX one.
+struct RealDiskPlatform {
+    FakePlatform fake;
+    PosixWorkFileSystem posixFiles;
+    LinuxDrives drives{fake.settings};
+    LinuxReportFile reportFile;
+    Platform platform;
+
+    explicit RealDiskPlatform(const QString& directory, WorkFileSystem* files = nullptr)
+        : platform{fake.controls,      fake.frame,   fake.boxes,     fake.clock,    fake.threads,
+                   fake.cpu,           fake.settings, drives,        fake.desktop,  files ? *files : posixFiles,
+                   fake.processor,     fake.system,  fake.registry,  reportFile,    fake.settingsDialog,
+                   fake.about,         fake.user,    fake.stage,     fake.canvas,   fake.memo} {
+        fake.settings.values[QStringLiteral("Drives/C")] = directory;
+        fake.desktop.executablePath = directory + QStringLiteral("/tavorn");
+    }
+};
