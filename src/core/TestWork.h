@@ -2,6 +2,8 @@
 
 #include "core/ResultStore.h"
 
+#include <QString>
+
 #include <array>
 
 // Each test's work per run, as the report turns a time into a rate, in run order (the order of TestRows).
@@ -34,4 +36,11 @@ inline constexpr std::array<TestWork, 10> TestWorks{{
 inline double RateOf(const TestWork& test, double seconds) {
     if (seconds <= 0) return 0;
     return test.work / (seconds * test.timeUnitsPerSecond) / test.divisor;
+}
+
+// The test with the key; nullptr for a key this program does not know.
+inline const TestWork* TestWorkOf(const QString& key) {
+    for (const TestWork& test : TestWorks)
+        if (key == QLatin1String(test.key)) return &test;
+    return nullptr;
 }

@@ -21,7 +21,8 @@ struct RealDiskPlatform {
         : platform{fake.controls,      fake.frame,   fake.boxes,     fake.clock,    fake.threads,
                    fake.cpu,           fake.settings, drives,        fake.desktop,  files ? *files : posixFiles,
                    fake.processor,     fake.system,  fake.registry,  reportFile,    fake.settingsDialog,
-                   fake.about,         fake.user,    fake.stage,     fake.canvas,   fake.memo} {
+                   fake.about,         fake.user,    fake.stage,     fake.canvas,   fake.memo,
+                   fake.history,       fake.results} {
         fake.settings.values[QStringLiteral("Drives/C")] = directory;
         fake.desktop.executablePath = directory + QStringLiteral("/tavorn");
     }

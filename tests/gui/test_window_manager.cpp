@@ -147,7 +147,8 @@ private slots:
         QtStageWindow stage(window);
         Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
                           fake.drives, fake.desktop, fake.files, fake.processor, fake.system, fake.registry,
-                          fake.reportFile, fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo};
+                          fake.reportFile, fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo,
+                          fake.history, fake.results};
         window.CentreOnScreen();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

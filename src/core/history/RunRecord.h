@@ -61,7 +61,12 @@ struct RunRecord {
             if (test.key == key) return &test;
         return nullptr;
     }
-    // The tests' precise seconds summed.
+    // The tests' tenths and seconds summed.
+    Tenths TotalTenths() const {
+        Tenths total = 0;
+        for (const TestResult& test : tests) total += test.tenths;
+        return total;
+    }
     double TotalSeconds() const {
         double total = 0;
         for (const TestResult& test : tests) total += test.seconds;

@@ -1,12 +1,22 @@
 #include "platform/console/InterruptSignals.h"
 
+#include "platform/qt/LiveWorkFiles.h"
+
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
 volatile std::sig_atomic_t received = 0;
 
-void Note(int signal) { received = signal; }
+// Only async-signal-safe calls: the second signal may come while a transfer never reaches a stop point.
+void Note(int signal) {
+    if (received != 0) {
+        LiveWorkFiles::RemoveAllNow();
+        ::_exit(128 + signal);
+    }
+    received = signal;
+}
 
 }  // namespace
 
@@ -16,11 +26,10 @@ void Install() {
     struct sigaction action {};
     action.sa_handler = Note;
     sigemptyset(&action.sa_mask);
-    // Restarted calls keep a file transfer from failing with EINTR; the reset lets a second signal end a
-    // program that does not stop soon enough.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, signal);
+    // Restarted calls keep a file transfer from failing with EINTR.
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 int Received() { return received; }
