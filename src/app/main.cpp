@@ -1,28 +1,18 @@
 #include "core/TFMain.h"
 #include "core/settings/TForm2.h"
 #include "platform/qt/FontFaces.h"
-#include "platform/qt/LinuxCpuFacts.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/LinuxDrives.h"
 #include "platform/qt/LinuxHistoryFile.h"
-#include "platform/qt/LinuxProcessorFacts.h"
-#include "platform/qt/LinuxReportFile.h"
-#include "platform/qt/LinuxSystemFacts.h"
-#include "platform/qt/LinuxUserFacts.h"
 #include "platform/qt/MonotonicClock.h"
-#include "platform/qt/NoMachineRegistry.h"
-#include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
 #include "platform/qt/ProgramName.h"
-#include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtMemoBox.h"
 #include "platform/qt/QtMessageBoxes.h"
 #include "platform/qt/QtResultsWindow.h"
-#include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
+#include "platform/qt/WindowBackend.h"
 #include "platform/qt/XDisplayChoice.h"
 #include "platform/qt/SignalCleanup.h"
 
@@ -52,29 +42,21 @@ int main(int argc, char** argv) {
     LinuxDrives drives(settings);
     QtDesktop desktop;
     PosixWorkFileSystem files;
-    LinuxProcessorFacts processor;
-    LinuxCpuFacts cpu(processor, clock);
-    LinuxSystemFacts system;  // after the window: it takes the screen and memory of this moment
-    NoMachineRegistry registry;
-    LinuxReportFile reportFile;
-    QtSettingsDialog settingsDialog(&window);
-    QtAboutBox about(&window);
-    LinuxUserFacts user;
-    QtStageWindow stage(window);
-    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
-    QtMemoBox memo(window);
+    WindowBackend backend(window, clock);
     LinuxHistoryFile history;
     QtResultsWindow results(history, &window);
-    Platform platform{window, window, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
-                      history, results};
+    Platform platform{window,          window,         boxes,          clock,         threads,
+                      backend.cpu,     settings,       drives,         desktop,       files,
+                      backend.processor, backend.system, backend.registry, backend.reportFile,
+                      backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
+                      backend.memo,    history,        results};
 
     TFMain form(platform);
     window.onClick = [&form](Control control) { form.Click(control); };
     window.canClose = [&form] { return form.CloseQuery(); };
     form.FormCreate();
     TForm2 form2(platform);  // the settings dialog, hidden until the Environment command
-    settingsDialog.SetEvents(&form2);
+    backend.settingsDialog.SetEvents(&form2);
     form2.FormCreate();
 
     window.CentreOnScreen();

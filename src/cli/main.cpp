@@ -14,25 +14,15 @@
 #include "platform/console/StderrConsole.h"
 #include "platform/console/WorkDirSettings.h"
 #include "platform/qt/FontFaces.h"
-#include "platform/qt/LinuxCpuFacts.h"
 #include "platform/qt/LinuxDrives.h"
 #include "platform/qt/LinuxHistoryFile.h"
-#include "platform/qt/LinuxProcessorFacts.h"
-#include "platform/qt/LinuxReportFile.h"
-#include "platform/qt/LinuxSystemFacts.h"
-#include "platform/qt/LinuxUserFacts.h"
 #include "platform/qt/MonotonicClock.h"
-#include "platform/qt/NoMachineRegistry.h"
-#include "platform/qt/PaintSurface.h"
 #include "platform/qt/PosixWorkFileSystem.h"
-#include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtMemoBox.h"
 #include "platform/qt/QtResultsWindow.h"
-#include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "platform/qt/QtStageWindow.h"
 #include "platform/qt/QtWorkerThreads.h"
+#include "platform/qt/WindowBackend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,23 +70,15 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     LinuxDrives drives(settings);
     ConsoleDesktop desktop(console);
     PosixWorkFileSystem files;
-    LinuxProcessorFacts processor;
-    LinuxCpuFacts cpu(processor, clock);
-    LinuxSystemFacts system;
-    NoMachineRegistry registry;
-    LinuxReportFile reportFile;
-    QtSettingsDialog settingsDialog(&window);
-    QtAboutBox about(&window);
-    LinuxUserFacts user;
-    QtStageWindow stage(window);
-    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
-    QtMemoBox memo(window);
+    WindowBackend backend(window, clock);
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
     QtResultsWindow results(history, &window);  // never opened: no menu leads to it
-    Platform platform{controls, frame,  boxes,  clock,  threads, cpu,    settings,       drives, desktop, files,
-                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
-                      history,  results};
+    Platform platform{controls,        frame,          boxes,          clock,         threads,
+                      backend.cpu,     settings,       drives,         desktop,       files,
+                      backend.processor, backend.system, backend.registry, backend.reportFile,
+                      backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
+                      backend.memo,    history,        results};
 
     TFMain form(platform);
     frame.onInterrupt = [&form] { form.BStopClick(); };
