@@ -1,9 +1,12 @@
 #include "core/AboutFacts.h"
 #include "core/graphics/DrawingStage.h"
+#include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
 #include "platform/qt/FontFaces.h"
+#include "platform/qt/LinuxHistoryFile.h"
 #include "platform/qt/QtAboutBox.h"
 #include "platform/qt/QtMainWindow.h"
+#include "platform/qt/QtResultsWindow.h"
 #include "platform/qt/QtSettingsDialog.h"
 #include "platform/qt/QtStageWindow.h"
 #include "platform/qt/ShadowTitle.h"
@@ -12,6 +15,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStyleOptionButton>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -116,6 +122,29 @@ private slots:
         });
         about.Execute(AboutProductName, AboutVersion, AboutComment);
         QCOMPARE(cut, QStringList());
+    }
+
+    // Two runs compared: the buttons, the chart labels and the table's headers all whole.
+    void resultsWindowShowsEveryTextWhole() {
+        QTemporaryDir dir;
+        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
+        for (int run = 0; run < 2; ++run) {
+            RunRecord record;
+            record.date = QDateTime(QDate(2026, 12, 17), QTime(10 + run, 0));
+            record.machine.processor = QStringLiteral("Some Processor");
+            record.tests = {{QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
+            AppendRun(history, record);
+        }
+        QtResultsWindow window(history);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Table()->selectAll();
+        QCOMPARE(CutTexts(&window), QStringList());
+        const QHeaderView* header = window.Table()->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString title = window.Table()->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->fontMetrics().horizontalAdvance(title) < header->sectionSize(column), qPrintable(title));
+        }
     }
 
     // The stage keeps its logical size: 640 x 480 logical pixels, twice that many on the screen.

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -131,11 +132,18 @@ void QtResultsWindow::BuildControls() {
     commands->addWidget(new QLabel(QStringLiteral("Compare by:")));
     commands->addWidget(by_);
     commands->addWidget(new QLabel(QStringLiteral("Reference:")));
+    // a long run name is elided rather than widening the window past a small screen
+    reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    reference_->setMinimumContentsLength(16);
     commands->addWidget(reference_, 1);
-    commands->addWidget(delete_);
-    commands->addWidget(export_);
-    commands->addWidget(import);
-    commands->addWidget(saveChart_);
+    // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
+    auto* fileCommands = new QHBoxLayout;
+    status_->setWordWrap(true);
+    fileCommands->addWidget(status_, 1);
+    fileCommands->addWidget(delete_);
+    fileCommands->addWidget(export_);
+    fileCommands->addWidget(import);
+    fileCommands->addWidget(saveChart_);
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(charts_);
@@ -148,16 +156,23 @@ void QtResultsWindow::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(commands);
     layout->addWidget(splitter, 1);
-    status_->setWordWrap(true);
-    layout->addWidget(status_);
+    layout->addLayout(fileCommands);
     UpdateButtons();
 }
 
 void QtResultsWindow::Open() {
     Reload();
+    if (!isVisible()) FitIntoScreen();
     show();
     raise();
     activateWindow();
+}
+
+// A window larger than the screen (a small or scaled one) would hide its buttons past the edge.
+void QtResultsWindow::FitIntoScreen() {
+    const QRect room = screen()->availableGeometry();
+    resize(size().boundedTo(room.size() * 9 / 10));
+    move(room.center() - rect().center());
 }
 
 void QtResultsWindow::HistoryChanged() {

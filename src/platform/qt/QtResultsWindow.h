@@ -46,6 +46,7 @@ public:
 
 private:
     void BuildControls();
+    void FitIntoScreen();
     void FillTable();
     void UpdateComparison();
     void UpdateReferenceBox(const QList<HistoryEntry>& compared);
