@@ -10,13 +10,13 @@
 #include "BenchArguments.h"
 #include "core/Random.h"
 #include "core/graphics/ScrollLines.h"
-#include "platform/qt/DisplayRoundTrip.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/PaintSurface.h"
-#include "platform/qt/PendingPaint.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtMemoBox.h"
-#include "platform/qt/QtStageWindow.h"
+#include "gui/DisplayRoundTrip.h"
+#include "gui/FontFaces.h"
+#include "gui/PaintSurface.h"
+#include "gui/PendingPaint.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtMemoBox.h"
+#include "gui/QtStageWindow.h"
 
 #include <QApplication>
 #include <QBackingStore>

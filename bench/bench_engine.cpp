@@ -12,7 +12,7 @@
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/PatternBlock.h"
 #include "core/memdisk/TimedTransfers.h"
-#include "platform/qt/PosixWorkFileSystem.h"
+#include "linux/PosixWorkFileSystem.h"
 
 #include <QDir>
 #include <QFileInfo>

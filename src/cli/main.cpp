@@ -1,28 +1,28 @@
+#include "backends/WindowBackend.h"
+#include "cli/CapturedHistory.h"
+#include "cli/CliOptions.h"
+#include "cli/CliResults.h"
+#include "cli/CliRunner.h"
+#include "cli/ConsoleBoxes.h"
+#include "cli/ConsoleDesktop.h"
+#include "cli/ConsoleFrame.h"
+#include "cli/ProgressControls.h"
+#include "cli/StderrConsole.h"
+#include "cli/WorkDirSettings.h"
 #include "core/AboutFacts.h"
 #include "core/TFMain.h"
-#include "core/cli/CliOptions.h"
-#include "core/cli/CliResults.h"
-#include "core/cli/CliRunner.h"
-#include "core/cli/ProgressControls.h"
 #include "core/history/RunRecordJson.h"
-#include "platform/console/CapturedHistory.h"
-#include "platform/console/ConsoleBoxes.h"
-#include "platform/console/ConsoleDesktop.h"
-#include "platform/console/ConsoleFrame.h"
-#include "platform/console/DisplayConnection.h"
-#include "platform/console/InterruptSignals.h"
-#include "platform/console/StderrConsole.h"
-#include "platform/console/WorkDirSettings.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/LinuxDrives.h"
-#include "platform/qt/LinuxHistoryFile.h"
-#include "platform/qt/MonotonicClock.h"
-#include "platform/qt/PosixWorkFileSystem.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtResultsWindow.h"
-#include "platform/qt/QtSettingsStore.h"
-#include "platform/qt/QtWorkerThreads.h"
-#include "platform/qt/WindowBackend.h"
+#include "gui/FontFaces.h"
+#include "gui/QtMainWindow.h"
+#include "linux/DisplayConnection.h"
+#include "linux/InterruptSignals.h"
+#include "linux/LinuxDrives.h"
+#include "linux/LinuxHistoryFile.h"
+#include "linux/MonotonicClock.h"
+#include "linux/PosixWorkFileSystem.h"
+#include "linux/QtDesktop.h"
+#include "linux/QtSettingsStore.h"
+#include "linux/QtWorkerThreads.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +32,13 @@
 #include <optional>
 
 namespace {
+
+// The command line has no Results window: no menu leads to it.
+class NoResultsWindow : public ResultsWindow {
+public:
+    void Open() override {}
+    void HistoryChanged() override {}
+};
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
@@ -60,7 +67,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     StderrConsole console(options.quiet);
     QtMainWindow window;
     ProgressControls controls(window, console, TestCount(selection.run) * options.repeat);
-    ConsoleFrame frame(window);
+    ConsoleFrame frame(window, [] { return InterruptSignals::Received() != 0; });
     ConsoleBoxes boxes(console);
     MonotonicClock clock;
     QtWorkerThreads threads;
@@ -68,12 +75,13 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     WorkDirSettings workDirSettings(storedSettings, QDir(options.workDir).absolutePath());
     SettingsStore& settings = options.workDir.isEmpty() ? static_cast<SettingsStore&>(storedSettings) : workDirSettings;
     LinuxDrives drives(settings);
-    ConsoleDesktop desktop(console);
+    QtDesktop windowDesktop;
+    ConsoleDesktop desktop(windowDesktop, console);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
-    QtResultsWindow results(history, &window);  // never opened: no menu leads to it
+    NoResultsWindow results;
     Platform platform{controls,        frame,          boxes,          clock,         threads,
                       backend.cpu,     settings,       drives,         desktop,       files,
                       backend.processor, backend.system, backend.registry, backend.reportFile,

@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/memdisk/WorkFiles.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // Before a run: the work location must be probed, not in use by another run, and have room for the
 // disk tests once the leftovers of a killed run are gone; else StopCode 9.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MessageBoxes.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
+#include "ports/ui/MessageBoxes.h"
 
 #include <QString>
 

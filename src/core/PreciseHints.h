@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/TestRows.h"
-#include "platform/Controls.h"
+#include "ports/ui/Controls.h"
 
 // The hints on the result labels and the total: the precise time behind the tenths, and the rate.
 // `row` is one of TestRows.

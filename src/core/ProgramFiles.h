@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Desktop.h"
+#include "ports/files/Desktop.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "core/graphics/GraphicsTests.h"
 #include "core/memdisk/MemDiskTests.h"
 #include "core/memdisk/WorkFiles.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // The program's own test routines, work data and disk check behind the run sequence.
 class ProgramTests : public TestSuite {

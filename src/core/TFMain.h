@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/ProgramTests.h"
 #include "core/Random.h"
 #include "core/ResultStore.h"
-#include "core/ProgramTests.h"
 #include "core/report/Report.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // The main window's behaviour: start-up, the run sequence, test selection and the menu commands.
 class TFMain {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ResultStore.h"
-#include "platform/Control.h"
+#include "ports/ui/Control.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/Tenths.h"
-#include "platform/Clock.h"
+#include "ports/machine/Clock.h"
 
 constexpr std::int64_t NsPerTenth = 100'000'000;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Control.h"
+#include "ports/ui/Control.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/AboutBox.h"
+#include "ports/ui/AboutBox.h"
 
 // Records what the about box was given instead of showing it.
 class FakeAboutBox : public AboutBox {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/MessageBoxes.h"
+#include "ports/ui/MessageBoxes.h"
 
 #include <functional>
 

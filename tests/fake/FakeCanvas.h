@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/Canvas.h"
+#include "ports/drawing/Canvas.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/Clock.h"
+#include "ports/machine/Clock.h"
 
 #include <functional>
 

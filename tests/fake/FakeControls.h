@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/Controls.h"
+#include "ports/ui/Controls.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/CpuFacts.h"
+#include "ports/machine/CpuFacts.h"
 
 class FakeCpu : public CpuFacts {
 public:

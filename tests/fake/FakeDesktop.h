@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/Desktop.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
+#include "ports/files/Desktop.h"
 
 #include <cerrno>
 

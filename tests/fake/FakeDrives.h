@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Drives.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
+#include "ports/files/Drives.h"
 
 #include <QMap>
 

@@ -2,7 +2,7 @@
 
 #include "fake/EventLog.h"
 #include "fake/FakeThreads.h"
-#include "platform/WindowFrame.h"
+#include "ports/ui/WindowFrame.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/HistoryFile.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
+#include "ports/files/HistoryFile.h"
 
 // The history's lines in memory. A test can make appends or rewrites fail with an error number.
 class FakeHistoryFile : public HistoryFile {

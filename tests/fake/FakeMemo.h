@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/MemoBox.h"
+#include "ports/drawing/MemoBox.h"
 
 #include <stdexcept>
 

@@ -23,7 +23,7 @@
 #include "fake/FakeThreads.h"
 #include "fake/FakeUserFacts.h"
 #include "fake/FakeWorkFileSystem.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // A whole platform without a display: records what would have been shown, in one log.
 struct FakePlatform {

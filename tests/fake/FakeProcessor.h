@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProcessorFacts.h"
+#include "ports/machine/ProcessorFacts.h"
 
 // A processor with a chosen signature, whose counter runs at `mhz` against a clock that moves
 // one millisecond at each reading.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MachineRegistry.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
+#include "ports/machine/MachineRegistry.h"
 
 #include <QMap>
 #include <QStringList>

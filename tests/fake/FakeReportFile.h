@@ -1,8 +1,8 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/PlatformError.h"
-#include "platform/ReportFile.h"
+#include "ports/PlatformError.h"
+#include "ports/files/ReportFile.h"
 
 #include <QMap>
 

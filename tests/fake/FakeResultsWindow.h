@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/ResultsWindow.h"
+#include "ports/ui/ResultsWindow.h"
 
 class FakeResultsWindow : public ResultsWindow {
 public:

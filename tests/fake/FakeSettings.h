@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PlatformError.h"
-#include "platform/SettingsStore.h"
+#include "ports/PlatformError.h"
+#include "ports/files/SettingsStore.h"
 
 #include <QMap>
 

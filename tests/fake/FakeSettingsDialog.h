@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/SettingsDialogView.h"
+#include "ports/ui/SettingsDialogView.h"
 
 #include <functional>
 #include <map>

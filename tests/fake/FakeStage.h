@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fake/EventLog.h"
-#include "platform/StageWindow.h"
+#include "ports/drawing/StageWindow.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemFacts.h"
+#include "ports/machine/SystemFacts.h"
 
 // Machine facts a test chooses; a Linux machine with two processors unless told otherwise.
 class FakeSystem : public SystemFacts {

@@ -2,7 +2,7 @@
 
 #include "fake/EventLog.h"
 #include "fake/FakeClock.h"
-#include "platform/WorkerThreads.h"
+#include "ports/machine/WorkerThreads.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserFacts.h"
+#include "ports/machine/UserFacts.h"
 
 class FakeUserFacts : public UserFacts {
 public:

@@ -1,6 +1,6 @@
 #include "fake/FakeWorkFileSystem.h"
 
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 
 #include "fake/EventLog.h"
 #include "fake/FakeClock.h"
-#include "platform/WorkFileSystem.h"
+#include "ports/files/WorkFileSystem.h"
 
 #include <QByteArray>
 

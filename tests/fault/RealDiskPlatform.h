@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fake/FakePlatform.h"
-#include "platform/qt/LinuxDrives.h"
-#include "platform/qt/LinuxReportFile.h"
-#include "platform/qt/PosixWorkFileSystem.h"
+#include "linux/LinuxDrives.h"
+#include "linux/LinuxReportFile.h"
+#include "linux/PosixWorkFileSystem.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "fake/ControlNames.h"
 #include "fake/RecordedForm.h"
 #include "fault/RealDiskPlatform.h"
-#include "platform/qt/SignalCleanup.h"
+#include "linux/SignalCleanup.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "platform/qt/PosixWorkFileSystem.h"
-#include "platform/qt/SignalCleanup.h"
+#include "linux/PosixWorkFileSystem.h"
+#include "linux/SignalCleanup.h"
 
 #include <QtTest>
 

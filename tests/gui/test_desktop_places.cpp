@@ -1,7 +1,7 @@
-#include "platform/PlatformError.h"
-#include "platform/qt/FolderAccess.h"
-#include "platform/qt/InstallPlaces.h"
-#include "platform/qt/QtDesktop.h"
+#include "linux/FolderAccess.h"
+#include "linux/InstallPlaces.h"
+#include "linux/QtDesktop.h"
+#include "ports/PlatformError.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/qt/LinuxHistoryFile.h"
+#include "linux/LinuxHistoryFile.h"
+#include "ports/PlatformError.h"
 
 #include <QDir>
 #include <QProcess>

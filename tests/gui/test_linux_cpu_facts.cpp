@@ -1,5 +1,5 @@
 #include "fake/FakePlatform.h"
-#include "platform/qt/LinuxCpuFacts.h"
+#include "linux/LinuxCpuFacts.h"
 
 #include <QtTest>
 

@@ -4,11 +4,11 @@
 #include "fake/FakeSettings.h"
 #include "fake/RecordedForm.h"
 #include "fault/RealDiskPlatform.h"
-#include "platform/PlatformError.h"
-#include "platform/qt/DirectIoFit.h"
-#include "platform/qt/LinuxDrives.h"
-#include "platform/qt/LiveWorkFiles.h"
-#include "platform/qt/PosixWorkFileSystem.h"
+#include "linux/DirectIoFit.h"
+#include "linux/LinuxDrives.h"
+#include "linux/LiveWorkFiles.h"
+#include "linux/PosixWorkFileSystem.h"
+#include "ports/PlatformError.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "platform/qt/LinuxProcessorFacts.h"
-#include "platform/qt/LinuxSystemFacts.h"
 #include "core/report/ClockRate.h"
+#include "linux/LinuxProcessorFacts.h"
+#include "linux/LinuxSystemFacts.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,9 +3,9 @@
 #include "core/TestRows.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtMessageBoxes.h"
+#include "gui/FontFaces.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "platform/qt/PciDisplayAdapter.h"
+#include "linux/PciDisplayAdapter.h"
 
 #include <QTemporaryFile>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "linux/QtSettingsStore.h"
+#include "ports/PlatformError.h"
 
 #include <QDir>
 #include <QTemporaryDir>

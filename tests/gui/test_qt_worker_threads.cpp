@@ -1,5 +1,5 @@
-#include "platform/PlatformError.h"
-#include "platform/qt/QtWorkerThreads.h"
+#include "linux/QtWorkerThreads.h"
+#include "ports/PlatformError.h"
 
 #include <QFile>
 #include <QPointer>

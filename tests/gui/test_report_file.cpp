@@ -1,6 +1,6 @@
-#include "platform/PlatformError.h"
-#include "platform/qt/LinuxReportFile.h"
 #include "Unprivileged.h"
+#include "linux/LinuxReportFile.h"
+#include "ports/PlatformError.h"
 
 #include <QtTest>
 

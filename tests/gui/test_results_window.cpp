@@ -2,8 +2,8 @@
 #include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
-#include "platform/qt/LinuxHistoryFile.h"
-#include "platform/qt/QtResultsWindow.h"
+#include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxHistoryFile.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -2,14 +2,14 @@
 #include "core/graphics/DrawingStage.h"
 #include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/LinuxHistoryFile.h"
-#include "platform/qt/QtAboutBox.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtResultsWindow.h"
-#include "platform/qt/QtSettingsDialog.h"
-#include "platform/qt/QtStageWindow.h"
-#include "platform/qt/ShadowTitle.h"
+#include "gui/FontFaces.h"
+#include "gui/QtAboutBox.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtSettingsDialog.h"
+#include "gui/QtStageWindow.h"
+#include "gui/ShadowTitle.h"
+#include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxHistoryFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,13 +2,13 @@
 #include "core/AboutFacts.h"
 #include "core/settings/TForm2.h"
 #include "fake/FakePlatform.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/HotTrackLabel.h"
-#include "platform/qt/LinuxUserFacts.h"
-#include "platform/qt/QtAboutBox.h"
-#include "platform/qt/QtMessageBoxes.h"
-#include "platform/qt/QtSettingsDialog.h"
-#include "platform/qt/ShadowTitle.h"
+#include "gui/FontFaces.h"
+#include "gui/HotTrackLabel.h"
+#include "gui/QtAboutBox.h"
+#include "gui/QtMessageBoxes.h"
+#include "gui/QtSettingsDialog.h"
+#include "gui/ShadowTitle.h"
+#include "linux/LinuxUserFacts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "core/ResultStore.h"
 #include "core/graphics/GraphicsTests.h"
 #include "fake/FakePlatform.h"
-#include "platform/qt/DisplayRoundTrip.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/MonotonicClock.h"
-#include "platform/qt/PaintSurface.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtMemoBox.h"
-#include "platform/qt/QtStageWindow.h"
+#include "gui/DisplayRoundTrip.h"
+#include "gui/FontFaces.h"
+#include "gui/PaintSurface.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtMemoBox.h"
+#include "gui/QtStageWindow.h"
+#include "linux/MonotonicClock.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "core/AboutFacts.h"
 #include "core/graphics/DrawingStage.h"
 #include "fake/FakePlatform.h"
-#include "platform/qt/FontFaces.h"
-#include "platform/qt/ProgramName.h"
-#include "platform/qt/QtAboutBox.h"
-#include "platform/qt/QtMainWindow.h"
-#include "platform/qt/QtSettingsDialog.h"
-#include "platform/qt/QtStageWindow.h"
+#include "gui/FontFaces.h"
+#include "gui/ProgramName.h"
+#include "gui/QtAboutBox.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtSettingsDialog.h"
+#include "gui/QtStageWindow.h"
 
 #include <QPushButton>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "platform/qt/XDisplayChoice.h"
+#include "linux/XDisplayChoice.h"
 
 #include <QApplication>
 #include <QProcess>

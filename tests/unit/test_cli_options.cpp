@@ -1,4 +1,4 @@
-#include "core/cli/CliOptions.h"
+#include "cli/CliOptions.h"
 
 #include <QtTest>
 

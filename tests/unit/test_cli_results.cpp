@@ -1,4 +1,4 @@
-#include "core/cli/CliResults.h"
+#include "cli/CliResults.h"
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonArray>

@@ -1,6 +1,6 @@
+#include "cli/CliRunner.h"
+#include "cli/ProgressControls.h"
 #include "core/TestRows.h"
-#include "core/cli/CliRunner.h"
-#include "core/cli/ProgressControls.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
 

@@ -1,7 +1,7 @@
 #include "core/report/DisplayProbe.h"
 #include "fake/FakeRegistry.h"
 #include "fake/FakeSystem.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "core/memdisk/PatternBlock.h"
 #include "core/memdisk/WorkFiles.h"
 #include "fake/FakePlatform.h"
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/cpu/CpuLoops.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 #include <cstdint>
 #include <functional>

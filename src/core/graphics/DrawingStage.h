@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // The window's outer size before the stage, as a drawing test keeps it.
 struct WindowSize {

@@ -3,8 +3,8 @@
 #include "core/Random.h"
 #include "core/ResultStore.h"
 #include "core/graphics/DrawingStage.h"
-#include "platform/Canvas.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
+#include "ports/drawing/Canvas.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/history/RunRecord.h"
-#include "platform/HistoryFile.h"
+#include "ports/files/HistoryFile.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/history/RunRecord.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 #include <QDateTime>
 

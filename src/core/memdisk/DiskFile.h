@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/memdisk/WorkFileName.h"
-#include "platform/WorkFileSystem.h"
+#include "ports/files/WorkFileSystem.h"
 
 #include <cstddef>
 #include <optional>

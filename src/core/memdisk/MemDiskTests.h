@@ -2,7 +2,7 @@
 
 #include "core/ResultStore.h"
 #include "core/memdisk/WorkFiles.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 // The Memory, HDD Write and HDD Read tests.
 class MemDiskTests {

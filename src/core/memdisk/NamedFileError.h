@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
 
 // A failed file operation as the user reads it: what was done, to which file, and the system's
 // reason ("Writing D:\TAVORN327.dat: No space left on device"); the error number stays.

@@ -4,7 +4,7 @@
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/WorkFileName.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 #include <array>
 #include <memory>

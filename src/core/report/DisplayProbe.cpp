@@ -1,6 +1,6 @@
 #include "core/report/DisplayProbe.h"
 
-#include "platform/PlatformError.h"
+#include "ports/PlatformError.h"
 
 #include <QRegularExpression>
 

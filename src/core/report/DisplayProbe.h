@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MachineRegistry.h"
-#include "platform/SystemFacts.h"
+#include "ports/machine/MachineRegistry.h"
+#include "ports/machine/SystemFacts.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SystemFacts.h"
+#include "ports/machine/SystemFacts.h"
 
 #include <QString>
 

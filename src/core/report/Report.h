@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ResultStore.h"
-#include "platform/Platform.h"
+#include "ports/Platform.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ResultStore.h"
-#include "platform/SettingsStore.h"
+#include "ports/files/SettingsStore.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Platform.h"
-#include "platform/SettingsDialogView.h"
+#include "ports/Platform.h"
+#include "ports/ui/SettingsDialogView.h"
 
 #include <QString>
 

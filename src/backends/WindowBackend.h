@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/PaintSurface.h"
+#include "gui/QtAboutBox.h"
+#include "gui/QtMainWindow.h"
+#include "gui/QtMemoBox.h"
+#include "gui/QtSettingsDialog.h"
+#include "gui/QtStageWindow.h"
+#include "linux/LinuxCpuFacts.h"
+#include "linux/LinuxProcessorFacts.h"
+#include "linux/LinuxReportFile.h"
+#include "linux/LinuxSystemFacts.h"
+#include "linux/LinuxUserFacts.h"
+#include "linux/NoMachineRegistry.h"
+
+// The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
+// facts, the report file, the dialogs and the drawing stage with its surfaces.
+struct WindowBackend {
+    WindowBackend(QtMainWindow& window, Clock& clock)
+        : cpu(processor, clock),
+          settingsDialog(&window),
+          about(&window),
+          stage(window),
+          canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint))),
+          memo(window) {}
+
+    LinuxProcessorFacts processor;
+    LinuxCpuFacts cpu;
+    LinuxSystemFacts system;  // built after the window: it takes the screen and memory of this moment
+    NoMachineRegistry registry;
+    LinuxReportFile reportFile;
+    QtSettingsDialog settingsDialog;
+    QtAboutBox about;
+    LinuxUserFacts user;
+    QtStageWindow stage;
+    PaintSurface& canvas;
+    QtMemoBox memo;
+};

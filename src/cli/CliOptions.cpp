@@ -1,0 +1,154 @@
+#include "cli/CliOptions.h"
+
+#include "cli/DrawingTests.h"
+#include "core/TestWork.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
+    options.allTests = false;
+    options.namedTests.fill(false);
+    const QStringList names = list.split(QLatin1Char(','));
+    for (const QString& name : names) {
+        if (name == QStringLiteral("all")) {
+            options.allTests = true;
+            continue;
+        }
+        const TestWork* test = TestWorkOf(name);
+        if (test == nullptr) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
+        options.namedTests[static_cast<std::size_t>(test - TestWorks.data())] = true;
+    }
+    return std::nullopt;
+}
+
+std::optional<UsageError> ParseRepeat(const QString& text, CliOptions& options) {
+    bool ok = false;
+    const int repeat = text.toInt(&ok);
+    if (!ok || repeat < 1 || repeat > MaxRepeat)
+        return UsageError{QStringLiteral("--repeat takes a whole number from 1 to %1, not %2").arg(MaxRepeat).arg(Quoted(text))};
+    options.repeat = repeat;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) {
+    static const std::map<QString, OutputFormat> formats{
+        {QStringLiteral("table"), OutputFormat::Table},
+        {QStringLiteral("json"), OutputFormat::Json},
+        {QStringLiteral("csv"), OutputFormat::Csv},
+    };
+    const auto format = formats.find(text);
+    if (format == formats.end()) return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
+    options.format = format->second;
+    return std::nullopt;
+}
+
+std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {
+    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a path").arg(option)};
+    target = text;
+    return std::nullopt;
+}
+
+using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
+
+const std::map<QString, ValueOption>& ValueOptions() {
+    static const std::map<QString, ValueOption> options{
+        {QStringLiteral("--tests"), ParseTests},
+        {QStringLiteral("--repeat"), ParseRepeat},
+        {QStringLiteral("--format"), ParseFormat},
+        {QStringLiteral("--work-dir"),
+         [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
+        {QStringLiteral("--output"),
+         [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--output"), text, o.output); }},
+    };
+    return options;
+}
+
+const std::map<QString, bool CliOptions::*>& Flags() {
+    static const std::map<QString, bool CliOptions::*> flags{
+        {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
+        {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
+        {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
+        const QString& argument = arguments[i];
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? argument : argument.left(equals);
+        if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
+            parsed.options.*flag->second = true;
+        } else if (const auto option = ValueOptions().find(name); option != ValueOptions().end()) {
+            if (equals < 0 && i + 1 >= arguments.size())
+                parsed.error = UsageError{QStringLiteral("%1 needs a value").arg(name)};
+            else
+                parsed.error = option->second(equals < 0 ? arguments[++i] : argument.mid(equals + 1), parsed.options);
+        } else if (flag != Flags().end()) {
+            parsed.error = UsageError{QStringLiteral("%1 takes no value").arg(name)};
+        } else {
+            parsed.error = UsageError{argument.startsWith(QLatin1Char('-'))
+                                          ? QStringLiteral("unknown option %1").arg(Quoted(argument))
+                                          : QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+        }
+    }
+    return parsed;
+}
+
+TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
+    TestSelection selection;
+    for (int row = 0; row < 10; ++row) {
+        const bool named = options.namedTests[static_cast<std::size_t>(row)];
+        const bool drawing = IsDrawingTest(row);
+        if (named && drawing && !displayReachable) {
+            selection.error = UsageError{
+                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(TestWorks[static_cast<std::size_t>(row)].key))};
+            return selection;
+        }
+        const bool chosen = named || (options.allTests && (!drawing || displayReachable));
+        selection.run[static_cast<std::size_t>(row)] = chosen;
+        selection.drawing = selection.drawing || (chosen && drawing);
+        if (options.allTests && drawing && !displayReachable && !named) selection.skippedDrawing = true;
+    }
+    return selection;
+}
+
+QString UsageLine() {
+    return QStringLiteral(
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
+        "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
+}
+
+QString HelpText() {
+    return UsageLine() + QStringLiteral(
+        "\n"
+        "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
+        "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
+        "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
+        "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
+        "  --output FILE      write the results to FILE instead of standard output\n"
+        "  --report           append each complete run's report block to the report file\n"
+        "  --no-history       do not add the runs to the results history\n"
+        "  --quiet            print nothing but the results and errors\n"
+        "  --list             list the tests and their names for --tests\n"
+        "  --help             print this help\n"
+        "  --version          print the program's version\n"
+        "\n"
+        "Exit codes: 0 every selected test ran, 1 a test or the disk check failed, 2 usage error,\n"
+        "130 / 143 stopped by SIGINT / SIGTERM.\n");
+}
+
+QString TestListText() {
+    QString text;
+    for (const TestWork& test : TestWorks)
+        text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
+    return text + QStringLiteral("%1 every test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+}

@@ -1,0 +1,112 @@
+#include "cli/CliResults.h"
+
+#include "core/SecondsText.h"
+#include "core/TestWork.h"
+#include "core/history/RunRecordJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+QString Title(const QString& key) {
+    const TestWork* test = TestWorkOf(key);
+    return test ? QString::fromLatin1(test->name) : key;
+}
+
+QString RateText(double rate, const QString& unit) { return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit; }
+
+QString SingleRunTable(const RunRecord& run) {
+    QString text = QStringLiteral("%1 %2 %3 %4\n")
+                       .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Time trial").rightJustified(10),
+                            QStringLiteral("Seconds").rightJustified(12), QStringLiteral("Rate").rightJustified(14));
+    for (const TestResult& test : run.tests)
+        text += QStringLiteral("%1 %2 %3 %4\n")
+                    .arg(Title(test.key).leftJustified(12), SecondsText(test.tenths).rightJustified(10),
+                         Number(test.seconds, 6).rightJustified(12), RateText(test.rate, test.unit));
+    return text + QStringLiteral("%1 %2 %3\n")
+                      .arg(QStringLiteral("Total").leftJustified(12), SecondsText(run.TotalTenths()).rightJustified(10),
+                           Number(run.TotalSeconds(), 6).rightJustified(12));
+}
+
+QString SummaryTable(const QList<RunRecord>& runs) {
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                       .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
+                            QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
+                            QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
+                            QStringLiteral("Median rate").rightJustified(14));
+    for (const TestSummary& test : Summarize(runs))
+        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                    .arg(Title(test.key).leftJustified(12), QString::number(test.runs).rightJustified(4),
+                         Number(test.seconds.median, 6).rightJustified(12), Number(test.seconds.min, 6).rightJustified(12),
+                         Number(test.seconds.max, 6).rightJustified(12),
+                         (Number(test.seconds.relativeDeviation * 100, 1) + QStringLiteral(" %")).rightJustified(8),
+                         RateText(test.rate.median, test.unit));
+    return text;
+}
+
+QJsonObject SpreadJson(const Spread& spread) {
+    return QJsonObject{{"median", spread.median}, {"min", spread.min}, {"max", spread.max},
+                       {"relativeDeviation", spread.relativeDeviation}};
+}
+
+QJsonObject SummaryJson(const QList<RunRecord>& runs) {
+    QJsonArray tests;
+    for (const TestSummary& test : Summarize(runs))
+        tests.append(QJsonObject{{"key", test.key}, {"unit", test.unit}, {"runs", test.runs},
+                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)}});
+    return QJsonObject{{"runs", static_cast<int>(runs.size())}, {"tests", tests}};
+}
+
+}  // namespace
+
+QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
+    QList<TestSummary> summaries;
+    for (const TestWork& work : TestWorks) {
+        TestSummary summary{QString::fromLatin1(work.key)};
+        std::vector<double> seconds;
+        std::vector<double> rates;
+        for (const RunRecord& run : runs) {
+            const TestResult* test = run.Test(summary.key);
+            if (test == nullptr) continue;
+            summary.unit = test->unit;
+            seconds.push_back(test->seconds);
+            rates.push_back(test->rate);
+        }
+        if (seconds.empty()) continue;
+        summary.runs = static_cast<int>(seconds.size());
+        summary.seconds = SpreadOf(seconds);
+        summary.rate = SpreadOf(rates);
+        summaries.append(summary);
+    }
+    return summaries;
+}
+
+QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
+    if (runs.isEmpty()) return QStringLiteral("No test finished.\n");
+    return repeated ? SummaryTable(runs) : SingleRunTable(runs.front());
+}
+
+QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {
+    QJsonArray array;
+    for (const RunRecord& run : runs) array.append(RunToJson(run));
+    QJsonObject results{{"runs", array}};
+    if (repeated) results.insert(QStringLiteral("summary"), SummaryJson(runs));
+    return QJsonDocument(results).toJson(QJsonDocument::Indented);
+}
+
+QString ResultsCsv(const QList<RunRecord>& runs) {
+    // the date as the history writes it, with its UTC offset
+    QString text = QStringLiteral("run,date,test,tenths,seconds,rate,unit\n");
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        for (const TestResult& test : runs[i].tests)
+            text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                        .arg(i + 1)
+                        .arg(RunToJson(runs[i]).value(QStringLiteral("date")).toString(), test.key)
+                        .arg(test.tenths)
+                        .arg(Number(test.seconds, 9), Number(test.rate, 2), test.unit);
+    return text;
+}

@@ -1,0 +1,13 @@
+#include "cli/ConsoleDesktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString ConsoleDesktop::ExecutablePath() const {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tavorn-lite"));
+}
+
+bool ConsoleDesktop::OpenFile(const QString& localPath) {
+    console_.Note(QStringLiteral("Report: %1").arg(localPath));
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ports/ui/Controls.h"
+#include "ports/ui/ProgressOutput.h"
+
+#include <array>
+
+// The main window's controls as a run without a window uses them: every call still reaches the window's
+// controls (the window shows only for the drawing tests), and the status line and the result labels also
+// feed the progress output.
+class ProgressControls : public Controls {
+public:
+    ProgressControls(Controls& window, ProgressOutput& console, int testsInSeries)
+        : window_(window), console_(console), total_(testsInSeries) {}
+
+    void SetText(Control control, const QString& text) override;
+    void SetFontColor(Control control, FontColor color) override;
+    bool IsChecked(Control control) const override { return window_.IsChecked(control); }
+    void SetChecked(Control control, bool checked) override { window_.SetChecked(control, checked); }
+    void SetEnabled(Control control, bool enabled) override { window_.SetEnabled(control, enabled); }
+    void SetVisible(Control control, bool visible) override { window_.SetVisible(control, visible); }
+    void SetFocus(Control control) override { window_.SetFocus(control); }
+    void SetHint(Control control, const QString& text) override { window_.SetHint(control, text); }
+
+private:
+    // The first ticked test without a result yet: the one the status line is about.
+    int RunningRow() const;
+
+    Controls& window_;
+    ProgressOutput& console_;
+    int total_;
+    int finished_ = 0;
+    bool running_ = false;  // between the status line turning blue (a run starts) and black (it ends)
+    std::array<bool, 10> hasResult_{};
+};

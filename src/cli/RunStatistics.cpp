@@ -1,0 +1,21 @@
+#include "cli/RunStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    Spread spread;
+    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    spread.min = values.front();
+    spread.max = values.back();
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(n);
+    if (n < 2 || mean == 0) return spread;
+    double squares = 0;
+    for (double value : values) squares += (value - mean) * (value - mean);
+    spread.relativeDeviation = std::sqrt(squares / static_cast<double>(n - 1)) / mean;
+    return spread;
+}

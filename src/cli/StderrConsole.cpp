@@ -1,0 +1,50 @@
+#include "cli/StderrConsole.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int BarWidth = 24;
+const QString ClearLine = QStringLiteral("\r\033[K");
+
+QString Bar(int finished, int total) {
+    const int filled = total > 0 ? finished * BarWidth / total : 0;
+    return QLatin1Char('[') + QString(filled, QLatin1Char('#')) + QString(BarWidth - filled, QLatin1Char('-')) +
+           QStringLiteral("] %1/%2").arg(finished).arg(total);
+}
+
+}  // namespace
+
+StderrConsole::StderrConsole(bool quiet) : quiet_(quiet), terminal_(isatty(STDERR_FILENO) == 1) {}
+
+StderrConsole::~StderrConsole() { EndStatus(); }
+
+void StderrConsole::Status(const QString& test, const QString& status, int finished, int total) {
+    if (quiet_) return;
+    const QString line = QStringLiteral("%1: %2").arg(test, status);
+    if (!terminal_) return Write(line + QLatin1Char('\n'));
+    Write(ClearLine + Bar(finished, total) + QLatin1String("  ") + line);
+    barShown_ = true;
+}
+
+void StderrConsole::Note(const QString& text) {
+    if (!quiet_) Error(text);
+}
+
+void StderrConsole::Error(const QString& text) {
+    EndStatus();
+    Write(text + QLatin1Char('\n'));
+}
+
+void StderrConsole::EndStatus() {
+    if (!barShown_) return;
+    Write(ClearLine);
+    barShown_ = false;
+}
+
+void StderrConsole::Write(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}

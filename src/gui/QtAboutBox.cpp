@@ -1,0 +1,132 @@
+#include "gui/QtAboutBox.h"
+
+#include "gui/ProgramIcon.h"
+#include "gui/ShadowTitle.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const MakerLines[] = {
+    "Zuli Soft Laboratory",
+    "Bench tools for personal computers",
+    "E-Mail: tavorn@zuli.example",
+    "Freeware - copy and pass it on freely",
+};
+
+int LeadingNumber(const QString& text) {
+    const QRegularExpressionMatch digits = QRegularExpression(QStringLiteral("^\\d+")).match(text);
+    return digits.hasMatch() ? digits.captured().toInt() : 0;
+}
+
+QLabel* Line(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QFrame* Bevel(QWidget* parent) {
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    return bevel;
+}
+
+}  // namespace
+
+QString OperatingSystemLine(const QString& kernelRelease, const QString& distribution) {
+    const QStringList parts = kernelRelease.split(QRegularExpression(QStringLiteral("[.-]")));
+    const QString version = QStringLiteral("Linux %1.%2 (Build %3")
+                                .arg(LeadingNumber(parts.value(0)))
+                                .arg(LeadingNumber(parts.value(1)))
+                                .arg(LeadingNumber(parts.value(2)));
+    return distribution.isEmpty() ? version + QLatin1Char(')') : version + QStringLiteral(": %1)").arg(distribution);
+}
+
+qint64 PhysicalMemoryKilobytes() {
+    QFile meminfo(QStringLiteral("/proc/meminfo"));
+    // files under /proc report no size, so they are read whole rather than line by line up to atEnd()
+    if (!meminfo.open(QIODevice::ReadOnly)) return 0;
+    const QRegularExpression total(QStringLiteral("^MemTotal:\\s+(\\d+)\\s*kB"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = total.match(QString::fromLatin1(meminfo.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+QtAboutBox::QtAboutBox(QWidget* owner) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setPixmap(ProgramIcon().pixmap(48, 48));
+    icon->setAlignment(Qt::AlignTop);
+
+    product_ = new ShadowTitle(panel);
+    product_->setObjectName(QStringLiteral("ProductName"));
+    QFont title(QStringLiteral("Times New Roman"));
+    title.setPixelSize(24);
+    title.setBold(true);
+    title.setItalic(true);
+    product_->setFont(title);
+    version_ = Line(QStringLiteral("Version"), panel);
+    comment_ = Line(QStringLiteral("Comments"), panel);
+
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(product_);
+    names->addWidget(version_);
+    names->addWidget(comment_);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(14);
+    head->addWidget(icon);
+    head->addLayout(names, 1);
+
+    system_ = Line(QStringLiteral("OSLine"), panel);
+    memory_ = Line(QStringLiteral("MemoryLine"), panel);
+    auto* inside = new QVBoxLayout(panel);
+    inside->setContentsMargins(12, 10, 12, 10);
+    inside->setSpacing(4);
+    inside->addLayout(head);
+    inside->addWidget(Bevel(panel));
+    inside->addWidget(system_);
+    inside->addWidget(memory_);
+    inside->addWidget(Bevel(panel));
+    int number = 1;
+    for (const char* text : MakerLines) {
+        QLabel* maker = Line(QStringLiteral("Maker%1").arg(number++), panel);
+        maker->setText(QString::fromUtf8(text));
+        inside->addWidget(maker);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* outside = new QVBoxLayout(this);
+    outside->setContentsMargins(8, 8, 8, 8);
+    outside->addWidget(panel);
+    outside->addWidget(ok, 0, Qt::AlignHCenter);
+    outside->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void QtAboutBox::Execute(const QString& productName, const QString& version, const QString& comment) {
+    setWindowTitle(productName + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    product_->SetText(productName);
+    version_->setText(version);
+    comment_->setText(comment);
+    system_->setText(OperatingSystemLine(QSysInfo::kernelVersion(), QSysInfo::prettyProductName()));
+    memory_->setText(QStringLiteral("Memory Available to Windows: %L1 KB").arg(PhysicalMemoryKilobytes()));
+    exec();
+}

@@ -1,0 +1,323 @@
+#include "gui/QtMainWindow.h"
+
+#include "gui/ClickableLabel.h"
+#include "gui/EnterPressesButton.h"
+#include "gui/PaintSurface.h"
+#include "gui/ProgramIcon.h"
+#include "gui/ResultLabel.h"
+#include "gui/ScreenCentring.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ClientWidth = 492;
+constexpr int ClientHeight = 327;
+const QColor Navy(0x00, 0x00, 0x80);
+
+QFont TimesBold(int pixels) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+struct RowDefinition {
+    Control checkBox, caption, result;
+    int boxLeft, boxTop, captionLeft, captionTop, resultLeft;
+    const char* text;
+    const char* hint;
+};
+
+const RowDefinition Rows[] = {
+    {Control::CheckBox1, Control::LCalc, Control::KCalc, 20, 26, 41, 24, 205, "Integer", "整数演算"},
+    {Control::CheckBox2, Control::LTrig, Control::KTrig, 262, 26, 283, 24, 440, "Float", "浮動小数演算"},
+    {Control::CheckBox3, Control::LSquare, Control::KSquare, 20, 76, 41, 74, 205, "Quadrangle", "四角形描画"},
+    {Control::CheckBox4, Control::LCircle, Control::KCircle, 262, 76, 283, 74, 440, "Circle", "円形描画"},
+    {Control::CheckBox5, Control::LTriangle, Control::KTriangle, 20, 104, 41, 102, 205, "Triangle", "三角形描画"},
+    {Control::CheckBox6, Control::LText, Control::KText, 262, 104, 283, 102, 440, "Text", "テキスト描画"},
+    {Control::CheckBox7, Control::LScroll, Control::KScroll, 20, 132, 41, 130, 205, "Scroll", "スクロール"},
+    {Control::CheckBox8, Control::LMemory, Control::KMemory, 20, 180, 41, 178, 205, "Memory", "メモリー転送"},
+    {Control::CheckBox9, Control::LWrite1, Control::KWrite3, 20, 210, 41, 208, 205, "HDD Write", "ディスク書込み"},
+    {Control::CheckBox10, Control::LRead1, Control::KRead3, 262, 210, 283, 208, 440, "HDD Read", "ディスク読込み"},
+};
+
+// Result labels are 23 wide at design time: their right edge stays at left + 23.
+constexpr int ResultWidth = 23;
+constexpr int ResultHeight = 20;
+
+}  // namespace
+
+QtMainWindow::QtMainWindow() {
+    setWindowTitle(QStringLiteral("TAVORN Lite"));
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(15);
+    setFont(font);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    BuildSurfaces();
+    BuildPanels();
+    BuildTestRows();
+    BuildTotalRowAndButtons();
+    BuildMenu();
+    SetTabOrder();
+    adjustSize();
+    setFixedSize(size());
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);  // grows with the window on the drawing stage
+}
+
+void QtMainWindow::BuildTestRows() {
+    for (const RowDefinition& row : Rows) {
+        auto* box = new QCheckBox(Client());
+        box->setGeometry(row.boxLeft, row.boxTop, 15, 17);
+        box->setChecked(true);
+        Register(row.checkBox, box);
+
+        auto* caption = new ClickableLabel(QString::fromUtf8(row.text), Client());
+        caption->setFont(TimesBold(18));
+        caption->setToolTip(QString::fromUtf8(row.hint));
+        caption->move(row.captionLeft, row.captionTop);
+        caption->adjustSize();
+        connect(caption, &ClickableLabel::clicked, this, [this, c = row.caption] { Clicked(c); });
+        Register(row.caption, caption);
+
+        auto* result = new ResultLabel(Client(), row.resultLeft, row.captionTop, ResultWidth, ResultHeight);
+        result->setFont(TimesBold(18));
+        SetTextColor(result, Navy);
+        result->setResult(QStringLiteral("sec"));
+        Register(row.result, result);
+    }
+}
+
+void QtMainWindow::BuildTotalRowAndButtons() {
+    auto* total = new ClickableLabel(QStringLiteral("Total"), Client());
+    total->setFont(TimesBold(22));
+    total->setToolTip(QStringLiteral("経過秒数"));
+    total->setGeometry(41, 255, 50, 25);
+    connect(total, &ClickableLabel::clicked, this, [this] { Clicked(Control::LAll); });
+    Register(Control::LAll, total);
+
+    auto* totalTime = new ResultLabel(Client(), 205, 255, ResultWidth, ResultHeight);
+    totalTime->setFont(TimesBold(18));
+    SetTextColor(totalTime, Navy);
+    Register(Control::KAll, totalTime);
+
+    auto* direction = new QCheckBox(Client());
+    direction->setGeometry(20, 257, 15, 17);
+    direction->setChecked(true);
+    direction->hide();
+    Register(Control::CheckBox11, direction);
+
+    struct ButtonDefinition {
+        Control control;
+        int left;
+        const char* text;
+        const char* hint;
+        bool enabled;
+    };
+    auto* enterPresses = new EnterPressesButton(this);
+    const ButtonDefinition buttons[] = {
+        {Control::BAll, 270, "Start", "計測開始", true},
+        {Control::BRep, 340, "Report", "計測結果保存", false},
+        {Control::BStop, 410, "Stop", "計測中止", false},
+    };
+    for (const ButtonDefinition& definition : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(definition.text), Client());
+        button->setGeometry(definition.left, 255, 60, 31);
+        button->setFont(TimesBold(17));
+        button->setToolTip(QString::fromUtf8(definition.hint));
+        button->setEnabled(definition.enabled);
+        button->setAutoDefault(false);
+        enterPresses->Watch(button);
+        connect(button, &QPushButton::clicked, this, [this, c = definition.control] { Clicked(c); });
+        Register(definition.control, button);
+    }
+
+    auto* status = new QLabel(Client());
+    status->setFont(TimesBold(17));
+    status->move(25, 305);
+    Register(Control::LFill, status);
+}
+
+void QtMainWindow::BuildPanels() {
+    struct PanelDefinition {
+        Control control;
+        int left, top, width, height;
+    };
+    const PanelDefinition panels[] = {
+        {Control::Panel2, 18, 55, 455, 4},  {Control::Panel5, 18, 241, 455, 4}, {Control::Panel6, -7, 295, 500, 4},
+        {Control::Panel7, 20, 241, 573, 0}, {Control::Panel8, 1, 0, 500, 4},    {Control::Panel3, 18, 161, 455, 4},
+    };
+    for (const PanelDefinition& definition : panels) {
+        auto* panel = new QFrame(Client());
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        panel->setGeometry(definition.left, definition.top, definition.width, definition.height);
+        Register(definition.control, panel);
+    }
+}
+
+void QtMainWindow::BuildSurfaces() {
+    auto* paint = new PaintSurface(Client());
+    paint->setToolTip(QStringLiteral("図形描画中"));
+    paint->setGeometry(0, 0, ClientWidth, 105);
+    paint->hide();
+    Register(Control::Paint, paint);
+
+    auto* memo = new QPlainTextEdit(Client());
+    QFont memoFont(QStringLiteral("ＭＳ ゴシック"));
+    memo->setFont(memoFont);
+    memo->setToolTip(QStringLiteral("スクロール計測中"));
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a box without scroll bars
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setAttribute(Qt::WA_InputMethodEnabled, false);
+    memo->setGeometry(0, 0, ClientWidth, ClientHeight);
+    memo->setEnabled(false);
+    memo->hide();
+    Register(Control::Memo, memo);
+}
+
+void QtMainWindow::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    struct ItemDefinition {
+        Control control;
+        const char* caption;
+        const char* hint;
+    };
+    const auto addItems = [this](QMenu* menu, std::initializer_list<ItemDefinition> items) {
+        menu->setToolTipsVisible(true);
+        for (const ItemDefinition& item : items) {
+            if (item.caption == nullptr) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            if (*item.hint != '\0') {
+                action->setToolTip(QString::fromUtf8(item.hint));
+                action->setStatusTip(QString::fromUtf8(item.hint));
+            }
+            connect(action, &QAction::triggered, this, [this, c = item.control] { Clicked(c); });
+            actions_[item.control] = action;
+        }
+    };
+    QMenu* setting = bar->addMenu(QStringLiteral("Setting"));
+    setting->menuAction()->setStatusTip(QStringLiteral("設定"));
+    actions_[Control::N1] = setting->menuAction();
+    addItems(setting, {{Control::MSet, "Environment", "計測環境設定"},
+                       {Control::MSet, nullptr, ""},
+                       {Control::ALLCheck1, "ALL Check", "全項目チェック"},
+                       {Control::ALLClear1, "ALL Clear", "全項目チェックを外す"},
+                       {Control::MSet, nullptr, ""},
+                       {Control::MExit, "Exit", "終了"}});
+    QMenu* results = bar->addMenu(QStringLiteral("Results"));
+    actions_[Control::N3] = results->menuAction();
+    addItems(results, {{Control::MResults, "Compare Runs", ""}});
+    QMenu* help = bar->addMenu(QStringLiteral("？"));
+    actions_[Control::N2] = help->menuAction();
+    addItems(help, {{Control::Help1, "Help", ""}, {Control::MAbout, "Version", "バージョン情報"}});
+}
+
+void QtMainWindow::SetTabOrder() {
+    QWidget* previous = Widget(Control::BAll);
+    for (Control next : {Control::BRep, Control::BStop, Control::CheckBox1, Control::CheckBox2, Control::CheckBox3,
+                         Control::CheckBox4, Control::CheckBox5, Control::CheckBox6, Control::CheckBox7,
+                         Control::CheckBox8, Control::CheckBox9, Control::CheckBox10, Control::CheckBox11}) {
+        setTabOrder(previous, Widget(next));
+        previous = Widget(next);
+    }
+}
+
+void QtMainWindow::Register(Control control, QWidget* widget) {
+    widgets_[control] = widget;
+    widget->setObjectName(QString::number(static_cast<int>(control)));
+}
+
+void QtMainWindow::Clicked(Control control) {
+    if (onClick) onClick(control);
+}
+
+QWidget* QtMainWindow::Widget(Control control) const {
+    const auto found = widgets_.find(control);
+    return found == widgets_.end() ? nullptr : found->second;
+}
+
+QAction* QtMainWindow::Action(Control control) const {
+    const auto found = actions_.find(control);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void QtMainWindow::SetText(Control control, const QString& text) {
+    QWidget* widget = Widget(control);
+    if (auto* result = dynamic_cast<ResultLabel*>(widget)) return result->setResult(text);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(text);
+        label->adjustSize();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    }
+}
+
+void QtMainWindow::SetFontColor(Control control, FontColor color) {
+    switch (color) {
+    case FontColor::WindowText: return SetTextColor(Widget(control), palette().color(QPalette::WindowText));
+    case FontColor::Black: return SetTextColor(Widget(control), Qt::black);
+    case FontColor::Blue: return SetTextColor(Widget(control), Qt::blue);
+    case FontColor::Red: return SetTextColor(Widget(control), Qt::red);
+    }
+}
+
+bool QtMainWindow::IsChecked(Control control) const {
+    return static_cast<QCheckBox*>(Widget(control))->isChecked();
+}
+
+void QtMainWindow::SetChecked(Control control, bool checked) {
+    static_cast<QCheckBox*>(Widget(control))->setChecked(checked);
+}
+
+void QtMainWindow::SetEnabled(Control control, bool enabled) {
+    if (QAction* action = Action(control)) return action->setEnabled(enabled);
+    Widget(control)->setEnabled(enabled);
+}
+
+void QtMainWindow::SetVisible(Control control, bool visible) {
+    if (QAction* action = Action(control)) return action->setVisible(visible);
+    Widget(control)->setVisible(visible);
+}
+
+void QtMainWindow::SetFocus(Control control) { Widget(control)->setFocus(Qt::OtherFocusReason); }
+
+void QtMainWindow::SetHint(Control control, const QString& text) { Widget(control)->setToolTip(text); }
+
+void QtMainWindow::RepaintNow() { repaint(); }
+
+void QtMainWindow::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void QtMainWindow::Close() { close(); }
+
+void QtMainWindow::CentreOnScreen() { CentreByFrame(*this); }
+
+void QtMainWindow::closeEvent(QCloseEvent* event) {
+    if (canClose && !canClose()) return event->ignore();
+    event->accept();
+}

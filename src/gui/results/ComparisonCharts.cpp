@@ -1,0 +1,105 @@
+#include "gui/results/ComparisonCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QLabel>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ChartsPerRow = 5;
+constexpr double HeadroomForLabels = 1.2;
+
+QChartView* TestChart(const ComparedTest& test, CompareBy by) {
+    auto* series = new QBarSeries;
+    double highest = 0;
+    for (int run = 0; run < test.values.size(); ++run) {
+        if (!test.values[run]) continue;
+        auto* bar = new QBarSet(QString());
+        bar->append(*test.values[run]);
+        bar->setColor(ComparisonCharts::RunColor(run));
+        bar->setBorderColor(ComparisonCharts::RunColor(run).darker());
+        bar->setLabelColor(Qt::black);
+        series->append(bar);
+        highest = std::max(highest, *test.values[run]);
+    }
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsFormat(by == CompareBy::Seconds ? QStringLiteral("@value") : QStringLiteral("@value%"));
+    series->setLabelsPrecision(4);
+
+    auto* chart = new QChart;
+    chart->setTitle(test.name);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->addSeries(series);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    auto* categories = new QBarCategoryAxis;
+    categories->append(QString());
+    categories->setLabelsVisible(false);
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+    auto* values = new QValueAxis;
+    values->setRange(0, highest > 0 ? highest * HeadroomForLabels : 1);
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%.4g"));
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+
+    auto* view = new QChartView(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(200, 200);
+    return view;
+}
+
+}  // namespace
+
+ComparisonCharts::ComparisonCharts(QWidget* parent)
+    : QWidget(parent), legend_(new QLabel(this)), empty_(new QLabel(this)), grid_(new QGridLayout) {
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    auto* layout = new QVBoxLayout(this);
+    legend_->setWordWrap(true);
+    legend_->setTextFormat(Qt::RichText);
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setText(QStringLiteral("Select two or more runs to compare them."));
+    layout->addWidget(legend_);
+    layout->addWidget(empty_);
+    layout->addLayout(grid_, 1);
+}
+
+QColor ComparisonCharts::RunColor(int index) {
+    static const QColor Colors[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+                                    QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+                                    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+                                    QColor(0x17, 0xbe, 0xcf)};
+    return Colors[index % std::size(Colors)];
+}
+
+void ComparisonCharts::Clear() {
+    while (QLayoutItem* item = grid_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList& names, CompareBy by) {
+    Clear();
+    QStringList entries;
+    for (int run = 0; run < names.size(); ++run)
+        entries << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
+                       .arg(RunColor(run).name(), names[run].toHtmlEscaped());
+    const QString measure = by == CompareBy::Seconds ? QStringLiteral("Precise seconds (shorter is faster):")
+                                                     : QStringLiteral("Rate in % of the reference run's rate:");
+    legend_->setText(measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+    legend_->setVisible(!tests.isEmpty());
+    empty_->setVisible(tests.isEmpty());
+    for (int i = 0; i < tests.size(); ++i) grid_->addWidget(TestChart(tests[i], by), i / ChartsPerRow, i % ChartsPerRow);
+}

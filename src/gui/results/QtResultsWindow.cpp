@@ -1,0 +1,362 @@
+#include "gui/results/QtResultsWindow.h"
+
+#include "core/TestWork.h"
+#include "core/history/RunExport.h"
+#include "gui/results/ComparisonCharts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+const QString Title = QStringLiteral("TAVORN Lite Results");
+constexpr int ChartColumn = 0;
+constexpr int DateColumn = 1;
+constexpr int ProcessorColumn = 3;
+constexpr int ProcessorColumnWidth = 220;
+constexpr int FirstTestColumn = 5;
+constexpr int SortRole = Qt::UserRole;
+constexpr int EntryRole = Qt::UserRole + 1;
+
+QString RunName(const RunRecord& run) {
+    QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
+    if (who.isEmpty()) who = QStringLiteral("(no name)");
+    return run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char(' ') + who;
+}
+
+// Everything the run keeps about its machine, for the row's hint.
+QString MachineText(const RunRecord& run) {
+    const MachineFacts& m = run.machine;
+    return QStringLiteral("%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
+                          "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
+        .arg(m.processor)
+        .arg(m.clockMHz, 0, 'f', 2)
+        .arg(m.l1DataKB)
+        .arg(m.l1InstKB)
+        .arg(m.l2KB)
+        .arg(m.processorCount)
+        .arg(m.os)
+        .arg(m.memoryTotalMB)
+        .arg(m.memoryFreeMB)
+        .arg(m.display)
+        .arg(m.screenWidth)
+        .arg(m.screenHeight)
+        .arg(m.colorDepth)
+        .arg(m.workDrive, m.workPath, m.fileSystem)
+        .arg(m.freeMB)
+        .arg(m.totalMB)
+        .arg(run.yourName.isEmpty() ? QString() : QStringLiteral("Your name: %1, ").arg(run.yourName),
+             run.complete ? QStringLiteral("complete run") : QStringLiteral("stopped run"));
+}
+
+QStandardItem* Cell(const QString& text, const QVariant& sortKey, const QString& hint) {
+    auto* item = new QStandardItem(text);
+    item->setData(sortKey, SortRole);
+    item->setToolTip(hint);
+    item->setEditable(false);
+    return item;
+}
+
+QString SecondsCell(double seconds) { return QLocale().toString(seconds, 'f', 4); }
+
+}  // namespace
+
+QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), model_(new QStandardItemModel(this)),
+      sorted_(new QSortFilterProxyModel(this)), table_(new QTableView), by_(new QComboBox), reference_(new QComboBox),
+      delete_(new QPushButton(QStringLiteral("Delete..."))), export_(new QPushButton(QStringLiteral("Export..."))),
+      saveChart_(new QPushButton(QStringLiteral("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts) {
+    setWindowTitle(Title);
+    resize(1240, 860);
+    BuildControls();
+}
+
+void QtResultsWindow::BuildControls() {
+    QStringList header{QStringLiteral("Chart"), QStringLiteral("Date"), QStringLiteral("PC Name"),
+                       QStringLiteral("Processor"), QStringLiteral("Total")};
+    for (const TestWork& test : TestWorks) header << QString::fromLatin1(test.name);
+    model_->setHorizontalHeaderLabels(header);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(SortRole);
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(DateColumn, Qt::DescendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->verticalHeader()->hide();
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // long model names would push the tests' columns out of sight; the full name is in the hint
+    table_->horizontalHeader()->setSectionResizeMode(ProcessorColumn, QHeaderView::Interactive);
+    table_->horizontalHeader()->resizeSection(ProcessorColumn, ProcessorColumnWidth);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateComparison(); });
+    connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (item->column() != ChartColumn) return;
+        const QByteArray& line = entries_[model_->item(item->row(), DateColumn)->data(EntryRole).toInt()].line;
+        if (item->checkState() == Qt::Checked) hidden_.remove(line);
+        else hidden_.insert(line);
+        UpdateComparison();
+    });
+
+    by_->addItem(QStringLiteral("Rate relative to the reference run (%)"));
+    by_->addItem(QStringLiteral("Seconds"));
+    connect(by_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
+    connect(reference_, &QComboBox::activated, this, [this] {
+        referenceLine_ = reference_->currentData().toByteArray();
+        UpdateComparison();
+    });
+    auto* import = new QPushButton(QStringLiteral("Import..."));
+    connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
+    connect(export_, &QPushButton::clicked, this, [this] { AskExportPath(); });
+    connect(import, &QPushButton::clicked, this, [this] { AskImportPath(); });
+    connect(saveChart_, &QPushButton::clicked, this, [this] { AskChartPath(); });
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(new QLabel(QStringLiteral("Compare by:")));
+    commands->addWidget(by_);
+    commands->addWidget(new QLabel(QStringLiteral("Reference:")));
+    // a long run name is elided rather than widening the window past a small screen
+    reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    reference_->setMinimumContentsLength(16);
+    commands->addWidget(reference_, 1);
+    // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
+    auto* fileCommands = new QHBoxLayout;
+    status_->setWordWrap(true);
+    fileCommands->addWidget(status_, 1);
+    fileCommands->addWidget(delete_);
+    fileCommands->addWidget(export_);
+    fileCommands->addWidget(import);
+    fileCommands->addWidget(saveChart_);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(charts_);
+    scroll->setWidgetResizable(true);
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(table_);
+    splitter->addWidget(scroll);
+    splitter->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(fileCommands);
+    UpdateButtons();
+}
+
+void QtResultsWindow::Open() {
+    Reload();
+    if (!isVisible()) FitIntoScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+// A window larger than the screen (a small or scaled one) would hide its buttons past the edge.
+void QtResultsWindow::FitIntoScreen() {
+    const QRect room = screen()->availableGeometry();
+    resize(size().boundedTo(room.size() * 9 / 10));
+    move(room.center() - rect().center());
+}
+
+void QtResultsWindow::HistoryChanged() {
+    if (isVisible()) Reload();
+}
+
+void QtResultsWindow::Reload() {
+    QSet<QByteArray> selected;
+    for (const HistoryEntry& entry : SelectedEntries()) selected.insert(entry.line);
+    try {
+        const LoadedHistory loaded = LoadHistory(history_);
+        entries_ = loaded.entries;
+        status_->setText(QStringLiteral("%1 runs in %2").arg(entries_.size()).arg(history_.Path()) +
+                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + loaded.warnings.join(QLatin1Char('\n'))));
+    } catch (const std::exception& error) {
+        entries_.clear();
+        status_->setText(QString::fromStdString(error.what()));
+    }
+    FillTable();
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        const int entry = sorted_->index(row, DateColumn).data(EntryRole).toInt();
+        if (selected.contains(entries_[entry].line))
+            table_->selectionModel()->select(sorted_->index(row, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    UpdateComparison();
+}
+
+void QtResultsWindow::FillTable() {
+    const QSignalBlocker blocker(model_);
+    model_->removeRows(0, model_->rowCount());
+    for (int i = 0; i < entries_.size(); ++i) {
+        const RunRecord& run = entries_[i].run;
+        const QString hint = MachineText(run);
+        auto* chart = Cell(QString(), 1, QStringLiteral("Shown in the chart when selected"));
+        chart->setCheckable(true);
+        chart->setCheckState(hidden_.contains(entries_[i].line) ? Qt::Unchecked : Qt::Checked);
+        auto* date = Cell(run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), run.date.toMSecsSinceEpoch(), hint);
+        date->setData(i, EntryRole);
+        QList<QStandardItem*> row{chart, date, Cell(run.pcName, run.pcName, hint),
+                                  Cell(run.machine.processor, run.machine.processor, hint),
+                                  Cell(SecondsCell(run.TotalSeconds()), run.TotalSeconds(), hint)};
+        for (const TestWork& work : TestWorks) {
+            const TestResult* test = run.Test(QString::fromLatin1(work.key));
+            row << (test ? Cell(SecondsCell(test->seconds), test->seconds, hint) : Cell(QString(), -1.0, hint));
+        }
+        model_->appendRow(row);
+    }
+    sorted_->invalidate();
+}
+
+QList<HistoryEntry> QtResultsWindow::SelectedEntries() const {
+    QList<HistoryEntry> selected;
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        if (table_->selectionModel()->isRowSelected(row, QModelIndex()))
+            selected << entries_[sorted_->index(row, DateColumn).data(EntryRole).toInt()];
+    return selected;
+}
+
+QList<HistoryEntry> QtResultsWindow::ComparedEntries() const {
+    QList<HistoryEntry> compared;
+    for (const HistoryEntry& entry : SelectedEntries())
+        if (!hidden_.contains(entry.line)) compared << entry;
+    return compared;
+}
+
+void QtResultsWindow::SetShownInChart(int row, bool shown) {
+    const QModelIndex index = sorted_->mapToSource(sorted_->index(row, ChartColumn));
+    model_->itemFromIndex(index)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+}
+
+void QtResultsWindow::UpdateReferenceBox(const QList<HistoryEntry>& compared) {
+    const QSignalBlocker blocker(reference_);
+    reference_->clear();
+    int current = 0;
+    for (int i = 0; i < compared.size(); ++i) {
+        reference_->addItem(RunName(compared[i].run), compared[i].line);
+        if (compared[i].line == referenceLine_) current = i;
+    }
+    reference_->setCurrentIndex(compared.isEmpty() ? -1 : current);
+    reference_->setEnabled(compared.size() > 1 && by_->currentIndex() == 0);
+}
+
+void QtResultsWindow::UpdateComparison() {
+    const QList<HistoryEntry> compared = ComparedEntries();
+    UpdateReferenceBox(compared);
+    UpdateButtons();
+    if (compared.size() < 2) return charts_->Show({}, {}, CompareBy::RelativeRate);
+    QList<RunRecord> runs;
+    QStringList names;
+    for (const HistoryEntry& entry : compared) {
+        runs << entry.run;
+        names << RunName(entry.run);
+    }
+    const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
+    charts_->Show(CompareRuns(runs, reference_->currentIndex(), by), names, by);
+}
+
+void QtResultsWindow::UpdateButtons() {
+    const bool anySelected = !SelectedEntries().isEmpty();
+    delete_->setEnabled(anySelected);
+    export_->setEnabled(anySelected);
+    saveChart_->setEnabled(ComparedEntries().size() > 1);
+}
+
+QWidget* QtResultsWindow::Charts() const { return charts_; }
+
+QString QtResultsWindow::Status() const { return status_->text(); }
+
+void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title, text); }
+
+bool QtResultsWindow::DeleteSelected() {
+    const QList<HistoryEntry> selected = SelectedEntries();
+    if (selected.isEmpty()) return false;
+    const auto answer = QMessageBox::question(
+        this, Title, QStringLiteral("Delete the %1 selected runs from the history?").arg(selected.size()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    try {
+        RemoveEntries(history_, selected);
+    } catch (const std::exception& error) {
+        ShowError(QStringLiteral("The runs could not be deleted:\n%1").arg(QString::fromStdString(error.what())));
+        return false;
+    }
+    table_->clearSelection();
+    Reload();
+    return true;
+}
+
+void QtResultsWindow::ExportTo(const QString& path) {
+    QList<RunRecord> runs;
+    for (const HistoryEntry& entry : SelectedEntries()) runs << entry.run;
+    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJsonArray(runs)) < 0 ||
+        !file.commit())
+        ShowError(QStringLiteral("%1 could not be written:\n%2").arg(path, file.errorString()));
+}
+
+void QtResultsWindow::ImportFrom(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ShowError(QStringLiteral("%1 could not be read:\n%2").arg(path, file.errorString()));
+    const ImportedRuns imported = RunsFromFile(file.readAll());
+    int added = 0;
+    try {
+        added = AddRuns(history_, imported.runs);
+    } catch (const std::exception& error) {
+        ShowError(QStringLiteral("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
+    }
+    Reload();
+    QString text = QStringLiteral("%1 of %2 runs imported from %3; the others were in the history already.")
+                       .arg(added)
+                       .arg(imported.runs.size())
+                       .arg(QFileInfo(path).fileName());
+    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + imported.warnings.join(QLatin1Char('\n'));
+    QMessageBox::information(this, Title, text);
+}
+
+bool QtResultsWindow::SaveChartTo(const QString& path) {
+    if (charts_->grab().save(path, "PNG")) return true;
+    ShowError(QStringLiteral("%1 could not be written.").arg(path));
+    return false;
+}
+
+// A name typed without a suffix gets the one of the chosen file type.
+void QtResultsWindow::AskExportPath() {
+    const QString json = QStringLiteral("JSON (*.json)");
+    QString type = json;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Runs"), QString(),
+                                                json + QStringLiteral(";;CSV (*.csv)"), &type);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += type == json ? QStringLiteral(".json") : QStringLiteral(".csv");
+    ExportTo(path);
+}
+
+void QtResultsWindow::AskImportPath() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Runs"), QString(),
+                                                      QStringLiteral("Runs (*.json *.csv *.jsonl);;All files (*)"));
+    if (!path.isEmpty()) ImportFrom(path);
+}
+
+void QtResultsWindow::AskChartPath() {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QString(),
+                                                      QStringLiteral("PNG image (*.png)"));
+    if (!path.isEmpty()) SaveChartTo(path);
+}

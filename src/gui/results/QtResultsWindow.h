@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/history/Comparison.h"
+#include "core/history/ResultsHistory.h"
+#include "ports/files/HistoryFile.h"
+#include "ports/ui/ResultsWindow.h"
+
+#include <QSet>
+#include <QWidget>
+
+class ComparisonCharts;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+// "TAVORN Lite Results": the saved runs in a sortable table, newest first; the selected runs that are
+// shown in the chart are compared test by test. An ordinary window: it may stay open during a run.
+class QtResultsWindow : public QWidget, public ResultsWindow {
+public:
+    explicit QtResultsWindow(HistoryFile& history, QWidget* parent = nullptr);
+
+    void Open() override;
+    void HistoryChanged() override;
+
+    // Reads the history again, keeping the selection, the hidden runs and the reference where they remain.
+    void Reload();
+    // The commands behind the buttons, without their file dialogs; failures are shown in a box.
+    void ExportTo(const QString& path);
+    void ImportFrom(const QString& path);
+    bool SaveChartTo(const QString& path);
+    // Asks first; true when the runs were deleted.
+    bool DeleteSelected();
+
+    QTableView* Table() const { return table_; }
+    QComboBox* CompareByBox() const { return by_; }
+    QComboBox* ReferenceBox() const { return reference_; }
+    QWidget* Charts() const;
+    QString Status() const;
+    // The selected runs in table order, and those of them shown in the chart.
+    QList<HistoryEntry> SelectedEntries() const;
+    QList<HistoryEntry> ComparedEntries() const;
+    void SetShownInChart(int row, bool shown);
+
+private:
+    void BuildControls();
+    void FitIntoScreen();
+    void FillTable();
+    void UpdateComparison();
+    void UpdateReferenceBox(const QList<HistoryEntry>& compared);
+    void UpdateButtons();
+    void ShowError(const QString& text);
+    void AskExportPath();
+    void AskImportPath();
+    void AskChartPath();
+
+    HistoryFile& history_;
+    QList<HistoryEntry> entries_;
+    QSet<QByteArray> hidden_;  // lines of the runs kept out of the chart
+    QByteArray referenceLine_;
+    QStandardItemModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* table_;
+    QComboBox* by_;
+    QComboBox* reference_;
+    QPushButton* delete_;
+    QPushButton* export_;
+    QPushButton* saveChart_;
+    QLabel* status_;
+    ComparisonCharts* charts_;
+};

@@ -1,0 +1,32 @@
+#include "linux/XDisplayChoice.h"
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* const PlatformVariable = "QT_QPA_PLATFORM";
+
+bool XDisplayAnswers() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+}  // namespace
+
+DisplayPlatform RequestX11Platform() {
+    if (qEnvironmentVariableIsSet(PlatformVariable)) return DisplayPlatform::UserChoice;
+    if (!XDisplayAnswers()) return DisplayPlatform::NoXDisplay;
+    qputenv(PlatformVariable, "xcb");
+    return DisplayPlatform::X11;
+}
+
+QString NoXDisplayText() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    return QStringLiteral("TAVORN Lite: no X display can be reached (DISPLAY=%1). The drawing tests wait for "
+                          "their shapes through X11 (XWayland on a Wayland session), so nothing is timed "
+                          "without it. Start the program in an X11 or XWayland session, or set "
+                          "QT_QPA_PLATFORM to choose Qt's platform yourself.")
+        .arg(display.isEmpty() ? QStringLiteral("not set") : display);
+}
