@@ -324,7 +324,7 @@ int main(int argc, char** argv) {
 
     QtMainWindow window;
     QtStageWindow stage(window);
-    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
+    auto& canvas = dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface));
     QtMemoBox memo(window);
     ShowExposed(window);
 
@@ -333,7 +333,7 @@ int main(int argc, char** argv) {
     stage.SetLeft((stage.ScreenWidth() - 640) / 2);
     stage.SetHeight(480);
     stage.SetWidth(640);
-    for (Control control : {Control::N1, Control::N2}) window.SetVisible(control, false);
+    for (Control control : {Control::SettingMenu, Control::HelpMenu}) window.SetVisible(control, false);
     stage.SetStayOnTop(true);
     const QSize client(stage.ClientWidth(), stage.ClientHeight());
     Settle();
@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Kind> kinds[] = {
         {"Quadrangle", Kind::Rectangle}, {"Circle", Kind::Ellipse}, {"Triangle", Kind::Triangle}, {"Text", Kind::Text}};
     QStringList missed;
-    window.SetVisible(Control::Paint, true);
+    window.SetVisible(Control::DrawingSurface, true);
     canvas.Place(0, 0, client.width(), client.height());
     ShowExposed(lean);
     for (const auto& [name, kind] : kinds) {
@@ -381,11 +381,11 @@ int main(int argc, char** argv) {
         }
         if (!Report(name, totals, double(Shapes) * rounds, "draws/s", ShapeGoal)) missed << name;
     }
-    window.SetVisible(Control::Paint, false);
+    window.SetVisible(Control::DrawingSurface, false);
     lean.hide();
 
-    window.SetEnabled(Control::Memo, true);
-    window.SetVisible(Control::Memo, true);
+    window.SetEnabled(Control::ScrollBox, true);
+    window.SetVisible(Control::ScrollBox, true);
     memo.SetAlign(MemoAlign::Client);
     ShowExposed(leanEdit);
     Totals scroll;

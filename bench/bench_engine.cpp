@@ -222,9 +222,9 @@ bool BenchCpu(std::int32_t cpuRounds, int rounds) {
         std::function<void(int, std::int32_t)> hand;
     };
     const Loop loops[] = {
-        {"Integer, user-interface loop", [](int k, std::int32_t n) { CpuLoops::CalcUiPass(k, n); },
+        {"Integer, user-interface loop", [](int k, std::int32_t n) { CpuLoops::IntegerUiPass(k, n); },
          [](int k, std::int32_t n) { HandUiPass(k, n); }},
-        {"Integer, worker loop", [](int k, std::int32_t n) { CpuLoops::CalcWorkerPass(k, n); },
+        {"Integer, worker loop", [](int k, std::int32_t n) { CpuLoops::IntegerWorkerPass(k, n); },
          [](int k, std::int32_t n) { HandWorkerPass(k, n); }},
         {"Float F(k), both threads", [](int k, std::int32_t n) { CpuLoops::FloatPass(k, n); },
          [](int k, std::int32_t n) { HandFloatPass(k, n); }},
@@ -252,9 +252,9 @@ bool BenchCpu(std::int32_t cpuRounds, int rounds) {
         met &= Goal("time per round against the same rounds by hand", program / hand, 0.90);
     }
     // a + i, a - i, b * i, b div i (the second add counts the rounds); a in a register for the first
-    met &= ShowLoop("Integer, user-interface", QStringLiteral("CpuLoops::CalcUiPass(int, int)"),
+    met &= ShowLoop("Integer, user-interface", QStringLiteral("CpuLoops::IntegerUiPass(int, int)"),
                     {{"imul", 1}, {"idiv", 1}}, 0);
-    met &= ShowLoop("Integer, worker", QStringLiteral("CpuLoops::CalcWorkerPass(int, int)"),
+    met &= ShowLoop("Integer, worker", QStringLiteral("CpuLoops::IntegerWorkerPass(int, int)"),
                     {{"add", 2}, {"sub", 1}, {"imul", 1}, {"idiv", 1}}, 4);
     met &= ShowLoop("Float", QStringLiteral("CpuLoops::FloatPass(int, int)"),
                     {{"addss", 1}, {"subss", 1}, {"mulss", 1}, {"divss", 1}}, 4);

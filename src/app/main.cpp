@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
 
     window.CentreOnScreen();
     window.show();
-    window.SetFocus(Control::BAll);
+    window.SetFocus(Control::StartButton);
     return app.exec();
 }

@@ -21,7 +21,7 @@ struct WindowBackend {
           settingsDialog(&window),
           about(&window),
           stage(window),
-          canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint))),
+          canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface))),
           memo(window) {}
 
     LinuxProcessorFacts processor;

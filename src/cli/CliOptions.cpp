@@ -1,7 +1,6 @@
 #include "cli/CliOptions.h"
 
-#include "cli/DrawingTests.h"
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 
 #include <functional>
 #include <map>
@@ -19,9 +18,9 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
             options.allTests = true;
             continue;
         }
-        const TestWork* test = TestWorkOf(name);
+        const TestEntry* test = FindTest(name);
         if (test == nullptr) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
-        options.namedTests[static_cast<std::size_t>(test - TestWorks.data())] = true;
+        options.namedTests[test->Index()] = true;
     }
     return std::nullopt;
 }
@@ -105,16 +104,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
 TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
     TestSelection selection;
-    for (int row = 0; row < 10; ++row) {
-        const bool named = options.namedTests[static_cast<std::size_t>(row)];
-        const bool drawing = IsDrawingTest(row);
+    for (const TestEntry& test : TestCatalog) {
+        const bool named = options.namedTests[test.Index()];
+        const bool drawing = test.draws;
         if (named && drawing && !displayReachable) {
             selection.error = UsageError{
-                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(TestWorks[static_cast<std::size_t>(row)].key))};
+                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
             return selection;
         }
         const bool chosen = named || (options.allTests && (!drawing || displayReachable));
-        selection.run[static_cast<std::size_t>(row)] = chosen;
+        selection.run[test.Index()] = chosen;
         selection.drawing = selection.drawing || (chosen && drawing);
         if (options.allTests && drawing && !displayReachable && !named) selection.skippedDrawing = true;
     }
@@ -148,7 +147,7 @@ QString HelpText() {
 
 QString TestListText() {
     QString text;
-    for (const TestWork& test : TestWorks)
+    for (const TestEntry& test : TestCatalog)
         text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
     return text + QStringLiteral("%1 every test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
 }

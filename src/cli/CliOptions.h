@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/TestCatalog.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 enum class OutputFormat { Table, Json, Csv };
 
 // The command line as given; what it selects is decided once the display is known (SelectTests).
 struct CliOptions {
-    std::array<bool, 10> namedTests{};  // tests asked for by name
+    TestSet namedTests{};  // tests asked for by name
     bool allTests = true;                // no --tests, or "all" among them
     int repeat = 1;
     QString workDir;
@@ -45,7 +46,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 // The tests a run does: the named ones, or every test that can run here. Without a display the drawing
 // tests drop out of "every test" (skippedDrawing tells the caller to say so); named, they are an error.
 struct TestSelection {
-    std::array<bool, 10> run{};
+    TestSet run{};
     bool skippedDrawing = false;
     bool drawing = false;  // a drawing test is among them: the window has to show
     std::optional<UsageError> error;

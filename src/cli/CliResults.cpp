@@ -1,7 +1,7 @@
 #include "cli/CliResults.h"
 
 #include "core/SecondsText.h"
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonArray>
@@ -13,7 +13,7 @@ namespace {
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QString Title(const QString& key) {
-    const TestWork* test = TestWorkOf(key);
+    const TestEntry* test = FindTest(key);
     return test ? QString::fromLatin1(test->name) : key;
 }
 
@@ -65,7 +65,7 @@ QJsonObject SummaryJson(const QList<RunRecord>& runs) {
 
 QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
     QList<TestSummary> summaries;
-    for (const TestWork& work : TestWorks) {
+    for (const TestEntry& work : TestCatalog) {
         TestSummary summary{QString::fromLatin1(work.key)};
         std::vector<double> seconds;
         std::vector<double> rates;

@@ -1,13 +1,13 @@
 #include "cli/CliRunner.h"
 
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 
 bool CliRunner::Run(const Plan& plan) {
-    for (std::size_t row = 0; row < TestRows.size(); ++row) p_.controls.SetChecked(TestRows[row].checkBox, plan.tests[row]);
+    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), plan.tests[test.Index()]);
     for (int run = 0; run < plan.repeat; ++run) {
         form_.BAllClick();
-        if (form_.Store().StopCode != StopCodeProceed) return false;
-        if (plan.report) form_.Click(Control::BRep);
+        if (form_.Store().stopped) return false;
+        if (plan.report) form_.Click(Control::ReportButton);
     }
     return true;
 }

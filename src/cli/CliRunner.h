@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/TestCatalog.h"
+
 #include "core/TFMain.h"
 
-#include <array>
 
 // Runs the selected tests through the main window's own run sequence, as often as asked: each run is a
 // Start with the selected rows ticked (the run sequence adds it to the history). A run that does not end
@@ -12,7 +13,7 @@ public:
     CliRunner(Platform& platform, TFMain& form) : p_(platform), form_(form) {}
 
     struct Plan {
-        std::array<bool, 10> tests{};
+        TestSet tests{};
         int repeat = 1;
         bool report = false;  // the Report command after every complete run
     };

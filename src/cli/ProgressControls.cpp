@@ -1,23 +1,22 @@
 #include "cli/ProgressControls.h"
 
-#include "core/TestRows.h"
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 
 void ProgressControls::SetText(Control control, const QString& text) {
     window_.SetText(control, text);
-    for (std::size_t row = 0; row < TestRows.size(); ++row) {
-        if (TestRows[row].result != control) continue;
+    if (control.Which() == Control::RowResult) {
+        const std::size_t row = TestOfControl(control)->Index();
         if (!text.isEmpty() && !hasResult_[row]) ++finished_;
         hasResult_[row] = !text.isEmpty();
     }
-    const int row = RunningRow();
-    if (control == Control::LFill && running_ && !text.isEmpty() && row >= 0)
-        console_.Status(QString::fromLatin1(TestWorks[static_cast<std::size_t>(row)].name), text, finished_, total_);
+    const TestEntry* running = RunningTest();
+    if (control == Control::StatusLine && running_ && !text.isEmpty() && running != nullptr)
+        console_.Status(QString::fromLatin1(running->name), text, finished_, total_);
 }
 
 void ProgressControls::SetFontColor(Control control, FontColor color) {
     window_.SetFontColor(control, color);
-    if (control != Control::LFill) return;
+    if (control != Control::StatusLine) return;
     if (color == FontColor::Blue) running_ = true;
     if (color == FontColor::Black) {
         running_ = false;
@@ -25,8 +24,8 @@ void ProgressControls::SetFontColor(Control control, FontColor color) {
     }
 }
 
-int ProgressControls::RunningRow() const {
-    for (std::size_t row = 0; row < TestRows.size(); ++row)
-        if (!hasResult_[row] && window_.IsChecked(TestRows[row].checkBox)) return static_cast<int>(row);
-    return -1;
+const TestEntry* ProgressControls::RunningTest() const {
+    for (const TestEntry& test : TestCatalog)
+        if (!hasResult_[test.Index()] && window_.IsChecked(test.CheckBox())) return &test;
+    return nullptr;
 }

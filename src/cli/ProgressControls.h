@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/TestCatalog.h"
+
 #include "ports/ui/Controls.h"
 #include "ports/ui/ProgressOutput.h"
 
-#include <array>
 
 // The main window's controls as a run without a window uses them: every call still reaches the window's
 // controls (the window shows only for the drawing tests), and the status line and the result labels also
@@ -24,12 +25,12 @@ public:
 
 private:
     // The first ticked test without a result yet: the one the status line is about.
-    int RunningRow() const;
+    const TestEntry* RunningTest() const;
 
     Controls& window_;
     ProgressOutput& console_;
     int total_;
     int finished_ = 0;
     bool running_ = false;  // between the status line turning blue (a run starts) and black (it ends)
-    std::array<bool, 10> hasResult_{};
+    TestSet hasResult_{};
 };

@@ -47,7 +47,7 @@ int UsageFailure(const UsageError& error) {
     return ExitUsage;
 }
 
-int TestCount(const std::array<bool, 10>& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
+int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
 QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
     QList<RunRecord> runs;
@@ -66,7 +66,7 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
 int RunTests(const CliOptions& options, const TestSelection& selection, QFile& output) {
     StderrConsole console(options.quiet);
     QtMainWindow window;
-    ProgressControls controls(window, console, TestCount(selection.run) * options.repeat);
+    ProgressControls controls(window, console, SelectedCount(selection.run) * options.repeat);
     ConsoleFrame frame(window, [] { return InterruptSignals::Received() != 0; });
     ConsoleBoxes boxes(console);
     MonotonicClock clock;

@@ -9,7 +9,7 @@ constexpr std::int64_t RequiredFreeMiB = 250;
 constexpr double BytesPerMiB = 1048576.0;
 
 void StopWith(Platform& platform, ResultStore& store, const QString& text) {
-    store.StopCode = StopCodeStopped;
+    store.stopped = true;
     platform.boxes.Show(text, BoxIcon::Error);
 }
 
@@ -21,11 +21,11 @@ void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files) {
     double total = 0;
     double free = 0;
     // a location that cannot be probed is not there to be locked
-    if (!platform.drives.FreeSpace(store.WorkDrive, total, free)) return StopWith(platform, store, noInformation);
+    if (!platform.drives.FreeSpace(store.workDrive, total, free)) return StopWith(platform, store, noInformation);
     if (!files.ClaimWorkLocation())
         return StopWith(platform, store, QStringLiteral("別の計測がこの作業場所を使用しています。計測を中止します。"));
     // again, with the leftovers gone
-    if (!platform.drives.FreeSpace(store.WorkDrive, total, free)) return StopWith(platform, store, noInformation);
+    if (!platform.drives.FreeSpace(store.workDrive, total, free)) return StopWith(platform, store, noInformation);
     if (RoundHalfEven(free / BytesPerMiB) < RequiredFreeMiB)
         StopWith(platform, store, QStringLiteral("HDDの空き領域が不足しています。計測を中止します。"));
 }

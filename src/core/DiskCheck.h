@@ -5,5 +5,5 @@
 #include "ports/Platform.h"
 
 // Before a run: the work location must be probed, not in use by another run, and have room for the
-// disk tests once the leftovers of a killed run are gone; else StopCode 9.
+// disk tests once the leftovers of a killed run are gone; else the run is stopped.
 void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files);

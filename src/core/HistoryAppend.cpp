@@ -8,7 +8,7 @@
 // The results stay on the labels either way; the box only says that the history missed this run.
 void TFMain::AppendRunToHistory(double clockMHz) {
     try {
-        AppendRun(p_.history, RunFromStore(p_, store_, clockMHz, store_.StopCode == StopCodeProceed));
+        AppendRun(p_.history, RunFromStore(p_, store_, clockMHz, !store_.stopped));
         p_.results.HistoryChanged();
     } catch (const std::exception& error) {
         p_.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")

@@ -1,31 +1,26 @@
 #include "core/PreciseHints.h"
 
 #include "core/PreciseText.h"
-#include "core/TestWork.h"
 
 namespace {
 
 constexpr double NsPerSecond = 1e9;
 
-// TestRows and TestWorks list the tests in the same order.
-const TestWork& WorkOf(const TestRow& row) { return TestWorks[static_cast<std::size_t>(&row - TestRows.data())]; }
-
 }  // namespace
 
-void ShowPreciseHint(Controls& controls, const TestRow& row, const ResultStore& store) {
-    const TestWork& work = WorkOf(row);
-    const double seconds = static_cast<double>((store.*row.record).PreciseNs) / NsPerSecond;
-    controls.SetHint(row.result, PreciseHint(seconds, RateOf(work, seconds), QString::fromLatin1(work.unit), QLocale()));
+void ShowPreciseHint(Controls& controls, const TestEntry& test, const ResultStore& store) {
+    const double seconds = static_cast<double>(store.Time(test.id).preciseNs) / NsPerSecond;
+    controls.SetHint(test.Result(), PreciseHint(seconds, RateOf(test, seconds), QString::fromLatin1(test.unit), QLocale()));
 }
 
 void ShowTotalHint(Controls& controls, const ResultStore& store) {
     std::int64_t totalNs = 0;
-    for (const TestRow& row : TestRows)
-        if ((store.*row.record).Finished) totalNs += (store.*row.record).PreciseNs;
-    controls.SetHint(Control::KAll, PreciseSecondsText(static_cast<double>(totalNs) / NsPerSecond, QLocale()));
+    for (const TestTime& time : store.times)
+        if (time.finished) totalNs += time.preciseNs;
+    controls.SetHint(Control::TotalResult, PreciseSecondsText(static_cast<double>(totalNs) / NsPerSecond, QLocale()));
 }
 
 void ClearPreciseHints(Controls& controls) {
-    for (const TestRow& row : TestRows) controls.SetHint(row.result, QString());
-    controls.SetHint(Control::KAll, QString());
+    for (const TestEntry& test : TestCatalog) controls.SetHint(test.Result(), QString());
+    controls.SetHint(Control::TotalResult, QString());
 }

@@ -23,19 +23,8 @@ public:
 
     void DiskCheck() override { ::DiskCheck(p_, store_, workFiles_); }
     void PrepareMemoryData() override { workFiles_.PrepareMemoryData(); }
-    void StartCalc() override { cpu_.StartCalc(); }
-    void CalcTest() override { cpu_.CalcTest(); }
-    void StartRoot() override { cpu_.StartRoot(); }
-    void TrigTest() override { cpu_.TrigTest(); }
-    void SquareTest() override { graphics_.SquareTest(); }
-    void CircleTest() override { graphics_.CircleTest(); }
-    void TriangleTest() override { graphics_.TriangleTest(); }
-    void TextTest() override { graphics_.TextTest(); }
-    void ScrollTest() override { graphics_.ScrollTest(); }
-    void MemoryTest() override { memDisk_.MemoryTest(); }
+    void Run(TestId test) override;
     void PrepareDiskData() override { workFiles_.PrepareDiskData(); }
-    void WriteTest() override { memDisk_.WriteTest(); }
-    void ReadTest() override { memDisk_.ReadTest(); }
     void RemoveWorkFiles() override { workFiles_.RemoveWorkFiles(); }
 
 private:

@@ -1,41 +1,45 @@
 #pragma once
 
 #include "core/Tenths.h"
+#include "core/TestCatalog.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
-struct TTestTime {
-    Tenths StartTick = 0;
-    Tenths EndTick = 0;
-    Tenths Elapsed = 0;
+// One test's time trial: the tick readings around its timed part and their difference, in tenths.
+struct TestTime {
+    Tenths startTick = 0;
+    Tenths endTick = 0;
+    Tenths elapsed = 0;
     // the same timed part on the monotonic clock, in nanoseconds
-    std::int64_t StartNs = 0;
-    std::int64_t PreciseNs = 0;
-    bool Finished = false;  // the test's routine ran to its end in this run
+    std::int64_t startNs = 0;
+    std::int64_t preciseNs = 0;
+    bool finished = false;  // the test's routine ran to its end in this run
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.
 struct ResultStore {
-    TTestTime CalcTime, TrigTime, SquareTime, CircleTime, TriangleTime, TextTime, ScrollTime, MemoryTime,
-        WriteTime, ReadTime;
-    Tenths TotalTime = 0;
-    // WriteTime.Elapsed / 10 and ReadTime.Elapsed / 10: seconds, fixed point with four decimals (× 10,000)
-    std::int64_t WriteSeconds = 0;
-    std::int64_t ReadSeconds = 0;
+    std::array<TestTime, TestCount> times;
+    Tenths totalTime = 0;
+    // The disk tests' times in seconds, fixed point with four decimals (value × 10,000), as the report
+    // divides their work by them.
+    std::int64_t writeSeconds = 0;
+    std::int64_t readSeconds = 0;
 
-    std::int32_t StopCode = 0;  // 0 proceeding, 9 stopped
-    std::int32_t DoneCount = 0;  // finished workers of the running CPU test
-    std::int32_t ProcessorCount = 0;
+    // Set by Stop, a failed check or an error; the run ends before its next test.
+    bool stopped = false;
+    int finishedWorkers = 0;  // worker threads of the running CPU test that have ended
+    int processorCount = 0;
 
     // copies of the stored settings, re-read by each reader
-    QString WorkDrive;
-    QString YourName;
-    QString PCName;
+    QString workDrive;
+    QString yourName;
+    QString pcName;
 
-    std::int32_t FileNumber = 0;  // work-file counter, never reset while the program runs
+    std::int32_t fileNumber = 0;  // work-file counter, never reset while the program runs
+
+    TestTime& Time(TestId test) { return times[static_cast<std::size_t>(test)]; }
+    const TestTime& Time(TestId test) const { return times[static_cast<std::size_t>(test)]; }
 };
-
-constexpr std::int32_t StopCodeProceed = 0;
-constexpr std::int32_t StopCodeStopped = 9;

@@ -1,26 +1,25 @@
 #include "core/AboutFacts.h"
 #include "core/ProgramFiles.h"
 #include "core/TFMain.h"
-#include "core/TestRows.h"
 #include "core/settings/StoredSettings.h"
 
 void TFMain::ToggleCaption(Control caption) {
-    const Control box = RowOfCaption(caption)->checkBox;
+    const Control box = TestOfControl(caption)->CheckBox();
     p_.controls.SetChecked(box, !p_.controls.IsChecked(box));
 }
 
 void TFMain::LAllClick() {
-    const bool tick = !p_.controls.IsChecked(Control::CheckBox11);
-    for (const TestRow& row : TestRows) p_.controls.SetChecked(row.checkBox, tick);
-    p_.controls.SetChecked(Control::CheckBox11, tick);
+    const bool tick = !p_.controls.IsChecked(Control::AllTestsToggle);
+    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), tick);
+    p_.controls.SetChecked(Control::AllTestsToggle, tick);
 }
 
 void TFMain::ALLCheck1Click() {
-    for (const TestRow& row : TestRows) p_.controls.SetChecked(row.checkBox, true);
+    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), true);
 }
 
 void TFMain::ALLClear1Click() {
-    for (const TestRow& row : TestRows) p_.controls.SetChecked(row.checkBox, false);
+    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), false);
 }
 
 // The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.

@@ -1,7 +1,6 @@
 #include "core/TFMain.h"
 
 #include "core/HandlerErrors.h"
-#include "core/TestRows.h"
 
 TFMain::TFMain(Platform& platform) : TFMain(platform, programTests_) {}
 
@@ -11,7 +10,7 @@ TFMain::TFMain(Platform& platform, TestSuite& suite)
 void TFMain::FormCreate() {
     ResetResults();
     ShowCpuLine();
-    store_.FileNumber = random_.Draw(1000);
+    store_.fileNumber = random_.Draw(1000);
 }
 
 void TFMain::Click(Control control) {
@@ -19,19 +18,19 @@ void TFMain::Click(Control control) {
 }
 
 void TFMain::Dispatch(Control control) {
-    if (const TestRow* row = RowOfCaption(control)) return ToggleCaption(row->caption);
-    switch (control) {
-    case Control::BAll: return BAllClick();
-    case Control::BStop: return BStopClick();
-    case Control::BRep: return report_.BRepClick();
-    case Control::LAll: return LAllClick();
-    case Control::ALLCheck1: return ALLCheck1Click();
-    case Control::ALLClear1: return ALLClear1Click();
-    case Control::MSet: return MSetClick();
-    case Control::Help1: return Help1Click();
-    case Control::MAbout: return MAboutClick();
-    case Control::MResults: return p_.results.Open();
-    case Control::MExit: return MExitClick();
+    if (control.Which() == Control::RowCaption) return ToggleCaption(control);
+    switch (control.Which()) {
+    case Control::StartButton: return BAllClick();
+    case Control::StopButton: return BStopClick();
+    case Control::ReportButton: return report_.BRepClick();
+    case Control::TotalCaption: return LAllClick();
+    case Control::CheckAllCommand: return ALLCheck1Click();
+    case Control::ClearAllCommand: return ALLClear1Click();
+    case Control::EnvironmentCommand: return MSetClick();
+    case Control::ManualCommand: return Help1Click();
+    case Control::VersionCommand: return MAboutClick();
+    case Control::CompareRunsCommand: return p_.results.Open();
+    case Control::ExitCommand: return MExitClick();
     default: return;
     }
 }

@@ -43,6 +43,8 @@ public:
 private:
     void Dispatch(Control control);
     void RunTests();
+    void PrepareDiskDataIfNeeded();
+    void RunTest(const TestEntry& test);
     void EndRunAfterError(const QString& text);
 
     Platform& p_;

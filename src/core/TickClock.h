@@ -11,14 +11,14 @@ inline Tenths TickNow(const Clock& clock) { return clock.NowNs() / NsPerTenth; }
 
 // Where a test's timed part begins and ends: the tick and the precise time come from one clock reading,
 // so the tenths and the nanoseconds always differ by less than one tenth.
-inline void StartTiming(TTestTime& time, const Clock& clock) {
-    time.StartNs = clock.NowNs();
-    time.StartTick = time.StartNs / NsPerTenth;
+inline void StartTiming(TestTime& time, const Clock& clock) {
+    time.startNs = clock.NowNs();
+    time.startTick = time.startNs / NsPerTenth;
 }
 
-inline void EndTiming(TTestTime& time, const Clock& clock) {
+inline void EndTiming(TestTime& time, const Clock& clock) {
     const std::int64_t endNs = clock.NowNs();
-    time.EndTick = endNs / NsPerTenth;
-    time.Elapsed += time.EndTick - time.StartTick;
-    time.PreciseNs += endNs - time.StartNs;
+    time.endTick = endNs / NsPerTenth;
+    time.elapsed += time.endTick - time.startTick;
+    time.preciseNs += endNs - time.startNs;
 }

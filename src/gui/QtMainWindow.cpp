@@ -1,5 +1,6 @@
 #include "gui/QtMainWindow.h"
 
+#include "core/TestCatalog.h"
 #include "gui/ClickableLabel.h"
 #include "gui/EnterPressesButton.h"
 #include "gui/PaintSurface.h"
@@ -14,6 +15,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -34,25 +38,20 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-struct RowDefinition {
-    Control checkBox, caption, result;
+// Where each test's row sits: its check box, its caption and its result label (at the caption's height).
+struct RowLayout {
+    TestId test;
     int boxLeft, boxTop, captionLeft, captionTop, resultLeft;
-    const char* text;
-    const char* hint;
 };
 
-const RowDefinition Rows[] = {
-    {Control::CheckBox1, Control::LCalc, Control::KCalc, 20, 26, 41, 24, 205, "Integer", "整数演算"},
-    {Control::CheckBox2, Control::LTrig, Control::KTrig, 262, 26, 283, 24, 440, "Float", "浮動小数演算"},
-    {Control::CheckBox3, Control::LSquare, Control::KSquare, 20, 76, 41, 74, 205, "Quadrangle", "四角形描画"},
-    {Control::CheckBox4, Control::LCircle, Control::KCircle, 262, 76, 283, 74, 440, "Circle", "円形描画"},
-    {Control::CheckBox5, Control::LTriangle, Control::KTriangle, 20, 104, 41, 102, 205, "Triangle", "三角形描画"},
-    {Control::CheckBox6, Control::LText, Control::KText, 262, 104, 283, 102, 440, "Text", "テキスト描画"},
-    {Control::CheckBox7, Control::LScroll, Control::KScroll, 20, 132, 41, 130, 205, "Scroll", "スクロール"},
-    {Control::CheckBox8, Control::LMemory, Control::KMemory, 20, 180, 41, 178, 205, "Memory", "メモリー転送"},
-    {Control::CheckBox9, Control::LWrite1, Control::KWrite3, 20, 210, 41, 208, 205, "HDD Write", "ディスク書込み"},
-    {Control::CheckBox10, Control::LRead1, Control::KRead3, 262, 210, 283, 208, 440, "HDD Read", "ディスク読込み"},
+constexpr RowLayout Rows[] = {
+    {TestId::Integer, 20, 26, 41, 24, 205},     {TestId::Float, 262, 26, 283, 24, 440},
+    {TestId::Quadrangle, 20, 76, 41, 74, 205},  {TestId::Circle, 262, 76, 283, 74, 440},
+    {TestId::Triangle, 20, 104, 41, 102, 205},  {TestId::Text, 262, 104, 283, 102, 440},
+    {TestId::Scroll, 20, 132, 41, 130, 205},    {TestId::Memory, 20, 180, 41, 178, 205},
+    {TestId::DiskWrite, 20, 210, 41, 208, 205}, {TestId::DiskRead, 262, 210, 283, 208, 440},
 };
+static_assert(std::size(Rows) == TestCount, "every test has its row in the window");
 
 // Result labels are 23 wide at design time: their right edge stays at left + 23.
 constexpr int ResultWidth = 23;
@@ -85,25 +84,26 @@ QtMainWindow::QtMainWindow() {
 }
 
 void QtMainWindow::BuildTestRows() {
-    for (const RowDefinition& row : Rows) {
+    for (const RowLayout& row : Rows) {
+        const TestEntry& test = EntryOf(row.test);
         auto* box = new QCheckBox(Client());
         box->setGeometry(row.boxLeft, row.boxTop, 15, 17);
         box->setChecked(true);
-        Register(row.checkBox, box);
+        Register(test.CheckBox(), box);
 
-        auto* caption = new ClickableLabel(QString::fromUtf8(row.text), Client());
+        auto* caption = new ClickableLabel(QString::fromUtf8(test.name), Client());
         caption->setFont(TimesBold(18));
-        caption->setToolTip(QString::fromUtf8(row.hint));
+        caption->setToolTip(QString::fromUtf8(test.hint));
         caption->move(row.captionLeft, row.captionTop);
         caption->adjustSize();
-        connect(caption, &ClickableLabel::clicked, this, [this, c = row.caption] { Clicked(c); });
-        Register(row.caption, caption);
+        connect(caption, &ClickableLabel::clicked, this, [this, c = test.Caption()] { Clicked(c); });
+        Register(test.Caption(), caption);
 
         auto* result = new ResultLabel(Client(), row.resultLeft, row.captionTop, ResultWidth, ResultHeight);
         result->setFont(TimesBold(18));
         SetTextColor(result, Navy);
         result->setResult(QStringLiteral("sec"));
-        Register(row.result, result);
+        Register(test.Result(), result);
     }
 }
 
@@ -112,19 +112,19 @@ void QtMainWindow::BuildTotalRowAndButtons() {
     total->setFont(TimesBold(22));
     total->setToolTip(QStringLiteral("経過秒数"));
     total->setGeometry(41, 255, 50, 25);
-    connect(total, &ClickableLabel::clicked, this, [this] { Clicked(Control::LAll); });
-    Register(Control::LAll, total);
+    connect(total, &ClickableLabel::clicked, this, [this] { Clicked(Control::TotalCaption); });
+    Register(Control::TotalCaption, total);
 
     auto* totalTime = new ResultLabel(Client(), 205, 255, ResultWidth, ResultHeight);
     totalTime->setFont(TimesBold(18));
     SetTextColor(totalTime, Navy);
-    Register(Control::KAll, totalTime);
+    Register(Control::TotalResult, totalTime);
 
     auto* direction = new QCheckBox(Client());
     direction->setGeometry(20, 257, 15, 17);
     direction->setChecked(true);
     direction->hide();
-    Register(Control::CheckBox11, direction);
+    Register(Control::AllTestsToggle, direction);
 
     struct ButtonDefinition {
         Control control;
@@ -135,9 +135,9 @@ void QtMainWindow::BuildTotalRowAndButtons() {
     };
     auto* enterPresses = new EnterPressesButton(this);
     const ButtonDefinition buttons[] = {
-        {Control::BAll, 270, "Start", "計測開始", true},
-        {Control::BRep, 340, "Report", "計測結果保存", false},
-        {Control::BStop, 410, "Stop", "計測中止", false},
+        {Control::StartButton, 270, "Start", "計測開始", true},
+        {Control::ReportButton, 340, "Report", "計測結果保存", false},
+        {Control::StopButton, 410, "Stop", "計測中止", false},
     };
     for (const ButtonDefinition& definition : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(definition.text), Client());
@@ -154,7 +154,7 @@ void QtMainWindow::BuildTotalRowAndButtons() {
     auto* status = new QLabel(Client());
     status->setFont(TimesBold(17));
     status->move(25, 305);
-    Register(Control::LFill, status);
+    Register(Control::StatusLine, status);
 }
 
 void QtMainWindow::BuildPanels() {
@@ -163,8 +163,8 @@ void QtMainWindow::BuildPanels() {
         int left, top, width, height;
     };
     const PanelDefinition panels[] = {
-        {Control::Panel2, 18, 55, 455, 4},  {Control::Panel5, 18, 241, 455, 4}, {Control::Panel6, -7, 295, 500, 4},
-        {Control::Panel7, 20, 241, 573, 0}, {Control::Panel8, 1, 0, 500, 4},    {Control::Panel3, 18, 161, 455, 4},
+        {Control::CpuSeparator, 18, 55, 455, 4},  {Control::TotalSeparator, 18, 241, 455, 4}, {Control::StatusSeparator, -7, 295, 500, 4},
+        {Control::TotalEdge, 20, 241, 573, 0}, {Control::MenuSeparator, 1, 0, 500, 4},    {Control::DrawingSeparator, 18, 161, 455, 4},
     };
     for (const PanelDefinition& definition : panels) {
         auto* panel = new QFrame(Client());
@@ -180,7 +180,7 @@ void QtMainWindow::BuildSurfaces() {
     paint->setToolTip(QStringLiteral("図形描画中"));
     paint->setGeometry(0, 0, ClientWidth, 105);
     paint->hide();
-    Register(Control::Paint, paint);
+    Register(Control::DrawingSurface, paint);
 
     auto* memo = new QPlainTextEdit(Client());
     QFont memoFont(QStringLiteral("ＭＳ ゴシック"));
@@ -195,7 +195,7 @@ void QtMainWindow::BuildSurfaces() {
     memo->setGeometry(0, 0, ClientWidth, ClientHeight);
     memo->setEnabled(false);
     memo->hide();
-    Register(Control::Memo, memo);
+    Register(Control::ScrollBox, memo);
 }
 
 void QtMainWindow::BuildMenu() {
@@ -223,26 +223,27 @@ void QtMainWindow::BuildMenu() {
     };
     QMenu* setting = bar->addMenu(QStringLiteral("Setting"));
     setting->menuAction()->setStatusTip(QStringLiteral("設定"));
-    actions_[Control::N1] = setting->menuAction();
-    addItems(setting, {{Control::MSet, "Environment", "計測環境設定"},
-                       {Control::MSet, nullptr, ""},
-                       {Control::ALLCheck1, "ALL Check", "全項目チェック"},
-                       {Control::ALLClear1, "ALL Clear", "全項目チェックを外す"},
-                       {Control::MSet, nullptr, ""},
-                       {Control::MExit, "Exit", "終了"}});
+    actions_[Control::SettingMenu] = setting->menuAction();
+    addItems(setting, {{Control::EnvironmentCommand, "Environment", "計測環境設定"},
+                       {Control::EnvironmentCommand, nullptr, ""},
+                       {Control::CheckAllCommand, "ALL Check", "全項目チェック"},
+                       {Control::ClearAllCommand, "ALL Clear", "全項目チェックを外す"},
+                       {Control::EnvironmentCommand, nullptr, ""},
+                       {Control::ExitCommand, "Exit", "終了"}});
     QMenu* results = bar->addMenu(QStringLiteral("Results"));
-    actions_[Control::N3] = results->menuAction();
-    addItems(results, {{Control::MResults, "Compare Runs", ""}});
+    actions_[Control::ResultsMenu] = results->menuAction();
+    addItems(results, {{Control::CompareRunsCommand, "Compare Runs", ""}});
     QMenu* help = bar->addMenu(QStringLiteral("？"));
-    actions_[Control::N2] = help->menuAction();
-    addItems(help, {{Control::Help1, "Help", ""}, {Control::MAbout, "Version", "バージョン情報"}});
+    actions_[Control::HelpMenu] = help->menuAction();
+    addItems(help, {{Control::ManualCommand, "Help", ""}, {Control::VersionCommand, "Version", "バージョン情報"}});
 }
 
 void QtMainWindow::SetTabOrder() {
-    QWidget* previous = Widget(Control::BAll);
-    for (Control next : {Control::BRep, Control::BStop, Control::CheckBox1, Control::CheckBox2, Control::CheckBox3,
-                         Control::CheckBox4, Control::CheckBox5, Control::CheckBox6, Control::CheckBox7,
-                         Control::CheckBox8, Control::CheckBox9, Control::CheckBox10, Control::CheckBox11}) {
+    QWidget* previous = Widget(Control::StartButton);
+    std::vector<Control> order{Control::ReportButton, Control::StopButton};
+    for (const TestEntry& test : TestCatalog) order.push_back(test.CheckBox());
+    order.push_back(Control::AllTestsToggle);
+    for (Control next : order) {
         setTabOrder(previous, Widget(next));
         previous = Widget(next);
     }
@@ -250,7 +251,8 @@ void QtMainWindow::SetTabOrder() {
 
 void QtMainWindow::Register(Control control, QWidget* widget) {
     widgets_[control] = widget;
-    widget->setObjectName(QString::number(static_cast<int>(control)));
+    const QString kind = QString::number(static_cast<int>(control.Which()));
+    widget->setObjectName(control.IsRowControl() ? kind + QLatin1Char('.') + QString::number(control.Row()) : kind);
 }
 
 void QtMainWindow::Clicked(Control control) {

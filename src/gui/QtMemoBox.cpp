@@ -14,7 +14,7 @@ constexpr int LineBreakChars = 2;
 
 // A windowed box covers the labels drawn on the window, so it lies above them.
 QtMemoBox::QtMemoBox(QtMainWindow& window)
-    : edit_(*static_cast<QPlainTextEdit*>(window.Widget(Control::Memo))), client_(*window.Client()) {
+    : edit_(*static_cast<QPlainTextEdit*>(window.Widget(Control::ScrollBox))), client_(*window.Client()) {
     edit_.raise();
     client_.installEventFilter(this);
 }

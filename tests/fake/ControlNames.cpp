@@ -1,19 +1,34 @@
 #include "fake/ControlNames.h"
 
+#include "core/TestCatalog.h"
+
 #include <array>
 
 namespace {
 
-constexpr std::array Names{
-    "CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8",
-    "CheckBox9", "CheckBox10", "CheckBox11", "LCalc", "LTrig", "LSquare", "LCircle", "LTriangle", "LText",
-    "LScroll", "LMemory", "LWrite1", "LRead1", "KCalc", "KTrig", "KSquare", "KCircle", "KTriangle", "KText",
-    "KScroll", "KMemory", "KWrite3", "KRead3", "LAll", "KAll", "BAll", "BRep", "BStop", "LFill", "Panel2",
-    "Panel3", "Panel5", "Panel6", "Panel7", "Panel8", "Paint", "Memo", "N1", "N2", "MSet", "ALLCheck1",
-    "ALLClear1", "MExit", "Help1", "MAbout", "N3", "MResults",
+// The window's own controls, in the order of Control::Kind.
+constexpr std::array WindowNames{
+    "TotalCaption",    "TotalResult",        "AllTestsToggle",   "StartButton",     "ReportButton",
+    "StopButton",      "StatusLine",         "MenuSeparator",    "CpuSeparator",    "DrawingSeparator",
+    "TotalSeparator",  "TotalEdge",          "StatusSeparator",  "DrawingSurface",  "ScrollBox",
+    "SettingMenu",     "ResultsMenu",        "HelpMenu",         "EnvironmentCommand", "CheckAllCommand",
+    "ClearAllCommand", "ExitCommand",        "CompareRunsCommand", "ManualCommand", "VersionCommand",
 };
-static_assert(Names.size() == static_cast<std::size_t>(Control::MResults) + 1);
+static_assert(WindowNames.size() == Control::RowCheckBox);
+
+QString RowPartName(Control::Kind part) {
+    switch (part) {
+    case Control::RowCheckBox: return QStringLiteral("check");
+    case Control::RowCaption: return QStringLiteral("caption");
+    default: return QStringLiteral("result");
+    }
+}
 
 }  // namespace
 
-QString ControlName(Control control) { return QString::fromLatin1(Names[static_cast<std::size_t>(control)]); }
+// A test row's controls are named by the test's key: "integer.check", "integer.caption", "integer.result".
+QString ControlName(Control control) {
+    if (const TestEntry* test = TestOfControl(control))
+        return QString::fromLatin1(test->key) + QLatin1Char('.') + RowPartName(control.Which());
+    return QString::fromLatin1(WindowNames[static_cast<std::size_t>(control.Which())]);
+}

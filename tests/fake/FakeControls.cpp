@@ -1,5 +1,6 @@
 #include "fake/FakeControls.h"
 
+#include "core/TestCatalog.h"
 #include "fake/ControlNames.h"
 
 namespace {
@@ -19,15 +20,15 @@ QString OnOff(bool value) { return value ? QStringLiteral("on") : QStringLiteral
 }  // namespace
 
 FakeControls::FakeControls(EventLog& log) : log_(log) {
-    for (int i = static_cast<int>(Control::CheckBox1); i <= static_cast<int>(Control::CheckBox11); ++i)
-        state_[static_cast<Control>(i)].checked = true;
-    state_[Control::CheckBox11].visible = false;
-    state_[Control::BRep].enabled = false;
-    state_[Control::BStop].enabled = false;
-    state_[Control::Paint].visible = false;
-    state_[Control::Memo].visible = false;
-    state_[Control::Memo].enabled = false;
-    focus = Control::BAll;
+    for (const TestEntry& test : TestCatalog) state_[test.CheckBox()].checked = true;
+    state_[Control::AllTestsToggle].checked = true;
+    state_[Control::AllTestsToggle].visible = false;
+    state_[Control::ReportButton].enabled = false;
+    state_[Control::StopButton].enabled = false;
+    state_[Control::DrawingSurface].visible = false;
+    state_[Control::ScrollBox].visible = false;
+    state_[Control::ScrollBox].enabled = false;
+    focus = Control::StartButton;
 }
 
 void FakeControls::SetText(Control control, const QString& text) {

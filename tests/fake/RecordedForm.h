@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TFMain.h"
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
 
@@ -23,6 +23,6 @@ struct RecordedForm {
 
 // Ticks the given rows (0 Integer ... 9 HDD Read) and clears the others.
 inline void TickOnly(FakeControls& controls, std::initializer_list<int> rows) {
-    for (const TestRow& row : TestRows) controls.State(row.checkBox).checked = false;
-    for (int row : rows) controls.State(TestRows[row].checkBox).checked = true;
+    for (const TestEntry& row : TestCatalog) controls.State(row.CheckBox()).checked = false;
+    for (int row : rows) controls.State(TestCatalog[row].CheckBox()).checked = true;
 }

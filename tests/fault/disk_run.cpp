@@ -2,7 +2,7 @@
 // process of its own (with a fault injected, or to be ended by a signal):
 //   disk_run <directory> <rows ticked, e.g. 7,8,9>
 // It installs the program's signal handling, presses Start, presses Report when it is enabled, and
-// prints the boxes shown and the buttons' states ("BAll 1", "BRep 0", "BStop 0"), one per line.
+// prints the boxes shown and the buttons' states ("StartButton 1", "ReportButton 0", "StopButton 0"), one per line.
 #include "core/TFMain.h"
 #include "fake/ControlNames.h"
 #include "fake/RecordedForm.h"
@@ -23,15 +23,15 @@ int main(int argc, char** argv) {
     RealDiskPlatform real(QString::fromLocal8Bit(argv[1]));
     TFMain form(real.platform);
     form.FormCreate();
-    form.Store().FileNumber = 999;
+    form.Store().fileNumber = 999;
     TickOnly(real.fake.controls, {});
     for (const QString& row : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        real.fake.controls.State(TestRows[row.toInt()].checkBox).checked = true;
-    form.Click(Control::BAll);
-    if (real.fake.controls.State(Control::BRep).enabled) form.Click(Control::BRep);
+        real.fake.controls.State(TestCatalog[row.toInt()].CheckBox()).checked = true;
+    form.Click(Control::StartButton);
+    if (real.fake.controls.State(Control::ReportButton).enabled) form.Click(Control::ReportButton);
     for (const QString& box : real.fake.log.Matching(QStringLiteral("box ")))
         std::printf("%s\n", box.toLocal8Bit().constData());
-    for (const Control button : {Control::BAll, Control::BRep, Control::BStop})
+    for (const Control button : {Control::StartButton, Control::ReportButton, Control::StopButton})
         std::printf("%s %d\n", qPrintable(ControlName(button)), real.fake.controls.State(button).enabled ? 1 : 0);
     return 0;
 }

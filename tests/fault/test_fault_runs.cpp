@@ -16,7 +16,7 @@ using Environment = QMap<QString, QString>;
 
 const QString Completed = QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。");
 const QString Stopped = QStringLiteral("box info 計測を中止しました。");
-const QStringList IdleAfterFailure{QStringLiteral("BAll 1"), QStringLiteral("BRep 0"), QStringLiteral("BStop 0")};
+const QStringList IdleAfterFailure{QStringLiteral("StartButton 1"), QStringLiteral("ReportButton 0"), QStringLiteral("StopButton 0")};
 const QByteArray EarlierReport("an earlier block\r\n");
 
 // A work location on the disk that holds the build, with a report file from an earlier run.
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(outcome.status, QProcess::NormalExit);
         QCOMPARE(outcome.exitCode, 0);
         if (box.isEmpty()) {
-            QCOMPARE(outcome.lines, (QStringList{Completed, "BAll 1", "BRep 1", "BStop 0"}));
+            QCOMPARE(outcome.lines, (QStringList{Completed, "StartButton 1", "ReportButton 1", "StopButton 0"}));
             const QByteArray report = location.Report();  // Report went on after the earlier block
             QVERIFY(report.startsWith(EarlierReport) && report.size() > EarlierReport.size());
         } else {
@@ -214,7 +214,7 @@ private slots:
 
         const Outcome next = RunInChild(location, "7");
         QCOMPARE(next.lines, (QStringList{"box info 前回の計測で残った作業ファイル 2 個（" + MegabytesText(bytes) + " MB）を削除しました。",
-                                          Completed, "BAll 1", "BRep 1", "BStop 0"}));
+                                          Completed, "StartButton 1", "ReportButton 1", "StopButton 0"}));
         QCOMPARE(location.ProgramFiles(), (QStringList{"TAVORN1.txt", "TAVORNx.dat"}));
     }
 

@@ -1,6 +1,6 @@
 #include "ModalBoxCatcher.h"
 #include "core/TFMain.h"
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
 #include "gui/FontFaces.h"
@@ -34,7 +34,7 @@ struct LiveWindow {
         form.FormCreate();
         window.CentreOnScreen();
         window.show();
-        window.SetFocus(Control::BAll);
+        window.SetFocus(Control::StartButton);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     QWidget* W(Control control) const { return window.Widget(control); }
@@ -89,18 +89,18 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, hint);
         LiveWindow live;
-        const TestRow& test = TestRows[row];
-        auto* check = qobject_cast<QCheckBox*>(live.W(test.checkBox));
+        const TestEntry& test = TestCatalog[row];
+        auto* check = qobject_cast<QCheckBox*>(live.W(test.CheckBox()));
         QCOMPARE(check->geometry(), QRect(box, QSize(15, 17)));
         QVERIFY(check->isChecked() && check->text().isEmpty() && check->isVisible());
-        auto* label = qobject_cast<QLabel*>(live.W(test.caption));
+        auto* label = qobject_cast<QLabel*>(live.W(test.Caption()));
         QCOMPARE(label->pos(), caption);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->toolTip(), hint);
         QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().pixelSize(), 18);
-        auto* result = qobject_cast<QLabel*>(live.W(test.result));
+        auto* result = qobject_cast<QLabel*>(live.W(test.Result()));
         QCOMPARE(result->text(), QString());
         QCOMPARE(result->geometry().right() + 1, resultRight);
         QCOMPARE(result->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
@@ -108,19 +108,19 @@ private slots:
 
     void totalRowButtonsAndStatusLine() {
         LiveWindow live;
-        QCOMPARE(live.W(Control::LAll)->geometry(), QRect(41, 255, 50, 25));
-        QCOMPARE(live.Text(Control::LAll), QStringLiteral("Total"));
-        QCOMPARE(live.W(Control::LAll)->font().pixelSize(), 22);
-        QCOMPARE(live.Text(Control::KAll), QString());
-        QVERIFY(!live.W(Control::CheckBox11)->isVisible());
+        QCOMPARE(live.W(Control::TotalCaption)->geometry(), QRect(41, 255, 50, 25));
+        QCOMPARE(live.Text(Control::TotalCaption), QStringLiteral("Total"));
+        QCOMPARE(live.W(Control::TotalCaption)->font().pixelSize(), 22);
+        QCOMPARE(live.Text(Control::TotalResult), QString());
+        QVERIFY(!live.W(Control::AllTestsToggle)->isVisible());
         const struct {
             Control control;
             int left;
             const char* text;
             bool enabled;
-        } buttons[] = {{Control::BAll, 270, "Start", true},
-                       {Control::BRep, 340, "Report", false},
-                       {Control::BStop, 410, "Stop", false}};
+        } buttons[] = {{Control::StartButton, 270, "Start", true},
+                       {Control::ReportButton, 340, "Report", false},
+                       {Control::StopButton, 410, "Stop", false}};
         for (const auto& button : buttons) {
             auto* widget = qobject_cast<QAbstractButton*>(live.W(button.control));
             QCOMPARE(widget->geometry(), QRect(button.left, 255, 60, 31));
@@ -128,13 +128,13 @@ private slots:
             QCOMPARE(widget->isEnabled(), button.enabled);
             QCOMPARE(widget->font().pixelSize(), 17);
         }
-        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BAll));
-        QCOMPARE(live.W(Control::LFill)->pos(), QPoint(25, 305));
-        QCOMPARE(live.Text(Control::LFill), QStringLiteral("Fake Processor 2400MHz"));
-        QVERIFY(!live.W(Control::Paint)->isVisible());
-        QVERIFY(!live.W(Control::Memo)->isVisible());
-        QCOMPARE(live.W(Control::Panel2)->geometry(), QRect(18, 55, 455, 4));
-        QCOMPARE(live.W(Control::Panel6)->geometry(), QRect(-7, 295, 500, 4));
+        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::StartButton));
+        QCOMPARE(live.W(Control::StatusLine)->pos(), QPoint(25, 305));
+        QCOMPARE(live.Text(Control::StatusLine), QStringLiteral("Fake Processor 2400MHz"));
+        QVERIFY(!live.W(Control::DrawingSurface)->isVisible());
+        QVERIFY(!live.W(Control::ScrollBox)->isVisible());
+        QCOMPARE(live.W(Control::CpuSeparator)->geometry(), QRect(18, 55, 455, 4));
+        QCOMPARE(live.W(Control::StatusSeparator)->geometry(), QRect(-7, 295, 500, 4));
     }
 
     void menuItems() {
@@ -151,12 +151,12 @@ private slots:
     void startByMouseRunsToTheCompletedBox() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        live.Click(Control::BAll);
+        live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
-        QCOMPARE(live.Text(Control::KAll), QStringLiteral("  0.0sec"));
-        QVERIFY(live.W(Control::BRep)->isEnabled());
-        QVERIFY(!live.W(Control::BStop)->isEnabled());
-        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::BRep));
+        QCOMPARE(live.Text(Control::TotalResult), QStringLiteral("  0.0sec"));
+        QVERIFY(live.W(Control::ReportButton)->isEnabled());
+        QVERIFY(!live.W(Control::StopButton)->isEnabled());
+        QTRY_COMPARE(live.window.focusWidget(), live.W(Control::ReportButton));
     }
 
     // The result labels and the total carry the precise time as their hint; a label of a test that did
@@ -164,24 +164,24 @@ private slots:
     void resultLabelsHintThePreciseTime() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        live.window.SetChecked(Control::CheckBox1, false);
-        live.window.SetChecked(Control::CheckBox8, false);
-        live.Click(Control::BAll);
-        QVERIFY(live.W(Control::KCalc)->toolTip().isEmpty());
-        QVERIFY(live.W(Control::KMemory)->toolTip().isEmpty());
-        QVERIFY(live.W(Control::KTrig)->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
-        QCOMPARE(live.W(Control::KAll)->toolTip(), QStringLiteral("0.0000 s"));
+        live.window.SetChecked(EntryOf(TestId::Integer).CheckBox(), false);
+        live.window.SetChecked(EntryOf(TestId::Memory).CheckBox(), false);
+        live.Click(Control::StartButton);
+        QVERIFY(live.W(EntryOf(TestId::Integer).Result())->toolTip().isEmpty());
+        QVERIFY(live.W(EntryOf(TestId::Memory).Result())->toolTip().isEmpty());
+        QVERIFY(live.W(EntryOf(TestId::Float).Result())->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
+        QCOMPARE(live.W(Control::TotalResult)->toolTip(), QStringLiteral("0.0000 s"));
     }
 
     // Enter presses the focused button as Space does; Qt alone would leave Enter to a default button.
     void keysOnAFocusedButton_data() {
         QTest::addColumn<Control>("button");
         QTest::addColumn<int>("key");
-        QTest::newRow("Start, Return") << Control::BAll << int(Qt::Key_Return);
-        QTest::newRow("Start, keypad Enter") << Control::BAll << int(Qt::Key_Enter);
-        QTest::newRow("Report, Return") << Control::BRep << int(Qt::Key_Return);
-        QTest::newRow("Stop, keypad Enter") << Control::BStop << int(Qt::Key_Enter);
-        QTest::newRow("Stop, Space") << Control::BStop << int(Qt::Key_Space);
+        QTest::newRow("Start, Return") << Control(Control::StartButton) << int(Qt::Key_Return);
+        QTest::newRow("Start, keypad Enter") << Control(Control::StartButton) << int(Qt::Key_Enter);
+        QTest::newRow("Report, Return") << Control(Control::ReportButton) << int(Qt::Key_Return);
+        QTest::newRow("Stop, keypad Enter") << Control(Control::StopButton) << int(Qt::Key_Enter);
+        QTest::newRow("Stop, Space") << Control(Control::StopButton) << int(Qt::Key_Space);
     }
     void keysOnAFocusedButton() {
         QFETCH(Control, button);
@@ -198,25 +198,25 @@ private slots:
     void enterOnTheFocusedStopButtonStopsTheRun() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        live.suite.during["CalcTest"] = [&live] {
-            QCOMPARE(live.window.focusWidget(), live.W(Control::BStop));
-            QTest::keyClick(live.W(Control::BStop), Qt::Key_Return);
+        live.suite.during["integer"] = [&live] {
+            QCOMPARE(live.window.focusWidget(), live.W(Control::StopButton));
+            QTest::keyClick(live.W(Control::StopButton), Qt::Key_Return);
         };
-        live.Click(Control::BAll);
+        live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測を中止しました。")});
-        QCOMPARE(live.fake.log.Matching(QStringLiteral("call TrigTest")), QStringList());
+        QCOMPARE(live.fake.log.Matching(QStringLiteral("call float")), QStringList());
     }
 
     void nothingTickedByMouseGivesErrorThenStopped() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        for (const TestRow& row : TestRows) live.Click(row.caption);  // a caption click toggles its box
-        for (const TestRow& row : TestRows) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.checkBox))->isChecked());
-        live.Click(Control::BAll);
+        for (const TestEntry& row : TestCatalog) live.Click(row.Caption());  // a caption click toggles its box
+        for (const TestEntry& row : TestCatalog) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
+        live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("TAVORN Lite|3|計測指示がありません。計測を中止します。"),
                                           QStringLiteral("TAVORN Lite|1|計測を中止しました。")}));
-        QVERIFY(live.W(Control::BAll)->isEnabled());
-        QVERIFY(!live.W(Control::BRep)->isEnabled());
+        QVERIFY(live.W(Control::StartButton)->isEnabled());
+        QVERIFY(!live.W(Control::ReportButton)->isEnabled());
     }
 };
 

@@ -68,7 +68,7 @@ private slots:
         LiveResults live;
         live.Run(3);
         live.Run(6);
-        live.form.Click(Control::MResults);  // the menu command opens the window through the platform
+        live.form.Click(Control::CompareRunsCommand);  // the menu command opens the window through the platform
         QVERIFY(QTest::qWaitForWindowExposed(&live.window));
         QCOMPARE(live.window.windowTitle(), QStringLiteral("TAVORN Lite Results"));
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);

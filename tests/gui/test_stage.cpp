@@ -28,10 +28,10 @@
 namespace {
 
 constexpr Control StageControls[] = {
-    Control::Panel2,    Control::Panel3,    Control::Panel5,    Control::Panel6,    Control::Panel7,
-    Control::Panel8,    Control::BAll,      Control::BRep,      Control::BStop,     Control::CheckBox1,
-    Control::CheckBox2, Control::CheckBox3, Control::CheckBox4, Control::CheckBox5, Control::CheckBox6,
-    Control::CheckBox7, Control::CheckBox8, Control::CheckBox9, Control::CheckBox10,
+    Control::CpuSeparator,    Control::DrawingSeparator,    Control::TotalSeparator,    Control::StatusSeparator,    Control::TotalEdge,
+    Control::MenuSeparator,    Control::StartButton,      Control::ReportButton,      Control::StopButton,     EntryOf(TestId::Integer).CheckBox(),
+    EntryOf(TestId::Float).CheckBox(), EntryOf(TestId::Quadrangle).CheckBox(), EntryOf(TestId::Circle).CheckBox(), EntryOf(TestId::Triangle).CheckBox(), EntryOf(TestId::Text).CheckBox(),
+    EntryOf(TestId::Scroll).CheckBox(), EntryOf(TestId::Memory).CheckBox(), EntryOf(TestId::DiskWrite).CheckBox(), EntryOf(TestId::DiskRead).CheckBox(),
 };
 
 // What the X server shows in this part of the screen, read back at once: no event is handled meanwhile.
@@ -123,7 +123,7 @@ struct LiveStage {
     FakePlatform fake;
     QtMainWindow window;
     QtStageWindow stage{window};
-    PaintSurface& surface = dynamic_cast<PaintSurface&>(*window.Widget(Control::Paint));
+    PaintSurface& surface = dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface));
     QtMemoBox memo{window};
     ProbeCanvas canvasProbe{surface};
     ProbeMemo memoProbe{memo};
@@ -143,11 +143,11 @@ struct LiveStage {
     }
     QWidget* W(Control control) const { return window.Widget(control); }
     bool OnTop() const { return window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); }
-    QPlainTextEdit& Edit() const { return *static_cast<QPlainTextEdit*>(W(Control::Memo)); }
+    QPlainTextEdit& Edit() const { return *static_cast<QPlainTextEdit*>(W(Control::ScrollBox)); }
 
     // The paint box shown over the whole client area, cleared to the window's background.
     void ShowSurface() {
-        window.SetVisible(Control::Paint, true);
+        window.SetVisible(Control::DrawingSurface, true);
         surface.Place(0, 0, window.Client()->width(), window.Client()->height());
         surface.Refresh();
     }
@@ -224,7 +224,7 @@ private slots:
     void refreshShowsTheWindowBeneath() {
         LiveStage live;
         live.ShowSurface();
-        const QRect label = live.W(Control::LSquare)->geometry();
+        const QRect label = live.W(EntryOf(TestId::Quadrangle).Caption())->geometry();
         const auto inkOf = [&live, label] {
             const QImage screen = live.SurfaceOnScreen().copy(label);
             return DistinctColours(screen);
@@ -243,8 +243,8 @@ private slots:
 
     void memoChangesReachTheScreenAtOnce() {
         LiveStage live;
-        live.window.SetEnabled(Control::Memo, true);
-        live.window.SetVisible(Control::Memo, true);
+        live.window.SetEnabled(Control::ScrollBox, true);
+        live.window.SetVisible(Control::ScrollBox, true);
         live.memo.SetAlign(MemoAlign::Client);
         live.memo.SetFontSize(20);
         live.memo.Clear();
@@ -269,7 +269,7 @@ private slots:
     void hiraganaLineHasRealGlyphs() {
         LiveStage live;
         const QString hiragana = QStringLiteral("あおいかわのほとりでねむるねこ");
-        for (QWidget* widget : {live.W(Control::Memo), live.W(Control::Paint)}) {
+        for (QWidget* widget : {live.W(Control::ScrollBox), live.W(Control::DrawingSurface)}) {
             QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("IPAGothic"));
             const QFontMetrics metrics(widget->font());
             for (QChar c : hiragana) QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
@@ -326,11 +326,11 @@ private slots:
         live.canvasProbe.onLook = [&] {
             during = ScreenAt(live.window.frameGeometry());
             staged = live.window.frameGeometry().size() == QSize(640, 480) && live.OnTop() &&
-                     !live.W(Control::BAll)->isVisible() && !live.window.Action(Control::N1)->isVisible() &&
+                     !live.W(Control::StartButton)->isVisible() && !live.window.Action(Control::SettingMenu)->isVisible() &&
                      live.surface.size() == live.window.Client()->size();
         };
         const std::map<QString, std::function<void()>> routines{
-            {"Quadrangle", [&] { live.tests.SquareTest(); }},
+            {"Quadrangle", [&] { live.tests.QuadrangleTest(); }},
             {"Circle", [&] { live.tests.CircleTest(); }},
             {"Triangle", [&] { live.tests.TriangleTest(); }},
             {"Text", [&] { live.tests.TextTest(); }},
@@ -348,7 +348,7 @@ private slots:
         const int colours = DistinctColours(during);
         QVERIFY2(colours >= minColours, qPrintable(QStringLiteral("%1 colours on the stage").arg(colours)));
         VerifyAtRest(live, former);
-        if (!failed) QVERIFY(live.store.SquareTime.Elapsed > 0);
+        if (!failed) QVERIFY(live.store.Time(TestId::Quadrangle).elapsed > 0);
     }
 
     // A click given on the stage where Stop sits in the window at rest reaches no control, neither then nor
@@ -364,8 +364,8 @@ private slots:
         LiveStage live;
         QList<Control> clicked;
         live.window.onClick = [&clicked](Control control) { clicked << control; };
-        live.window.SetEnabled(Control::BStop, true);  // as during a run
-        QWidget* stop = live.W(Control::BStop);
+        live.window.SetEnabled(Control::StopButton, true);  // as during a run
+        QWidget* stop = live.W(Control::StopButton);
         const QPoint onStop = stop->mapTo(&live.window, stop->rect().center());
         const auto clickOnStopsPlace = [&] {
             const QPoint global = live.window.mapToGlobal(onStop);
@@ -379,7 +379,7 @@ private slots:
         live.memoProbe.lookAt = 100;
         live.memoProbe.onLook = clickOnStopsPlace;
         const std::map<QString, std::function<void()>> routines{
-            {"Quadrangle", [&] { live.tests.SquareTest(); }},
+            {"Quadrangle", [&] { live.tests.QuadrangleTest(); }},
             {"Text", [&] { live.tests.TextTest(); }},
             {"Scroll", [&] { live.tests.ScrollTest(); }},
         };
@@ -388,7 +388,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(clicked, QList<Control>());
         clickOnStopsPlace();  // the same click at rest does press Stop
-        QTRY_COMPARE(clicked, QList<Control>{Control::BStop});
+        QTRY_COMPARE(clicked, QList<Control>{Control::StopButton});
     }
 
     void scrollTestOnTheStage() {
@@ -405,8 +405,8 @@ private slots:
         VerifyAtRest(live, former);
         QVERIFY(live.Edit().document()->isEmpty());
         QVERIFY(!live.Edit().isEnabled());
-        QVERIFY(live.store.ScrollTime.Elapsed > 0);
-        QVERIFY(static_cast<QLabel*>(live.W(Control::KScroll))->text().endsWith(QStringLiteral("sec")));
+        QVERIFY(live.store.Time(TestId::Scroll).elapsed > 0);
+        QVERIFY(static_cast<QLabel*>(live.W(EntryOf(TestId::Scroll).Result()))->text().endsWith(QStringLiteral("sec")));
     }
 
 private:
@@ -421,12 +421,12 @@ private:
         QCOMPARE(outer.top(), std::max(0, (screen.height() - outer.height()) / 2));
         QCOMPARE(live.window.Client()->size(), QSize(492, 327));
         for (Control control : StageControls) QVERIFY(live.W(control)->isVisible());
-        QVERIFY(live.window.Action(Control::N1)->isVisible());
-        QVERIFY(live.window.Action(Control::N2)->isVisible());
-        QVERIFY(!live.W(Control::Paint)->isVisible());
-        QVERIFY(!live.W(Control::Memo)->isVisible());
-        QVERIFY(!live.W(Control::CheckBox11)->isVisible());
-        QVERIFY(!live.W(Control::BRep)->isEnabled());
+        QVERIFY(live.window.Action(Control::SettingMenu)->isVisible());
+        QVERIFY(live.window.Action(Control::HelpMenu)->isVisible());
+        QVERIFY(!live.W(Control::DrawingSurface)->isVisible());
+        QVERIFY(!live.W(Control::ScrollBox)->isVisible());
+        QVERIFY(!live.W(Control::AllTestsToggle)->isVisible());
+        QVERIFY(!live.W(Control::ReportButton)->isEnabled());
         QVERIFY(!live.OnTop());
         QVERIFY(live.window.isVisible());
     }

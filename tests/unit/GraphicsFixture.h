@@ -17,7 +17,7 @@ struct GraphicsFixture {
 
     void Run(const QString& test) {
         const std::map<QString, void (GraphicsTests::*)()> routines{
-            {QStringLiteral("Quadrangle"), &GraphicsTests::SquareTest},
+            {QStringLiteral("Quadrangle"), &GraphicsTests::QuadrangleTest},
             {QStringLiteral("Circle"), &GraphicsTests::CircleTest},
             {QStringLiteral("Triangle"), &GraphicsTests::TriangleTest},
             {QStringLiteral("Text"), &GraphicsTests::TextTest},
@@ -25,21 +25,21 @@ struct GraphicsFixture {
         };
         (tests.*routines.at(test))();
     }
-    TTestTime& Record(const QString& test) {
-        const std::map<QString, TTestTime ResultStore::*> records{
-            {QStringLiteral("Quadrangle"), &ResultStore::SquareTime}, {QStringLiteral("Circle"), &ResultStore::CircleTime},
-            {QStringLiteral("Triangle"), &ResultStore::TriangleTime}, {QStringLiteral("Text"), &ResultStore::TextTime},
-            {QStringLiteral("Scroll"), &ResultStore::ScrollTime},
+    TestTime& Record(const QString& test) {
+        const std::map<QString, TestId> records{
+            {QStringLiteral("Quadrangle"), TestId::Quadrangle}, {QStringLiteral("Circle"), TestId::Circle},
+            {QStringLiteral("Triangle"), TestId::Triangle},     {QStringLiteral("Text"), TestId::Text},
+            {QStringLiteral("Scroll"), TestId::Scroll},
         };
-        return store.*records.at(test);
+        return store.Time(records.at(test));
     }
 };
 
 // The controls the stage hides and shows, in their order, as the log names them.
 inline QStringList StageControlNames() {
-    return {"Panel2",    "Panel3",    "Panel5",    "Panel6",    "Panel7",    "Panel8",    "BAll",
-            "BRep",      "BStop",     "N1",        "N2",        "N3",        "CheckBox1", "CheckBox2", "CheckBox3",
-            "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8", "CheckBox9", "CheckBox10"};
+    return {"CpuSeparator",    "DrawingSeparator",    "TotalSeparator",    "StatusSeparator",    "TotalEdge",    "MenuSeparator",    "StartButton",
+            "ReportButton",      "StopButton",     "SettingMenu",        "HelpMenu",        "ResultsMenu",        "integer.check", "float.check", "quadrangle.check",
+            "circle.check", "triangle.check", "text.check", "scroll.check", "memory.check", "write.check", "read.check"};
 }
 
 inline QStringList VisibleEntries(bool visible) {

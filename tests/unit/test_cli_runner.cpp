@@ -1,6 +1,6 @@
 #include "cli/CliRunner.h"
 #include "cli/ProgressControls.h"
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
 
@@ -19,8 +19,8 @@ struct RecordingOutput : ProgressOutput {
     void EndStatus() override { lines << QStringLiteral("end"); }
 };
 
-constexpr const char* Routines[] = {"CalcTest",     "TrigTest",   "SquareTest", "CircleTest", "TriangleTest",
-                                    "TextTest",     "ScrollTest", "MemoryTest", "WriteTest",  "ReadTest"};
+constexpr const char* Routines[] = {"integer",     "float",   "quadrangle", "circle", "triangle",
+                                    "text",     "scroll", "memory", "write",  "read"};
 
 // The run sequence on the fake platform behind the progress controls, with recording routines that show
 // a result on their label as the real ones do.
@@ -31,7 +31,7 @@ struct CliBench {
         plan.repeat = repeat;
         suite.store = &form.Store();
         for (int row = 0; row < 10; ++row)
-            suite.during[Routines[row]] = [this, row] { controls.SetText(TestRows[row].result, " 1.0sec"); };
+            suite.during[Routines[row]] = [this, row] { controls.SetText(TestCatalog[row].Result(), " 1.0sec"); };
     }
     QStringList Calls() const {
         QStringList calls = fake.log.Matching(QStringLiteral("call "));
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(bench.CountOf("DiskCheck"), 3);
         QCOMPARE(bench.CountOf("RemoveWorkFiles"), 3);
         QVERIFY(bench.fake.log.Matching("file open").isEmpty());
-        for (int row = 0; row < 10; ++row) QCOMPARE(bench.fake.controls.State(TestRows[row].checkBox).checked, row == 0 || row == 7 || row == 9);
+        for (int row = 0; row < 10; ++row) QCOMPARE(bench.fake.controls.State(TestCatalog[row].CheckBox()).checked, row == 0 || row == 7 || row == 9);
     }
 
     void reportFollowsEveryCompleteRun() {
@@ -83,20 +83,20 @@ private slots:
     void aStoppedRunEndsTheSeriesWithoutReport() {
         CliBench bench({7, 9}, 3);
         bench.plan.report = true;
-        bench.suite.during["MemoryTest"] = [&bench] { bench.form.BStopClick(); };
+        bench.suite.during["memory"] = [&bench] { bench.form.BStopClick(); };
         QVERIFY(!bench.runner.Run(bench.plan));
-        QCOMPARE(bench.CountOf("MemoryTest"), 1);
-        QCOMPARE(bench.CountOf("ReadTest"), 0);
+        QCOMPARE(bench.CountOf("memory"), 1);
+        QCOMPARE(bench.CountOf("read"), 0);
         QCOMPARE(bench.CountOf("RemoveWorkFiles"), 1);
         QVERIFY(bench.fake.log.Matching("file open").isEmpty());
     }
 
     void aFailedTestEndsTheSeries() {
         CliBench bench({8, 9}, 2);
-        bench.suite.failing = "WriteTest";
+        bench.suite.failing = "write";
         QVERIFY(!bench.runner.Run(bench.plan));
-        QCOMPARE(bench.CountOf("WriteTest"), 1);
-        QCOMPARE(bench.CountOf("ReadTest"), 0);
+        QCOMPARE(bench.CountOf("write"), 1);
+        QCOMPARE(bench.CountOf("read"), 0);
         QCOMPARE(bench.fake.log.Matching("box error"), QStringList{"box error No space left on device"});
     }
 
@@ -118,8 +118,8 @@ private slots:
                                 .replace("%3", QString::number(first + 2)).replace("%4", QString::number(first + 3));
         QCOMPARE(bench.output.lines, expected);
         // the window's own controls still get every text
-        QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral(" 1.0sec"));
-        QCOMPARE(bench.fake.controls.State(Control::LFill).text, QStringLiteral("Fake Processor 2400MHz"));
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral(" 1.0sec"));
+        QCOMPARE(bench.fake.controls.State(Control::StatusLine).text, QStringLiteral("Fake Processor 2400MHz"));
     }
 };
 

@@ -53,32 +53,39 @@ struct CpuBench {
             fake.clock.nowMs += 1000;
         };
         if (load == Load::Integer) {
-            tests.StartCalc();
-            tests.CalcTest();
+            tests.StartIntegerWorker();
+            tests.IntegerTest();
         } else {
-            tests.StartRoot();
-            tests.TrigTest();
+            tests.StartFloatWorker();
+            tests.FloatTest();
         }
     }
 };
 
-// The recording routines of a run, with the real CPU routines in place of their four.
+// The recording routines of a run, with the real Integer and Float tests in their place.
 class CpuSuite : public RecordingSuite {
 public:
     using RecordingSuite::RecordingSuite;
-    void StartCalc() override { cpu->StartCalc(); }
-    void CalcTest() override { cpu->CalcTest(); }
-    void StartRoot() override { cpu->StartRoot(); }
-    void TrigTest() override { cpu->TrigTest(); }
+    void Run(TestId test) override {
+        if (test == TestId::Integer) {
+            cpu->StartIntegerWorker();
+            return cpu->IntegerTest();
+        }
+        if (test == TestId::Float) {
+            cpu->StartFloatWorker();
+            return cpu->FloatTest();
+        }
+        RecordingSuite::Run(test);
+    }
     CpuTests* cpu = nullptr;
 };
 
 // Milliseconds one pass of each load takes.
 struct PassTimes {
-    int calcWorker;
-    int calcUi;
-    int rootWorker;
-    int trigUi;
+    int integerWorker;
+    int integerUi;
+    int floatWorker;
+    int floatUi;
 };
 
 // A run of the Integer and Float rows through the run sequence and the real CPU routines, whose passes
@@ -107,10 +114,10 @@ struct CpuRun {
             };
         };
         return {.roundsPerPass = ShortPass,
-                .calcWorker = spending("TCalc", ms.calcWorker),
-                .calcUi = spending("CalcTest", ms.calcUi),
-                .rootWorker = spending("TRoot", ms.rootWorker),
-                .trigUi = spending("TrigTest", ms.trigUi)};
+                .integerWorker = spending("TCalc", ms.integerWorker),
+                .integerUi = spending("CalcTest", ms.integerUi),
+                .floatWorker = spending("TRoot", ms.floatWorker),
+                .floatUi = spending("TrigTest", ms.floatUi)};
     }
 };
 
@@ -144,8 +151,8 @@ private slots:
             ui = WrappedMulDiv(ui, i);
             b = WrappedMulDiv(b, i);
         }
-        QCOMPARE(CalcUiPass(k, rounds), ui);
-        const WorkerValues worker = CalcWorkerPass(k, rounds);
+        QCOMPARE(IntegerUiPass(k, rounds), ui);
+        const WorkerValues worker = IntegerWorkerPass(k, rounds);
         QCOMPARE(worker.a, static_cast<std::int32_t>(static_cast<std::uint32_t>(k) - 1u));
         QCOMPARE(worker.b, b);
     }
@@ -185,32 +192,32 @@ private slots:
         QFETCH(Tenths, elapsed);
         CpuBench bench;
         bench.Run(load, deliverAt);
-        const TTestTime& time = load == Load::Integer ? bench.store.CalcTime : bench.store.TrigTime;
-        const Control label = load == Load::Integer ? Control::KCalc : Control::KTrig;
-        QCOMPARE(bench.store.DoneCount, 1);
+        const TestTime& time = load == Load::Integer ? bench.store.Time(TestId::Integer) : bench.store.Time(TestId::Float);
+        const Control label = load == Load::Integer ? EntryOf(TestId::Integer).Result() : EntryOf(TestId::Float).Result();
+        QCOMPARE(bench.store.finishedWorkers, 1);
         QCOMPARE(bench.processed, processings);
-        QCOMPARE(time.StartTick, Tenths(10'000));
-        QCOMPARE(time.Elapsed, elapsed);
-        QCOMPARE(time.EndTick - time.StartTick, elapsed);
+        QCOMPARE(time.startTick, Tenths(10'000));
+        QCOMPARE(time.elapsed, elapsed);
+        QCOMPARE(time.endTick - time.startTick, elapsed);
         QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
         // the label is set before the last processing; the float test repaints in between
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
         if (load == Load::Integer)
-            QCOMPARE(tail.mid(1), (QStringList{"text KCalc=" + bench.fake.controls.State(label).text, "process"}));
+            QCOMPARE(tail.mid(1), (QStringList{"text integer.result=" + bench.fake.controls.State(label).text, "process"}));
         else
-            QCOMPARE(tail, (QStringList{"text KTrig=" + bench.fake.controls.State(label).text, "repaint", "process"}));
+            QCOMPARE(tail, (QStringList{"text float.result=" + bench.fake.controls.State(label).text, "repaint", "process"}));
     }
 
     void stopDuringTheTestKeepsItsResult() {
         CpuBench bench;
         bench.fake.frame.onProcessMessages = [&bench] {
-            bench.store.StopCode = StopCodeStopped;
+            bench.store.stopped = true;
             bench.fake.clock.nowMs += 300;
         };
-        bench.tests.StartCalc();
-        bench.tests.CalcTest();
-        QCOMPARE(bench.store.CalcTime.Elapsed, Tenths(12));
-        QCOMPARE(bench.fake.controls.State(Control::KCalc).text, QStringLiteral("  1.2sec"));
+        bench.tests.StartIntegerWorker();
+        bench.tests.IntegerTest();
+        QCOMPARE(bench.store.Time(TestId::Integer).elapsed, Tenths(12));
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::Integer).Result()).text, QStringLiteral("  1.2sec"));
     }
 
     // Each test times its own five passes beside its own worker and waits for that worker, also when the
@@ -229,16 +236,16 @@ private slots:
         CpuRun run(ms);
         run.form.BAllClick();
         const ResultStore& store = run.form.Store();
-        QCOMPARE(run.fake.log.Matching("load "), FivePasses("TCalc", ms.calcWorker, "worker") +
-                                                     FivePasses("CalcTest", ms.calcUi, "ui") +
-                                                     FivePasses("TRoot", ms.rootWorker, "worker") +
-                                                     FivePasses("TrigTest", ms.trigUi, "ui"));
-        QCOMPARE(store.CalcTime.Elapsed, calcElapsed);
-        QCOMPARE(store.TrigTime.Elapsed, trigElapsed);
-        QCOMPARE(store.TotalTime, calcElapsed + trigElapsed);
+        QCOMPARE(run.fake.log.Matching("load "), FivePasses("TCalc", ms.integerWorker, "worker") +
+                                                     FivePasses("CalcTest", ms.integerUi, "ui") +
+                                                     FivePasses("TRoot", ms.floatWorker, "worker") +
+                                                     FivePasses("TrigTest", ms.floatUi, "ui"));
+        QCOMPARE(store.Time(TestId::Integer).elapsed, calcElapsed);
+        QCOMPARE(store.Time(TestId::Float).elapsed, trigElapsed);
+        QCOMPARE(store.totalTime, calcElapsed + trigElapsed);
         const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1); };
-        QCOMPARE(run.fake.controls.State(Control::KCalc).text, shown(calcElapsed));
-        QCOMPARE(run.fake.controls.State(Control::KTrig).text, shown(trigElapsed));
+        QCOMPARE(run.fake.controls.State(EntryOf(TestId::Integer).Result()).text, shown(calcElapsed));
+        QCOMPARE(run.fake.controls.State(EntryOf(TestId::Float).Result()).text, shown(trigElapsed));
         QCOMPARE(run.fake.log.Matching("box "),
                  QStringList{QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。")});
     }
@@ -247,12 +254,12 @@ private slots:
         FakePlatform fake;
         ResultStore store;
         CpuTests tests(fake.platform, store, {.roundsPerPass = ShortPass});
-        tests.StartCalc();
-        tests.StartRoot();
+        tests.StartIntegerWorker();
+        tests.StartFloatWorker();
         QCOMPARE(fake.log.Matching("worker").size(), 2);
-        QCOMPARE(store.DoneCount, 0);  // the handlers wait for message processing
+        QCOMPARE(store.finishedWorkers, 0);  // the handlers wait for message processing
         fake.frame.ProcessMessages();
-        QCOMPARE(store.DoneCount, 2);
+        QCOMPARE(store.finishedWorkers, 2);
     }
 };
 

@@ -33,8 +33,8 @@ private slots:
         WorkFiles files{fake.platform, store};
         DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), boxes);
-        QCOMPARE(store.StopCode, boxes.isEmpty() ? StopCodeProceed : StopCodeStopped);
-        QCOMPARE(store.WorkDrive, QStringLiteral("C:\\"));
+        QCOMPARE(store.stopped, !boxes.isEmpty());
+        QCOMPARE(store.workDrive, QStringLiteral("C:\\"));
     }
 
     void workLocationThatCannotBeProbedStopsTheRun_data() {
@@ -54,8 +54,8 @@ private slots:
         WorkFiles files{fake.platform, store};
         DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{NoDiskInfo});
-        QCOMPARE(store.StopCode, StopCodeStopped);
-        QCOMPARE(store.WorkDrive, drv);
+        QVERIFY(store.stopped);
+        QCOMPARE(store.workDrive, drv);
     }
 
     void storedLocationIsTheOneChecked() {
@@ -67,7 +67,7 @@ private slots:
         WorkFiles files{fake.platform, store};
         DiskCheck(fake.platform, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{TooLittleSpace});
-        QCOMPARE(store.WorkDrive, QStringLiteral("D:\\"));
+        QCOMPARE(store.workDrive, QStringLiteral("D:\\"));
     }
 };
 

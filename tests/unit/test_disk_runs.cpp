@@ -1,5 +1,5 @@
 #include "core/TFMain.h"
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
 
@@ -20,7 +20,7 @@ struct RunBench {
     FakePlatform fake;
     TFMain form{fake.platform};
 
-    RunBench() { form.Store().FileNumber = 999; }
+    RunBench() { form.Store().fileNumber = 999; }
     // Ticks the given rows (0 Integer ... 9 HDD Read) and nothing else.
     void Tick(std::initializer_list<int> rows) { TickOnly(fake.controls, rows); }
     QString Text(Control control) { return fake.controls.State(control).text; }
@@ -57,17 +57,17 @@ private slots:
         bench.fake.files.msPerBlockWrite = 5;
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), QStringList{Completed});
-        QCOMPARE(bench.Text(Control::KMemory), QStringLiteral("  0.0sec"));
-        QCOMPARE(bench.Text(Control::KWrite3), QStringLiteral("  8.0sec"));
-        QCOMPARE(bench.Text(Control::KRead3), QStringLiteral("  0.0sec"));
-        QCOMPARE(bench.Text(Control::KAll), QStringLiteral("  8.0sec"));
+        QCOMPARE(bench.Text(EntryOf(TestId::Memory).Result()), QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.Text(EntryOf(TestId::DiskWrite).Result()), QStringLiteral("  8.0sec"));
+        QCOMPARE(bench.Text(EntryOf(TestId::DiskRead).Result()), QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.Text(Control::TotalResult), QStringLiteral("  8.0sec"));
         bench.ExpectNothingLeft();
         // six names 1000-1005, the write test's scratch files 1006-1030, the read test's 1031-1055
         QCOMPARE(bench.Opened("direct"), (QStringList{Home(1002), Home(1005)}));
         QCOMPARE(bench.Opened("writethrough"), QStringList{Home(1002)});
         QCOMPARE(bench.Opened("replace"),
                  QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1006, 25) + Numbers(1031, 25));
-        QCOMPARE(bench.form.Store().FileNumber, 1055);
+        QCOMPARE(bench.form.Store().fileNumber, 1055);
 
         // the next run goes on at 1056
         bench.fake.log.entries.clear();
@@ -128,12 +128,12 @@ private slots:
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), QStringList{box});
         bench.ExpectNothingLeft();
-        QCOMPARE(!bench.Text(Control::KWrite3).isEmpty(), writeShown);
-        QCOMPARE(bench.Text(Control::KRead3), QString());
+        QCOMPARE(!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty(), writeShown);
+        QCOMPARE(bench.Text(EntryOf(TestId::DiskRead).Result()), QString());
         QVERIFY(!bench.form.Running());
-        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
-        QVERIFY(!bench.fake.controls.State(Control::BRep).enabled);
-        QVERIFY(!bench.fake.controls.State(Control::BStop).enabled);
+        QVERIFY(bench.fake.controls.State(Control::StartButton).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::ReportButton).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::StopButton).enabled);
         QCOMPARE(bench.fake.files.lock, QString());
     }
 
@@ -185,8 +185,8 @@ private slots:
         QVERIFY(bench.fake.log.Matching("file ").isEmpty());
         QCOMPARE(bench.fake.log.Matching("lock "), QStringList{"lock busy /fake/home/TAVORN.lock"});
         QCOMPARE(bench.fake.files.files.size(), std::size_t(1));
-        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
-        QVERIFY(!bench.fake.controls.State(Control::BRep).enabled);
+        QVERIFY(bench.fake.controls.State(Control::StartButton).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::ReportButton).enabled);
         QVERIFY(!bench.form.Running());
     }
 
@@ -222,13 +222,13 @@ private slots:
         RunBench bench;
         bench.Tick({8, 9});
         bench.fake.frame.onProcessMessages = [&bench] {
-            if (!bench.Text(Control::KWrite3).isEmpty()) bench.form.BStopClick();
+            if (!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty()) bench.form.BStopClick();
         };
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         QVERIFY(bench.Opened("writethrough").isEmpty());
-        QVERIFY(!bench.Text(Control::KWrite3).isEmpty());
-        QCOMPARE(bench.Text(Control::KRead3), QString());
+        QVERIFY(!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty());
+        QCOMPARE(bench.Text(EntryOf(TestId::DiskRead).Result()), QString());
         QVERIFY(bench.Index(Stopped) < bench.Index("file remove " + Home(1002)));
         bench.ExpectNothingLeft();
     }
@@ -250,7 +250,7 @@ private slots:
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), (QStringList{"box error HDD情報が取得できません。計測を中止します。", Stopped}));
         QVERIFY(bench.fake.log.Matching("file ").isEmpty());
-        QVERIFY(bench.fake.controls.State(Control::BAll).enabled);
+        QVERIFY(bench.fake.controls.State(Control::StartButton).enabled);
     }
 
     void startWithNothingTickedStillWritesLoadsAndDeletesTheMemoryData() {

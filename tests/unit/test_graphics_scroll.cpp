@@ -65,11 +65,11 @@ private slots:
             QStringList{"stage top=144", "stage left=192", "stage height=480", "stage width=640",
                         "memo place 0,0,634,432"} +
             VisibleEntries(false) +
-            QStringList{"stage ontop=on", "enable Memo=on", "visible Memo=on", "memo align client", "memo refresh",
-                        "process", "stage wait", "enable Memo=off", "visible Memo=off", "memo align bottom"} +
+            QStringList{"stage ontop=on", "enable ScrollBox=on", "visible ScrollBox=on", "memo align client", "memo refresh",
+                        "process", "stage wait", "enable ScrollBox=off", "visible ScrollBox=off", "memo align bottom"} +
             VisibleEntries(true) +
             QStringList{"stage ontop=off", "stage height=375", "stage width=498", "stage left=263", "stage top=196",
-                        "text KScroll=  0.0sec", "repaint", "process"};
+                        "text scroll.result=  0.0sec", "repaint", "process"};
         QCOMPARE(log, expected);
         QCOMPARE(bench.fake.log.entries.indexOf(QStringLiteral("memo clear")),
                  bench.fake.log.entries.indexOf(QStringLiteral("memo refresh")) - 1);
@@ -81,8 +81,8 @@ private slots:
         QVERIFY(bench.fake.memo.text.isEmpty());
         QCOMPARE(bench.fake.memo.align, MemoAlign::Bottom);
         QCOMPARE(bench.fake.memo.fontSize, 48);
-        QVERIFY(!bench.fake.controls.State(Control::Memo).visible);
-        QVERIFY(!bench.fake.controls.State(Control::Memo).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::ScrollBox).visible);
+        QVERIFY(!bench.fake.controls.State(Control::ScrollBox).enabled);
         QVERIFY(bench.fake.canvas.calls.empty());
     }
 };

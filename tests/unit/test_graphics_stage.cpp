@@ -62,7 +62,7 @@ private slots:
         bench.Run(test);
         QStringList switched;
         for (const QString& entry : bench.fake.log.entries) {
-            const bool surface = entry.contains(QStringLiteral("Paint=")) || entry.contains(QStringLiteral("Memo="));
+            const bool surface = entry.contains(QStringLiteral("DrawingSurface=")) || entry.contains(QStringLiteral("ScrollBox="));
             if ((entry.startsWith(QStringLiteral("visible ")) && !surface) || entry.startsWith(QStringLiteral("stage ontop")))
                 switched << entry;
         }
@@ -76,10 +76,10 @@ private slots:
         QTest::addColumn<QString>("resultLabel");
         QTest::addColumn<int>("callsPerPass");
         QTest::addColumn<bool>("closingClear");
-        QTest::newRow("Quadrangle") << "Quadrangle" << "KSquare" << 3 << true;
-        QTest::newRow("Circle") << "Circle" << "KCircle" << 3 << true;
-        QTest::newRow("Triangle") << "Triangle" << "KTriangle" << 3 << true;
-        QTest::newRow("Text") << "Text" << "KText" << 3 << false;
+        QTest::newRow("Quadrangle") << "Quadrangle" << "quadrangle.result" << 3 << true;
+        QTest::newRow("Circle") << "Circle" << "circle.result" << 3 << true;
+        QTest::newRow("Triangle") << "Triangle" << "triangle.result" << 3 << true;
+        QTest::newRow("Text") << "Text" << "text.result" << 3 << false;
     }
     void paintBoxFrameInOrder() {
         QFETCH(QString, test);
@@ -91,12 +91,12 @@ private slots:
         const QStringList clear{"canvas pen 16777215", "canvas brush 16777215",
                                 QStringLiteral("canvas rect ") + StageClient, "canvas refresh"};
         const QStringList opening = QStringList{"stage top=144", "stage left=192", "stage height=480",
-                                                "stage width=640", "visible Paint=on"} +
+                                                "stage width=640", "visible DrawingSurface=on"} +
                                     VisibleEntries(false) +
                                     QStringList{"stage ontop=on", QStringLiteral("canvas place ") + StageClient} + clear;
         const QStringList closing = (closingClear ? clear + QStringList{"process"} : QStringList{}) +
                                     QStringList{"stage wait", "stage height=375", "stage width=498",
-                                                "visible Paint=off", "stage left=263", "stage top=196"} +
+                                                "visible DrawingSurface=off", "stage left=263", "stage top=196"} +
                                     VisibleEntries(true) +
                                     QStringList{"stage ontop=off", QStringLiteral("text %1=  0.0sec").arg(resultLabel),
                                                 "repaint", "process"};
@@ -112,11 +112,11 @@ private slots:
         QTest::addColumn<Tenths>("elapsed");
         QTest::addColumn<QString>("shown");
         QTest::newRow("Quadrangle: closing clear's processing counts")
-            << "Quadrangle" << Tenths(27) << "text KSquare=  2.7sec";
-        QTest::newRow("Circle") << "Circle" << Tenths(27) << "text KCircle=  2.7sec";
-        QTest::newRow("Triangle") << "Triangle" << Tenths(27) << "text KTriangle=  2.7sec";
-        QTest::newRow("Text: no processing inside") << "Text" << Tenths(23) << "text KText=  2.3sec";
-        QTest::newRow("Scroll: the first refresh is outside") << "Scroll" << Tenths(23) << "text KScroll=  2.3sec";
+            << "Quadrangle" << Tenths(27) << "text quadrangle.result=  2.7sec";
+        QTest::newRow("Circle") << "Circle" << Tenths(27) << "text circle.result=  2.7sec";
+        QTest::newRow("Triangle") << "Triangle" << Tenths(27) << "text triangle.result=  2.7sec";
+        QTest::newRow("Text: no processing inside") << "Text" << Tenths(23) << "text text.result=  2.3sec";
+        QTest::newRow("Scroll: the first refresh is outside") << "Scroll" << Tenths(23) << "text scroll.result=  2.3sec";
     }
     void timedPartBounds() {
         QFETCH(QString, test);
@@ -131,10 +131,10 @@ private slots:
         };
         bench.fake.frame.onProcessMessages = [&clock] { clock.nowMs += 400; };
         bench.Run(test);
-        const TTestTime& record = bench.Record(test);
-        QCOMPARE(record.Elapsed, elapsed);
-        QCOMPARE(record.Elapsed, record.EndTick - record.StartTick);
-        QVERIFY(record.StartTick >= 10'010);
+        const TestTime& record = bench.Record(test);
+        QCOMPARE(record.elapsed, elapsed);
+        QCOMPARE(record.elapsed, record.endTick - record.startTick);
+        QVERIFY(record.startTick >= 10'010);
         QVERIFY(bench.fake.log.entries.contains(shown));
     }
 
@@ -147,13 +147,13 @@ private slots:
         GraphicsFixture bench;
         bench.fake.stage.left = 3;  // dragged aside before Start
         bench.fake.stage.top = 700;
-        bench.fake.controls.State(Control::BAll).enabled = false;  // as during a run
-        bench.fake.controls.State(Control::BStop).enabled = true;
+        bench.fake.controls.State(Control::StartButton).enabled = false;  // as during a run
+        bench.fake.controls.State(Control::StopButton).enabled = true;
         bench.Run(test);
         VerifyAtRest(bench);
         QVERIFY(bench.fake.log.Matching(QStringLiteral("enable B")).isEmpty());
-        QVERIFY(!bench.fake.controls.State(Control::BAll).enabled);
-        QVERIFY(bench.fake.controls.State(Control::BStop).enabled);
+        QVERIFY(!bench.fake.controls.State(Control::StartButton).enabled);
+        QVERIFY(bench.fake.controls.State(Control::StopButton).enabled);
     }
 
     // A drawing call that raises an error ends the test, and the window is no stage afterwards.
@@ -188,16 +188,15 @@ private:
         QCOMPARE(stage.top, 196);
         QVERIFY(!stage.stayOnTop);
         FakeControls& controls = bench.fake.controls;
-        for (int i = static_cast<int>(Control::CheckBox1); i <= static_cast<int>(Control::CheckBox10); ++i)
-            QVERIFY(controls.State(static_cast<Control>(i)).visible);
-        for (Control control : {Control::Panel2, Control::Panel3, Control::Panel5, Control::Panel6, Control::Panel7,
-                                Control::Panel8, Control::BAll, Control::BRep, Control::BStop, Control::N1, Control::N2})
+        for (const TestEntry& test : TestCatalog) QVERIFY(controls.State(test.CheckBox()).visible);
+        for (Control control : {Control::CpuSeparator, Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator, Control::TotalEdge,
+                                Control::MenuSeparator, Control::StartButton, Control::ReportButton, Control::StopButton, Control::SettingMenu, Control::HelpMenu})
             QVERIFY(controls.State(control).visible);
-        QVERIFY(!controls.State(Control::BRep).enabled);
-        QVERIFY(!controls.State(Control::CheckBox11).visible);
-        QVERIFY(!controls.State(Control::Paint).visible);
-        QVERIFY(!controls.State(Control::Memo).visible);
-        QVERIFY(!controls.State(Control::Memo).enabled);
+        QVERIFY(!controls.State(Control::ReportButton).enabled);
+        QVERIFY(!controls.State(Control::AllTestsToggle).visible);
+        QVERIFY(!controls.State(Control::DrawingSurface).visible);
+        QVERIFY(!controls.State(Control::ScrollBox).visible);
+        QVERIFY(!controls.State(Control::ScrollBox).enabled);
     }
 };
 

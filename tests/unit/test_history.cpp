@@ -1,4 +1,4 @@
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunExport.h"
 #include "core/history/RunFromStore.h"
@@ -157,15 +157,15 @@ private slots:
         QFETCH(double, rate);
         QFETCH(QString, unit);
         ResultStore store;
-        TTestTime& time = store.*TestWorks[row].record;
-        time.Elapsed = preciseNs / 100'000'000;
-        time.PreciseNs = preciseNs;
-        time.Finished = true;
-        store.TextTime.Elapsed = 7;  // did not finish: left out
+        TestTime& time = store.Time(TestCatalog[row].id);
+        time.elapsed = preciseNs / 100'000'000;
+        time.preciseNs = preciseNs;
+        time.finished = true;
+        store.Time(TestId::Text).elapsed = 7;  // did not finish: left out
         const RunRecord run = RunFromStore(store, MachineFacts{}, QDateTime::currentDateTime(), true, "y", "p");
         QCOMPARE(run.tests.size(), 1);
-        QCOMPARE(run.tests[0].key, QString::fromLatin1(TestWorks[row].key));
-        QCOMPARE(run.tests[0].tenths, time.Elapsed);
+        QCOMPARE(run.tests[0].key, QString::fromLatin1(TestCatalog[row].key));
+        QCOMPARE(run.tests[0].tenths, time.elapsed);
         QCOMPARE(run.tests[0].seconds, preciseNs / 1e9);
         QCOMPARE(run.tests[0].rate, rate);
         QCOMPARE(run.tests[0].unit, unit);

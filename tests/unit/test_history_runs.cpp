@@ -1,7 +1,7 @@
 #include "core/PreciseText.h"
 #include "core/SecondsText.h"
 #include "core/TFMain.h"
-#include "core/TestRows.h"
+#include "core/TestCatalog.h"
 #include "core/TickClock.h"
 #include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
@@ -21,7 +21,7 @@ struct RunBench {
     FakePlatform fake;
     TFMain form{fake.platform};
 
-    RunBench() { form.Store().FileNumber = 999; }
+    RunBench() { form.Store().fileNumber = 999; }
     QList<RunRecord> Saved() const {
         QList<RunRecord> runs;
         for (const HistoryEntry& entry : LoadHistory(fake.history).entries) runs.append(entry.run);
@@ -61,20 +61,20 @@ private slots:
         QCOMPARE(run.tests.size(), 3);
         const int rows[] = {7, 8, 9};
         for (int i = 0; i < 3; ++i) {
-            const TestRow& row = TestRows[rows[i]];
-            const TTestTime& record = bench.form.Store().*row.record;
+            const TestEntry& row = TestCatalog[rows[i]];
+            const TestTime& record = bench.form.Store().Time(row.id);
             const TestResult& test = run.tests[i];
-            QCOMPARE(SecondsText(test.tenths), bench.fake.controls.State(row.result).text);
-            QCOMPARE(test.seconds, record.PreciseNs / 1e9);
+            QCOMPARE(SecondsText(test.tenths), bench.fake.controls.State(row.Result()).text);
+            QCOMPARE(test.seconds, record.preciseNs / 1e9);
             QVERIFY2(std::abs(test.seconds - test.tenths / 10.0) < 0.1,
                      qPrintable(QStringLiteral("%1: %2 s against %3 tenths").arg(test.key).arg(test.seconds).arg(test.tenths)));
         }
         QVERIFY(run.tests[1].seconds > 0);  // the write test took fake time
-        const QString writeHint = bench.fake.controls.State(Control::KWrite3).hint;
+        const QString writeHint = bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint;
         QVERIFY2(writeHint.startsWith(PreciseSecondsText(run.tests[1].seconds, QLocale()) + QStringLiteral(" · ")) &&
                      writeHint.endsWith(QStringLiteral(" MByte/sec")),
                  qPrintable(writeHint));
-        QCOMPARE(bench.fake.controls.State(Control::KAll).hint, PreciseSecondsText(run.TotalSeconds(), QLocale()));
+        QCOMPARE(bench.fake.controls.State(Control::TotalResult).hint, PreciseSecondsText(run.TotalSeconds(), QLocale()));
         QCOMPARE(run.machine.clockMHz, 2400.0);
         QCOMPARE(run.date, bench.fake.system.localNow);
     }
@@ -85,7 +85,7 @@ private slots:
         bench.fake.files.msPerBlockWrite = 1;
         // Stop is pressed while the write test runs: it finishes, the read test does not start.
         bench.fake.frame.onProcessMessages = [&bench] {
-            if (bench.fake.controls.State(Control::LFill).text == QStringLiteral("HDD Writing ability measure."))
+            if (bench.fake.controls.State(Control::StatusLine).text == QStringLiteral("HDD Writing ability measure."))
                 bench.form.BStopClick();
         };
         bench.form.BAllClick();
@@ -103,11 +103,11 @@ private slots:
         TickOnly(bench.fake.controls, {7, 8});
         bench.fake.files.msPerBlockWrite = 1;
         bench.form.BAllClick();
-        QVERIFY(!bench.fake.controls.State(Control::KWrite3).hint.isEmpty());
+        QVERIFY(!bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint.isEmpty());
         TickOnly(bench.fake.controls, {7});
         bench.form.BAllClick();
-        QCOMPARE(bench.fake.controls.State(Control::KWrite3).hint, QString());
-        QVERIFY(!bench.fake.controls.State(Control::KMemory).hint.isEmpty());
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint, QString());
+        QVERIFY(!bench.fake.controls.State(EntryOf(TestId::Memory).Result()).hint.isEmpty());
         QCOMPARE(bench.Saved().size(), 2);
         QCOMPARE(bench.fake.log.Matching("results history changed").size(), 2);
     }
@@ -130,7 +130,7 @@ private slots:
     void unwritableHistoryShowsWhyAndKeepsTheResults() {
         QFETCH(int, error);
         RecordedForm bench;
-        bench.suite.times = {{"CalcTest", 12}, {"MemoryTest", 3}};
+        bench.suite.times = {{"integer", 12}, {"memory", 3}};
         bench.fake.history.appendError = error;
         bench.form.BAllClick();
         const QStringList boxes = bench.Boxes();
@@ -139,10 +139,10 @@ private slots:
         QVERIFY(boxes[1].startsWith(QStringLiteral("box error The results could not be added to the history "
                                                    "/fake/data/TAVORN/results.jsonl")));
         QVERIFY(boxes[1].endsWith(QString::fromLocal8Bit(std::strerror(error))));
-        QCOMPARE(bench.form.Store().CalcTime.Elapsed, Tenths(12));
-        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral("  1.5sec"));
-        QVERIFY(bench.State(Control::BRep).enabled);
-        QVERIFY(bench.State(Control::BAll).enabled);
+        QCOMPARE(bench.form.Store().Time(TestId::Integer).elapsed, Tenths(12));
+        QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  1.5sec"));
+        QVERIFY(bench.State(Control::ReportButton).enabled);
+        QVERIFY(bench.State(Control::StartButton).enabled);
     }
 };
 

@@ -50,8 +50,8 @@ private slots:
         window.fake.desktop.executablePath = QStringLiteral("/opt/bench.d/tavorn.bin");
         window.fake.desktop.besideWritable = besideWritable;
         window.fake.desktop.dataFolder = QStringLiteral("/home/taro/.local/share/TAVORN");
-        window.form.Store().CalcTime.Elapsed = window.form.Store().TotalTime = 123;
-        window.form.Click(Control::BRep);
+        window.form.Store().Time(TestId::Integer).elapsed = window.form.Store().totalTime = 123;
+        window.form.Click(Control::ReportButton);
         QCOMPARE(window.fake.reportFile.files.keys(), QStringList{report});
         QVERIFY(window.fake.reportFile.files.value(report).startsWith("<> TAVORN Lite Time Trial Result <>\r\n"));
         QCOMPARE(window.fake.log.Matching(QStringLiteral("open ")), QStringList{"open " + report});
@@ -62,7 +62,7 @@ private slots:
         RecordedForm window;
         window.fake.desktop.besideWritable = false;
         window.fake.desktop.dataFolderError = EACCES;
-        window.form.Click(Control::BRep);
+        window.form.Click(Control::ReportButton);
         QCOMPARE(window.Boxes(), QStringList{"box error " + PlatformError::FromErrno(EACCES).Text()});
         QVERIFY(window.fake.reportFile.files.isEmpty());
         QVERIFY(window.fake.log.Matching(QStringLiteral("open ")).isEmpty());
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, opened);
         Help window;
         for (const QString& file : present) window.tree.Put(file);
-        window.form.Click(Control::Help1);
+        window.form.Click(Control::ManualCommand);
         QCOMPARE(window.Opened(), QStringList{"open " + window.tree.Path(opened)});
         QVERIFY(window.Boxes().isEmpty());
     }
@@ -94,7 +94,7 @@ private slots:
     void helpWithoutHelpFileOrManualTellsOfTheHelpFile() {
         Help window;
         QDir().mkpath(window.tree.Path(QStringLiteral("source/docs/manual.html")));  // a folder is no manual
-        window.form.Click(Control::Help1);
+        window.form.Click(Control::ManualCommand);
         QVERIFY(window.Opened().isEmpty());
         QCOMPARE(window.Boxes(), QStringList{QStringLiteral("box info ヘルプファイル %1 が見つかりません。")
                                                  .arg(window.tree.Path(QStringLiteral("bin/KOBRIS.HLP")))});
@@ -104,7 +104,7 @@ private slots:
         Help window;
         const QString manual = window.tree.Put(QStringLiteral("share/doc/tavorn-lite/manual.html"));
         window.fake.desktop.opens = false;
-        window.form.Click(Control::Help1);
+        window.form.Click(Control::ManualCommand);
         QCOMPARE(window.Boxes(), QStringList{QStringLiteral("box info ヘルプファイル %1 を開けませんでした。").arg(manual)});
     }
 };

@@ -32,14 +32,14 @@ struct ReportBench {
     ~ReportBench() { QLocale::setDefault(QLocale::c()); }
 
     void SetTimes(std::initializer_list<Tenths> tenths) {
-        TTestTime* records[] = {&store.CalcTime,  &store.TrigTime,   &store.SquareTime, &store.CircleTime,
-                                &store.TriangleTime, &store.TextTime, &store.ScrollTime, &store.MemoryTime,
-                                &store.WriteTime, &store.ReadTime};
-        store.TotalTime = 0;
+        TestTime* records[] = {&store.Time(TestId::Integer),  &store.Time(TestId::Float),   &store.Time(TestId::Quadrangle), &store.Time(TestId::Circle),
+                                &store.Time(TestId::Triangle), &store.Time(TestId::Text), &store.Time(TestId::Scroll), &store.Time(TestId::Memory),
+                                &store.Time(TestId::DiskWrite), &store.Time(TestId::DiskRead)};
+        store.totalTime = 0;
         int i = 0;
         for (Tenths time : tenths) {
-            records[i++]->Elapsed = time;
-            store.TotalTime += time;
+            records[i++]->elapsed = time;
+            store.totalTime += time;
         }
     }
     QByteArray File() const { return fake.reportFile.files.value(ReportFilePath); }
@@ -97,8 +97,8 @@ private slots:
     void reportButtonOfTheMainWindowWritesTheFormsResults() {
         ReportBench bench;
         TFMain form(bench.fake.platform);
-        form.Store().CalcTime.Elapsed = form.Store().TotalTime = 123;
-        form.Click(Control::BRep);
+        form.Store().Time(TestId::Integer).elapsed = form.Store().totalTime = 123;
+        form.Click(Control::ReportButton);
         QVERIFY(bench.File().contains("   Integer       :  12.3sec ( 32520.33 KInOp/sec )\r\n"));
         QVERIFY(bench.File().contains("   Bench No      : 7626\r\n"));
         QCOMPARE(bench.fake.log.Matching(QStringLiteral("open ")), QStringList(QStringLiteral("open ") + ReportFilePath));
@@ -127,7 +127,7 @@ private slots:
         const QStringList& log = bench.fake.log.entries;
         const QString path = QStringLiteral("/opt/bench.d/tavorn.txt");
         QCOMPARE(log.mid(log.indexOf(QStringLiteral("file close"))),
-                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path, QStringLiteral("focus BAll")}));
+                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path, QStringLiteral("focus StartButton")}));
         QCOMPARE(log.first(), QStringLiteral("file open ") + path);
         QVERIFY(bench.fake.reportFile.files.contains(path));
     }
@@ -157,8 +157,8 @@ private slots:
     void diskSecondsAreKeptInTheStore() {
         ReportBench bench;
         bench.report.BRepClick();
-        QCOMPARE(bench.store.WriteSeconds, std::int64_t(100 * 10000));
-        QCOMPARE(bench.store.ReadSeconds, std::int64_t(2 * 10000 + 5000));
+        QCOMPARE(bench.store.writeSeconds, std::int64_t(100 * 10000));
+        QCOMPARE(bench.store.readSeconds, std::int64_t(2 * 10000 + 5000));
     }
 
     void failedFreeSpaceProbeGivesTheDriveAlone() {
@@ -172,7 +172,7 @@ private slots:
         ReportBench bench;
         bench.fake.settings.values.clear();
         bench.report.BRepClick();
-        QCOMPARE(bench.store.WorkDrive, QStringLiteral("C:\\"));
+        QCOMPARE(bench.store.workDrive, QStringLiteral("C:\\"));
         QCOMPARE(bench.RowStarting(QStringLiteral("   Your Name")), QStringLiteral("   Your Name     : "));
         QCOMPARE(bench.RowStarting(QStringLiteral("   PC-Name")), QStringLiteral("   PC-Name       : "));
         QCOMPARE(bench.RowStarting(QStringLiteral("   HDD Info")),
@@ -230,7 +230,7 @@ private slots:
         bench.fake.system.processors = processors;
         bench.report.BRepClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("     Stepping")), row);
-        QCOMPARE(bench.store.ProcessorCount, processors);
+        QCOMPARE(bench.store.processorCount, processors);
     }
 
     void namesAreWrittenInTheLocalEncoding() {
@@ -244,14 +244,14 @@ private slots:
         ReportBench bench;
         bench.fake.reportFile.files[ReportFilePath] = "earlier block\r\n";
         bench.fake.reportFile.openError = EACCES;
-        bench.store.WorkDrive = QStringLiteral("E:\\");
+        bench.store.workDrive = QStringLiteral("E:\\");
         bench.report.BRepClick();
         QCOMPARE(bench.fake.log.entries,
                  QStringList({QStringLiteral("file open ") + ReportFilePath,
                               QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(EACCES))}));
         QCOMPARE(bench.File(), QByteArray("earlier block\r\n"));
-        QCOMPARE(bench.store.WorkDrive, QStringLiteral("E:\\"));  // settings are read after the open
-        QCOMPARE(bench.store.WriteSeconds, std::int64_t(0));
+        QCOMPARE(bench.store.workDrive, QStringLiteral("E:\\"));  // settings are read after the open
+        QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
 
     void failedWriteKeepsRowsWrittenClosesAndShowsTheError() {
@@ -263,7 +263,7 @@ private slots:
         const QStringList log = bench.fake.log.entries;
         QCOMPARE(log.mid(1), QStringList({QStringLiteral("file close"),
                                           QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
-        QCOMPARE(bench.store.WriteSeconds, std::int64_t(0));
+        QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
 
     void probeErrorClosesTheFileWithoutRows() {

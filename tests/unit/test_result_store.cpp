@@ -64,15 +64,15 @@ private slots:
         QFETCH(qint64, endNs);
         QFETCH(qint64, tenths);
         FakePlatform fake;
-        TTestTime time;
+        TestTime time;
         fake.clock.nowMs = 0;
         fake.clock.extraNs = startNs;
         StartTiming(time, fake.clock);
         fake.clock.extraNs = endNs;
         EndTiming(time, fake.clock);
-        QCOMPARE(time.Elapsed, tenths);
-        QCOMPARE(time.PreciseNs, endNs - startNs);
-        QVERIFY(std::abs(time.PreciseNs - time.Elapsed * NsPerTenth) < NsPerTenth);
+        QCOMPARE(time.elapsed, tenths);
+        QCOMPARE(time.preciseNs, endNs - startNs);
+        QVERIFY(std::abs(time.preciseNs - time.elapsed * NsPerTenth) < NsPerTenth);
     }
 
     void cpuLine_data() {
@@ -89,21 +89,21 @@ private slots:
         fake.cpu.mhz = mhz;
         TFMain form(fake.platform);
         form.ShowCpuLine();
-        QCOMPARE(fake.controls.State(Control::LFill).text, line);
+        QCOMPARE(fake.controls.State(Control::StatusLine).text, line);
     }
 
     void formCreateClearsLabelsThenShowsCpuLineAndDrawsFileNumber() {
         FakePlatform fake;
-        fake.controls.State(Control::KCalc).text = QStringLiteral("sec");
+        fake.controls.State(EntryOf(TestId::Integer).Result()).text = QStringLiteral("sec");
         TFMain form(fake.platform);
         form.FormCreate();
-        QCOMPARE(fake.controls.State(Control::KCalc).text, QString());
-        QCOMPARE(fake.controls.State(Control::KAll).text, QString());
-        QCOMPARE(fake.controls.State(Control::LFill).text, QStringLiteral("Fake Processor 2400MHz"));
-        QVERIFY(form.Store().FileNumber >= 0 && form.Store().FileNumber <= 999);
+        QCOMPARE(fake.controls.State(EntryOf(TestId::Integer).Result()).text, QString());
+        QCOMPARE(fake.controls.State(Control::TotalResult).text, QString());
+        QCOMPARE(fake.controls.State(Control::StatusLine).text, QStringLiteral("Fake Processor 2400MHz"));
+        QVERIFY(form.Store().fileNumber >= 0 && form.Store().fileNumber <= 999);
         // labels cleared and the window repainted before the clock is measured
         const QStringList& log = fake.log.entries;
-        QVERIFY(log.indexOf(QStringLiteral("text KCalc=")) < log.indexOf(QStringLiteral("measure clock")));
+        QVERIFY(log.indexOf(QStringLiteral("text integer.result=")) < log.indexOf(QStringLiteral("measure clock")));
         QVERIFY(log.indexOf(QStringLiteral("repaint")) < log.indexOf(QStringLiteral("measure clock")));
     }
 

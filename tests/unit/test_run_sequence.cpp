@@ -16,10 +16,10 @@ struct Bench : RecordedForm {
         return calls;
     }
     void ExpectIdleStopped() {
-        QVERIFY(State(Control::BAll).enabled);
-        QVERIFY(!State(Control::BRep).enabled);
-        QVERIFY(!State(Control::BStop).enabled);
-        QCOMPARE(fake.controls.focus, Control::BAll);
+        QVERIFY(State(Control::StartButton).enabled);
+        QVERIFY(!State(Control::ReportButton).enabled);
+        QVERIFY(!State(Control::StopButton).enabled);
+        QCOMPARE(fake.controls.focus, Control::StartButton);
     }
 };
 
@@ -34,30 +34,30 @@ private slots:
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), (QStringList{NoSelection, Stopped}));
         QCOMPARE(bench.Calls(), (QStringList{"PrepareMemoryData", "RemoveWorkFiles"}));
-        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  0.0sec"));
         bench.ExpectIdleStopped();
-        QCOMPARE(bench.State(Control::LFill).text, QStringLiteral("Fake Processor 2400MHz"));
+        QCOMPARE(bench.State(Control::StatusLine).text, QStringLiteral("Fake Processor 2400MHz"));
     }
 
     void completeRunRunsEveryRowInOrderAndEnablesReport() {
         Bench bench;
-        bench.suite.times = {{"CalcTest", 123}, {"TrigTest", 45}, {"MemoryTest", 7}, {"ReadTest", 300}};
+        bench.suite.times = {{"integer", 123}, {"float", 45}, {"memory", 7}, {"read", 300}};
         bench.form.BAllClick();
         QCOMPARE(bench.Calls(),
-                 (QStringList{"DiskCheck", "PrepareMemoryData", "StartCalc", "CalcTest", "StartRoot", "TrigTest",
-                              "SquareTest", "CircleTest", "TriangleTest", "TextTest", "ScrollTest", "MemoryTest",
-                              "PrepareDiskData", "WriteTest", "ReadTest", "RemoveWorkFiles"}));
+                 (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "float",
+                              "quadrangle", "circle", "triangle", "text", "scroll", "memory",
+                              "PrepareDiskData", "write", "read", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
-        QCOMPARE(bench.form.Store().TotalTime, Tenths(475));
-        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral(" 47.5sec"));
-        QVERIFY(bench.State(Control::BAll).enabled);
-        QVERIFY(bench.State(Control::BRep).enabled);
-        QVERIFY(!bench.State(Control::BStop).enabled);
-        QCOMPARE(bench.fake.controls.focus, Control::BRep);
+        QCOMPARE(bench.form.Store().totalTime, Tenths(475));
+        QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral(" 47.5sec"));
+        QVERIFY(bench.State(Control::StartButton).enabled);
+        QVERIFY(bench.State(Control::ReportButton).enabled);
+        QVERIFY(!bench.State(Control::StopButton).enabled);
+        QCOMPARE(bench.fake.controls.focus, Control::ReportButton);
         // the completion box comes after "Measuring completion." in black, the processor line after the box
         const QStringList& log = bench.fake.log.entries;
-        QVERIFY(log.lastIndexOf("text LFill=Measuring completion.") < log.indexOf(Completed));
-        QVERIFY(log.lastIndexOf("color LFill=black") < log.indexOf(Completed));
+        QVERIFY(log.lastIndexOf("text StatusLine=Measuring completion.") < log.indexOf(Completed));
+        QVERIFY(log.lastIndexOf("color StatusLine=black") < log.indexOf(Completed));
         QVERIFY(log.indexOf(Completed) < log.lastIndexOf("measure clock"));
     }
 
@@ -66,43 +66,43 @@ private slots:
         bench.form.BAllClick();
         QStringList steps;
         for (const QString& entry : bench.fake.log.entries)
-            if (entry.startsWith("sleep") || entry.startsWith("text LFill=") || entry.startsWith("color L") ||
+            if (entry.startsWith("sleep") || entry.startsWith("text StatusLine=") || entry.startsWith("color StatusLine=") ||
+                (entry.startsWith("color ") && entry.contains(".caption=")) ||
                 entry.startsWith("call "))
                 steps << entry;
-        const QString drawing = "text LFill=Drawing ability measure.";
+        const QString drawing = "text StatusLine=Drawing ability measure.";
         const QStringList expected{
-            "color LFill=blue", "text LFill=", "call PrepareMemoryData",
-            "sleep 1000", "text LFill=CPU Integer operation is being measured.", "color LCalc=red", "call StartCalc",
-            "call CalcTest", "color LCalc=windowtext",
-            "sleep 1000", "text LFill=CPU Floating decimal operation is being measured.", "color LTrig=red",
-            "call StartRoot", "call TrigTest", "color LTrig=windowtext",
-            "sleep 1000", drawing, "call SquareTest", "sleep 1000", drawing, "call CircleTest",
-            "sleep 1000", drawing, "call TriangleTest", "sleep 1000", drawing, "call TextTest",
-            "sleep 1000", drawing, "call ScrollTest",
-            "text LFill=Memory transfer ability measuring.", "color LMemory=red", "call MemoryTest",
-            "color LMemory=windowtext",
-            "text LFill=Data semi-Bicchu for measuring.", "call PrepareDiskData",
-            "text LFill=HDD Writing ability measure.", "color LWrite1=red", "call WriteTest", "color LWrite1=windowtext",
-            "text LFill=HDD Reading ability measure.", "color LRead1=red", "call ReadTest", "color LRead1=windowtext",
-            "color LFill=black", "text LFill=Measuring completion.", "call RemoveWorkFiles",
-            "text LFill=Fake Processor 2400MHz"};
+            "color StatusLine=blue", "text StatusLine=", "call PrepareMemoryData",
+            "sleep 1000", "text StatusLine=CPU Integer operation is being measured.", "color integer.caption=red", "call integer", "color integer.caption=windowtext",
+            "sleep 1000", "text StatusLine=CPU Floating decimal operation is being measured.", "color float.caption=red",
+            "call float", "color float.caption=windowtext",
+            "sleep 1000", drawing, "call quadrangle", "sleep 1000", drawing, "call circle",
+            "sleep 1000", drawing, "call triangle", "sleep 1000", drawing, "call text",
+            "sleep 1000", drawing, "call scroll",
+            "text StatusLine=Memory transfer ability measuring.", "color memory.caption=red", "call memory",
+            "color memory.caption=windowtext",
+            "text StatusLine=Data semi-Bicchu for measuring.", "call PrepareDiskData",
+            "text StatusLine=HDD Writing ability measure.", "color write.caption=red", "call write", "color write.caption=windowtext",
+            "text StatusLine=HDD Reading ability measure.", "color read.caption=red", "call read", "color read.caption=windowtext",
+            "color StatusLine=black", "text StatusLine=Measuring completion.", "call RemoveWorkFiles",
+            "text StatusLine=Fake Processor 2400MHz"};
         QCOMPARE(steps.mid(steps.indexOf("call DiskCheck") + 1), expected);
     }
 
     void diskDataIsPreparedOnceBeforeTheDiskTests_data() {
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("only HDD Read") << QList<int>{9} << QStringList{"PrepareDiskData", "ReadTest"};
-        QTest::newRow("only HDD Write") << QList<int>{8} << QStringList{"PrepareDiskData", "WriteTest"};
-        QTest::newRow("both") << QList<int>{8, 9} << QStringList{"PrepareDiskData", "WriteTest", "ReadTest"};
-        QTest::newRow("neither") << QList<int>{7} << QStringList{"MemoryTest"};
+        QTest::newRow("only HDD Read") << QList<int>{9} << QStringList{"PrepareDiskData", "read"};
+        QTest::newRow("only HDD Write") << QList<int>{8} << QStringList{"PrepareDiskData", "write"};
+        QTest::newRow("both") << QList<int>{8, 9} << QStringList{"PrepareDiskData", "write", "read"};
+        QTest::newRow("neither") << QList<int>{7} << QStringList{"memory"};
     }
     void diskDataIsPreparedOnceBeforeTheDiskTests() {
         QFETCH(QList<int>, rows);
         QFETCH(QStringList, calls);
         Bench bench;
         TickOnly(bench.fake.controls, {});
-        for (int row : rows) bench.State(TestRows[row].checkBox).checked = true;
+        for (int row : rows) bench.State(TestCatalog[row].CheckBox()).checked = true;
         bench.form.BAllClick();
         QStringList measured = bench.Calls();
         measured = measured.mid(2, measured.size() - 3);  // without the check, memory data and clean-up
@@ -120,17 +120,17 @@ private slots:
     // shown after every test.
     void eachTestMeetsTheRunningStateAndTheTotalSoFar() {
         Bench bench;
-        const QStringList routines{"CalcTest",   "TrigTest",   "SquareTest", "CircleTest", "TriangleTest",
-                                   "TextTest",   "ScrollTest", "MemoryTest", "WriteTest",  "ReadTest"};
+        const QStringList routines{"integer",   "float",   "quadrangle", "circle", "triangle",
+                                   "text",   "scroll", "memory", "write",  "read"};
         QStringList seen;
         for (int i = 0; i < routines.size(); ++i) {
             bench.suite.times[routines[i]] = Tenths(i + 1);
             bench.suite.during[routines[i]] = [&bench, &seen, routine = routines[i]] {
                 const auto onOff = [&bench](Control control) { return bench.State(control).enabled ? "on" : "off"; };
-                seen << QStringLiteral("%1 KAll=%2 BAll=%3 BRep=%4 BStop=%5 focus=%6")
-                            .arg(routine, bench.State(Control::KAll).text, onOff(Control::BAll), onOff(Control::BRep),
-                                 onOff(Control::BStop))
-                            .arg(bench.fake.controls.focus == Control::BStop ? "BStop" : "elsewhere");
+                seen << QStringLiteral("%1 TotalResult=%2 StartButton=%3 ReportButton=%4 StopButton=%5 focus=%6")
+                            .arg(routine, bench.State(Control::TotalResult).text, onOff(Control::StartButton), onOff(Control::ReportButton),
+                                 onOff(Control::StopButton))
+                            .arg(bench.fake.controls.focus == Control::StopButton ? "StopButton" : "elsewhere");
             };
         }
         bench.form.BAllClick();
@@ -138,11 +138,11 @@ private slots:
         Tenths total = 0;
         for (int i = 0; i < routines.size(); ++i) {
             const QString shown = i == 0 ? QString() : QStringLiteral("%1sec").arg(total / 10.0, 5, 'f', 1);
-            expected << QStringLiteral("%1 KAll=%2 BAll=off BRep=off BStop=on focus=BStop").arg(routines[i], shown);
+            expected << QStringLiteral("%1 TotalResult=%2 StartButton=off ReportButton=off StopButton=on focus=StopButton").arg(routines[i], shown);
             total += i + 1;
         }
         QCOMPARE(seen, expected);
-        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral("  5.5sec"));
+        QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  5.5sec"));
     }
 
     // The pause before a test handles no message: a Stop clicked during it is handled inside the test that
@@ -150,13 +150,13 @@ private slots:
     void stopClickedDuringAPauseIsHandledInsideTheNextTest_data() {
         QTest::addColumn<int>("pause");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("Integer") << 1 << QStringList{"StartCalc", "CalcTest"};
-        QTest::newRow("Float") << 2 << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest"};
+        QTest::newRow("Integer") << 1 << QStringList{"integer"};
+        QTest::newRow("Float") << 2 << QStringList{"integer", "float"};
         QTest::newRow("Quadrangle")
-            << 3 << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest", "SquareTest"};
+            << 3 << QStringList{"integer", "float", "quadrangle"};
         QTest::newRow("Scroll") << 7
-                                << QStringList{"StartCalc", "CalcTest", "StartRoot", "TrigTest", "SquareTest",
-                                               "CircleTest", "TriangleTest", "TextTest", "ScrollTest"};
+                                << QStringList{"integer", "float", "quadrangle",
+                                               "circle", "triangle", "text", "scroll"};
     }
     void stopClickedDuringAPauseIsHandledInsideTheNextTest() {
         QFETCH(int, pause);
@@ -166,20 +166,20 @@ private slots:
         bench.fake.frame.onProcessMessages = [&] {
             if (!clicked && bench.fake.log.Matching("sleep").size() == pause) {
                 clicked = true;
-                bench.form.Click(Control::BStop);
+                bench.form.Click(Control::StopButton);
             }
         };
-        QList<int> stopCodesAtStart;
-        for (const char* routine : {"CalcTest", "TrigTest", "SquareTest", "CircleTest", "TriangleTest", "TextTest",
-                                    "ScrollTest"})
+        QList<bool> stoppedAtStart;
+        for (const char* routine : {"integer", "float", "quadrangle", "circle", "triangle", "text",
+                                    "scroll"})
             bench.suite.during[routine] = [&] {
-                stopCodesAtStart << bench.form.Store().StopCode;
+                stoppedAtStart << bench.form.Store().stopped;
                 bench.fake.frame.ProcessMessages();  // as the tests themselves do
             };
         bench.form.BAllClick();
         QCOMPARE(bench.Calls(),
                  QStringList({"DiskCheck", "PrepareMemoryData"}) + calls + QStringList({"RemoveWorkFiles"}));
-        QCOMPARE(stopCodesAtStart, QList<int>(pause, StopCodeProceed));
+        QCOMPARE(stoppedAtStart, QList<bool>(pause, false));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         // nothing is processed from any pause to its test
         const QStringList& log = bench.fake.log.entries;
@@ -191,32 +191,32 @@ private slots:
 
     void stopDuringATestEndsTheRunAtTheNextBoundary() {
         Bench bench;
-        bench.suite.times = {{"CalcTest", 37}};
-        bench.suite.during["CalcTest"] = [&bench] { bench.form.Click(Control::BStop); };
+        bench.suite.times = {{"integer", 37}};
+        bench.suite.during["integer"] = [&bench] { bench.form.Click(Control::StopButton); };
         bench.form.BAllClick();
-        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "StartCalc", "CalcTest",
+        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
                                              "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
-        QCOMPARE(bench.State(Control::KAll).text, QStringLiteral("  3.7sec"));
+        QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  3.7sec"));
         bench.ExpectIdleStopped();
     }
 
     void boxesChangedDuringARunChangeTheRowsAhead() {
         Bench bench;
-        bench.suite.during["CalcTest"] = [&bench] {
-            bench.State(Control::CheckBox2).checked = false;
-            for (int row = 2; row < 10; ++row) bench.State(TestRows[row].checkBox).checked = false;
-            bench.State(Control::CheckBox10).checked = true;
+        bench.suite.during["integer"] = [&bench] {
+            bench.State(EntryOf(TestId::Float).CheckBox()).checked = false;
+            for (int row = 2; row < 10; ++row) bench.State(TestCatalog[row].CheckBox()).checked = false;
+            bench.State(EntryOf(TestId::DiskRead).CheckBox()).checked = true;
         };
         bench.form.BAllClick();
-        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "StartCalc", "CalcTest",
-                                             "PrepareDiskData", "ReadTest", "RemoveWorkFiles"}));
+        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
+                                             "PrepareDiskData", "read", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
     }
 
     void failedDiskCheckEndsAsStopped() {
         Bench bench;
-        bench.suite.during["DiskCheck"] = [&bench] { bench.form.Store().StopCode = StopCodeStopped; };
+        bench.suite.during["DiskCheck"] = [&bench] { bench.form.Store().stopped = true; };
         bench.form.BAllClick();
         QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
@@ -225,19 +225,19 @@ private slots:
 
     void errorInsideATestShowsItsTextAndLeavesTheButtonsIdle() {
         Bench bench;
-        bench.suite.failing = "WriteTest";
+        bench.suite.failing = "write";
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), QStringList{"box error No space left on device"});
         QCOMPARE(bench.Calls().last(), QStringLiteral("RemoveWorkFiles"));
-        QVERIFY(!bench.Calls().contains("ReadTest"));
-        QCOMPARE(bench.State(Control::LWrite1).color, FontColor::WindowText);
+        QVERIFY(!bench.Calls().contains("read"));
+        QCOMPARE(bench.State(EntryOf(TestId::DiskWrite).Caption()).color, FontColor::WindowText);
         bench.ExpectIdleStopped();
         QVERIFY(!bench.form.Running());
     }
 
     void runningOutOfMemoryIsSaidInWords() {
         Bench bench;
-        bench.suite.during["MemoryTest"] = [] { throw std::bad_alloc(); };
+        bench.suite.during["memory"] = [] { throw std::bad_alloc(); };
         bench.form.BAllClick();
         QCOMPARE(bench.Boxes(), QStringList{"box error Cannot allocate memory"});
         bench.ExpectIdleStopped();
@@ -245,21 +245,21 @@ private slots:
 
     void secondRunStartsFromZero() {
         Bench bench;
-        bench.suite.times = {{"CalcTest", 20}, {"MemoryTest", 5}};
+        bench.suite.times = {{"integer", 20}, {"memory", 5}};
         bench.form.BAllClick();
         bench.Tick({7});
         bench.form.BAllClick();
-        QCOMPARE(bench.form.Store().CalcTime.Elapsed, Tenths(0));
-        QCOMPARE(bench.State(Control::KCalc).text, QString());
-        QCOMPARE(bench.form.Store().TotalTime, Tenths(5));
+        QCOMPARE(bench.form.Store().Time(TestId::Integer).elapsed, Tenths(0));
+        QCOMPARE(bench.State(EntryOf(TestId::Integer).Result()).text, QString());
+        QCOMPARE(bench.form.Store().totalTime, Tenths(5));
     }
 
     void closeDuringARunWaitsForTheRunToReturn() {
         Bench bench;
         bench.Tick({0, 7});
-        bench.suite.during["CalcTest"] = [&bench] { bench.form.Click(Control::MExit); };
+        bench.suite.during["integer"] = [&bench] { bench.form.Click(Control::ExitCommand); };
         bench.form.BAllClick();
-        QVERIFY(bench.Calls().contains("MemoryTest"));
+        QVERIFY(bench.Calls().contains("memory"));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
         QVERIFY(bench.fake.frame.closed);
         const QStringList& log = bench.fake.log.entries;

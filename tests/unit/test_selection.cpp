@@ -9,7 +9,7 @@ struct Window : RecordedForm {
     bool Checked(Control box) { return fake.controls.State(box).checked; }
     QList<bool> TenBoxes() {
         QList<bool> boxes;
-        for (const TestRow& row : TestRows) boxes << Checked(row.checkBox);
+        for (const TestEntry& row : TestCatalog) boxes << Checked(row.CheckBox());
         return boxes;
     }
 };
@@ -24,74 +24,74 @@ class SelectionTest : public QObject {
 private slots:
     void captionTogglesOnlyItsOwnBox_data() {
         QTest::addColumn<int>("row");
-        for (int row = 0; row < int(TestRows.size()); ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
+        for (int row = 0; row < int(TestCatalog.size()); ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
     }
     void captionTogglesOnlyItsOwnBox() {
         QFETCH(int, row);
         Window window;
         QList<bool> expected = AllTicked;
-        window.form.Click(TestRows[row].caption);
+        window.form.Click(TestCatalog[row].Caption());
         expected[row] = false;
         QCOMPARE(window.TenBoxes(), expected);
-        window.form.Click(TestRows[row].caption);
+        window.form.Click(TestCatalog[row].Caption());
         QCOMPARE(window.TenBoxes(), AllTicked);
-        QVERIFY(window.Checked(Control::CheckBox11));
+        QVERIFY(window.Checked(Control::AllTestsToggle));
     }
 
     void integerTwiceFromUnchecked() {
         Window window;
-        window.fake.controls.State(Control::CheckBox1).checked = false;
-        window.form.Click(Control::LCalc);
-        QVERIFY(window.Checked(Control::CheckBox1));
-        window.form.Click(Control::LCalc);
-        QVERIFY(!window.Checked(Control::CheckBox1));
+        window.fake.controls.State(EntryOf(TestId::Integer).CheckBox()).checked = false;
+        window.form.Click(EntryOf(TestId::Integer).Caption());
+        QVERIFY(window.Checked(EntryOf(TestId::Integer).CheckBox()));
+        window.form.Click(EntryOf(TestId::Integer).Caption());
+        QVERIFY(!window.Checked(EntryOf(TestId::Integer).CheckBox()));
     }
 
     void totalAlternatesFromStart() {
         Window window;
-        window.form.Click(Control::LAll);
+        window.form.Click(Control::TotalCaption);
         QCOMPARE(window.TenBoxes(), AllClear);
-        QVERIFY(!window.Checked(Control::CheckBox11));
-        window.form.Click(Control::LAll);
+        QVERIFY(!window.Checked(Control::AllTestsToggle));
+        window.form.Click(Control::TotalCaption);
         QCOMPARE(window.TenBoxes(), AllTicked);
-        QVERIFY(window.Checked(Control::CheckBox11));
+        QVERIFY(window.Checked(Control::AllTestsToggle));
         // the ten boxes first, in number order, then the hidden direction box
         const QStringList checks = window.fake.log.Matching(QStringLiteral("check "));
-        QCOMPARE(checks.mid(11, 2), (QStringList{"check CheckBox1=on", "check CheckBox2=on"}));
-        QCOMPARE(checks.last(), QStringLiteral("check CheckBox11=on"));
-        QVERIFY(!window.fake.controls.State(Control::CheckBox11).visible);
+        QCOMPARE(checks.mid(11, 2), (QStringList{"check integer.check=on", "check float.check=on"}));
+        QCOMPARE(checks.last(), QStringLiteral("check AllTestsToggle=on"));
+        QVERIFY(!window.fake.controls.State(Control::AllTestsToggle).visible);
     }
 
     void menuCommandsLeaveTheTotalDirectionAlone_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<QList<bool>>("afterCommand");
-        QTest::newRow("ALL Clear") << int(Control::ALLClear1) << AllClear;
-        QTest::newRow("ALL Check") << int(Control::ALLCheck1) << AllTicked;
+        QTest::newRow("ALL Clear") << int(Control::ClearAllCommand) << AllClear;
+        QTest::newRow("ALL Check") << int(Control::CheckAllCommand) << AllTicked;
     }
     void menuCommandsLeaveTheTotalDirectionAlone() {
         QFETCH(int, command);
         QFETCH(QList<bool>, afterCommand);
         Window window;
-        window.form.Click(Control::LCalc);  // a mixed selection first
-        window.form.Click(static_cast<Control>(command));
+        window.form.Click(EntryOf(TestId::Integer).Caption());  // a mixed selection first
+        window.form.Click(static_cast<Control::Kind>(command));
         QCOMPARE(window.TenBoxes(), afterCommand);
-        QVERIFY(window.Checked(Control::CheckBox11));
+        QVERIFY(window.Checked(Control::AllTestsToggle));
         QStringList expected;
-        for (int box = 1; box <= 10; ++box)
-            expected << QStringLiteral("check CheckBox%1=%2").arg(box).arg(afterCommand[0] ? "on" : "off");
+        for (const TestEntry& test : TestCatalog)
+            expected << QStringLiteral("check %1.check=%2").arg(test.key).arg(afterCommand[0] ? "on" : "off");
         QCOMPARE(window.fake.log.Matching(QStringLiteral("check ")).mid(1), expected);
         // "Total" then clears, even what is already clear
-        window.form.Click(Control::LAll);
+        window.form.Click(Control::TotalCaption);
         QCOMPARE(window.TenBoxes(), AllClear);
     }
 
     void allClearThenStartGivesTheNoSelectionMessage() {
         Window window;
-        window.form.Click(Control::ALLClear1);
-        window.form.Click(Control::BAll);
+        window.form.Click(Control::ClearAllCommand);
+        window.form.Click(Control::StartButton);
         QCOMPARE(window.Boxes(), (QStringList{"box error 計測指示がありません。計測を中止します。",
                                               "box info 計測を中止しました。"}));
-        QVERIFY(window.fake.log.Matching(QStringLiteral("call CalcTest")).isEmpty());
+        QVERIFY(window.fake.log.Matching(QStringLiteral("call integer")).isEmpty());
     }
 
     void helpOpensTheFileNextToTheExecutable() {
@@ -101,7 +101,7 @@ private slots:
         help.close();
         Window window;
         window.fake.desktop.executablePath = folder.filePath(QStringLiteral("tavorn-lite"));
-        window.form.Click(Control::Help1);
+        window.form.Click(Control::ManualCommand);
         QCOMPARE(window.fake.log.Matching(QStringLiteral("open ")), QStringList{"open " + help.fileName()});
         QVERIFY(window.Boxes().isEmpty());
     }
@@ -122,32 +122,32 @@ private slots:
         Window window;
         window.fake.desktop.executablePath = folder.filePath(QStringLiteral("tavorn-lite"));
         window.fake.desktop.opens = false;
-        window.form.Click(Control::Help1);
+        window.form.Click(Control::ManualCommand);
         QCOMPARE(window.Boxes(), QStringList{message.arg(path)});
         QCOMPARE(window.fake.log.Matching(QStringLiteral("open ")).size(), present ? 1 : 0);
     }
 
     void versionShowsTheAboutBox() {
         Window window;
-        window.form.Click(Control::MAbout);
+        window.form.Click(Control::VersionCommand);
         QCOMPARE(window.fake.log.entries, QStringList{"about TAVORN Lite|Version 1.20|Time Trial Bench Mark"});
     }
 
     void exitClosesAtOnceWhenIdle() {
         Window window;
-        window.form.Click(Control::MExit);
+        window.form.Click(Control::ExitCommand);
         QVERIFY(window.fake.frame.closed);
     }
 
     void commandsLeaveResultsAndSelectionAlone() {
         Window window;
-        window.form.Store().TotalTime = 42;
-        window.form.Click(Control::LCalc);
-        for (Control command : {Control::MAbout, Control::Help1, Control::MSet})
+        window.form.Store().totalTime = 42;
+        window.form.Click(EntryOf(TestId::Integer).Caption());
+        for (Control command : {Control::VersionCommand, Control::ManualCommand, Control::EnvironmentCommand})
             window.form.Click(command);
-        QCOMPARE(window.form.Store().TotalTime, Tenths(42));
-        QVERIFY(!window.Checked(Control::CheckBox1));
-        QVERIFY(window.Checked(Control::CheckBox2));
+        QCOMPARE(window.form.Store().totalTime, Tenths(42));
+        QVERIFY(!window.Checked(EntryOf(TestId::Integer).CheckBox()));
+        QVERIFY(window.Checked(EntryOf(TestId::Float).CheckBox()));
     }
 };
 

@@ -324,17 +324,17 @@ private slots:
         Dialog dialog;
         dialog.Create();
         TFMain main(dialog.fake.platform);
-        main.Store().WorkDrive = QStringLiteral("stale");
-        main.Store().YourName = QStringLiteral("stale");
+        main.Store().workDrive = QStringLiteral("stale");
+        main.Store().yourName = QStringLiteral("stale");
         dialog.view.whileShown = [&] {
             QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Fake Owner"));
             dialog.view.ClickCancel();
         };
-        main.Click(Control::MSet);
+        main.Click(Control::EnvironmentCommand);
         QVERIFY(dialog.fake.settings.values.isEmpty());
-        QCOMPARE(main.Store().WorkDrive, QStringLiteral("C:\\"));
-        QCOMPARE(main.Store().YourName, QString());
-        QCOMPARE(main.Store().PCName, QString());
+        QCOMPARE(main.Store().workDrive, QStringLiteral("C:\\"));
+        QCOMPARE(main.Store().yourName, QString());
+        QCOMPARE(main.Store().pcName, QString());
         QVERIFY(!dialog.fake.log.entries.contains(QStringLiteral("repaint")));
     }
 
@@ -350,10 +350,10 @@ private slots:
             dialog.view.Type(QStringLiteral("lab"));
             dialog.view.ClickOK();
         };
-        main.Click(Control::MSet);
-        QCOMPARE(main.Store().WorkDrive, QStringLiteral("E:\\"));
-        QCOMPARE(main.Store().YourName, QStringLiteral("Fake Owner"));
-        QCOMPARE(main.Store().PCName, QStringLiteral("lab"));
+        main.Click(Control::EnvironmentCommand);
+        QCOMPARE(main.Store().workDrive, QStringLiteral("E:\\"));
+        QCOMPARE(main.Store().yourName, QStringLiteral("Fake Owner"));
+        QCOMPARE(main.Store().pcName, QStringLiteral("lab"));
         const QStringList& log = dialog.fake.log.entries;
         QVERIFY(log.indexOf(QStringLiteral("repaint")) > log.indexOf(QStringLiteral("dialog end ok")));
     }
@@ -363,7 +363,7 @@ private slots:
         dialog.Create();
         TFMain main(dialog.fake.platform);
         dialog.fake.settings.failing = QStringLiteral("PCName");
-        main.Click(Control::MSet);
+        main.Click(Control::EnvironmentCommand);
         QCOMPARE(dialog.Boxes().last(), QStringLiteral("box error bad value PCName"));
     }
 };

@@ -32,10 +32,10 @@ struct DiskBench {
     WorkFiles files{fake.platform, store};
     MemDiskTests tests{fake.platform, store, files};
 
-    DiskBench() { store.FileNumber = 999; }
+    DiskBench() { store.fileNumber = 999; }
     void Select(bool write, bool read) {
-        fake.controls.State(Control::CheckBox9).checked = write;
-        fake.controls.State(Control::CheckBox10).checked = read;
+        fake.controls.State(EntryOf(TestId::DiskWrite).CheckBox()).checked = write;
+        fake.controls.State(EntryOf(TestId::DiskRead).CheckBox()).checked = read;
     }
     // Paths in the order they were opened in a mode ("direct", "replace", ...).
     QStringList Opened(const QString& mode) const {
@@ -96,13 +96,13 @@ private slots:
         bench.fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         bench.Select(write, read);
         bench.files.PrepareDiskData();
-        QCOMPARE(bench.store.WorkDrive, drv);
+        QCOMPARE(bench.store.workDrive, drv);
         QCOMPARE(bench.files.WorkFile(1).name, firstName);
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(bench.files.WorkFile(n).name, drv + QStringLiteral("TAVORN%1.dat").arg(999 + n));
             QCOMPARE(bench.files.WorkFile(n).path, Home(999 + n));
         }
-        QCOMPARE(bench.store.FileNumber, 1005);
+        QCOMPARE(bench.store.fileNumber, 1005);
         QCOMPARE(bench.Opened("direct"), filesWritten);
         QStringList existing;
         for (const auto& [path, file] : bench.fake.files.files) existing << path;
@@ -126,10 +126,10 @@ private slots:
 
     void scratchPassWrites25FilesOneAtATime() {
         DiskBench bench;
-        bench.store.WorkDrive = QStringLiteral("C:\\");
+        bench.store.workDrive = QStringLiteral("C:\\");
         bench.files.ScratchPass();
         QCOMPARE(bench.Opened("replace"), Numbers(1000, 25));
-        QCOMPARE(bench.store.FileNumber, 1024);
+        QCOMPARE(bench.store.fileNumber, 1024);
         QCOMPARE(bench.fake.files.removed.size(), std::size_t(25));
         for (const auto& [path, file] : bench.fake.files.removed) {
             QCOMPARE(file.size, std::int64_t(4'194'304));
@@ -158,7 +158,7 @@ private slots:
         bench.fake.files.refuseDirect = refuseDirect;
         bench.fake.files.msPerBlockWrite = 10;  // the scratch pass takes 12.8 s, the test file 16 s
         bench.fake.files.msPerFlush = 3000;
-        bench.tests.WriteTest();
+        bench.tests.DiskWriteTest();
 
         QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
         const QString testFile = Home(1005);
@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(written->writes, 1600);
         QCOMPARE(written->head.left(16), PatternStart);
         QCOMPARE(written->cached, std::int64_t(0));  // nothing of it stays in the page cache
-        QCOMPARE(bench.store.WriteTime.Elapsed, elapsed);
-        QCOMPARE(bench.fake.controls.State(Control::KWrite3).text,
+        QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed, elapsed);
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).text,
                  QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
         QVERIFY(bench.fake.files.files.empty());
 
@@ -183,8 +183,8 @@ private slots:
             QVERIFY(bench.Index("file close " + testFile) > bench.Index("file dropcache " + testFile));
         }
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 4);
-        QCOMPARE(tail, (QStringList{"file remove " + testFile, "text KWrite3=" + bench.fake.controls.State(
-                                                                  Control::KWrite3).text,
+        QCOMPARE(tail, (QStringList{"file remove " + testFile, "text write.result=" + bench.fake.controls.State(
+                                                                  EntryOf(TestId::DiskWrite).Result()).text,
                                     "repaint", "process"}));
     }
 
@@ -195,14 +195,14 @@ private slots:
         bench.fake.files.refuseDirectWrites = true;
         bench.fake.files.msPerBlockWrite = 10;
         bench.fake.files.msPerFlush = 3000;
-        bench.tests.WriteTest();
+        bench.tests.DiskWriteTest();
         const QString testFile = Home(1005);
         const FakeWorkFileSystem::File* written = bench.Removed(testFile);
         QVERIFY(written);
         QCOMPARE(written->size, TestFileSize);
         QCOMPARE(written->writes, 1600);
         QCOMPARE(written->cached, std::int64_t(0));
-        QCOMPARE(bench.store.WriteTime.Elapsed, Tenths(190));  // the flush is timed, as for a refused open
+        QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed, Tenths(190));  // the flush is timed, as for a refused open
         const QStringList& log = bench.fake.log.entries;
         const qsizetype opened = bench.Index("file open direct " + testFile);
         QCOMPARE(log.mid(opened, 6), (QStringList{"file open direct " + testFile, "file close " + testFile,
@@ -232,8 +232,8 @@ private slots:
         QCOMPARE(bench.fake.log.Matching("file flush ").size(), 1);
         QCOMPARE(bench.fake.log.Matching("file dropcache ").size(), 1);
         // nothing of it lies in the Read test's timed part
-        bench.tests.ReadTest();
-        QCOMPARE(bench.store.ReadTime.Elapsed, Tenths(0));
+        bench.tests.DiskReadTest();
+        QCOMPARE(bench.store.Time(TestId::DiskRead).elapsed, Tenths(0));
         QCOMPARE(bench.fake.log.Matching("file flush ").size(), 1);
     }
 
@@ -262,7 +262,7 @@ private slots:
 
     void removalThatFailsIsTriedAgainAtTheEnd() {
         DiskBench bench;
-        bench.store.WorkDrive = QStringLiteral("C:\\");
+        bench.store.workDrive = QStringLiteral("C:\\");
         bench.fake.files.failRemoveOf = QStringLiteral("TAVORN1000.dat");
         QVERIFY_THROWS_EXCEPTION(PlatformError, bench.files.ScratchPass());
         QCOMPARE(bench.fake.files.files.size(), std::size_t(1));
@@ -274,7 +274,7 @@ private slots:
         DiskBench bench;
         bench.Select(false, true);
         bench.files.PrepareDiskData();
-        bench.tests.ReadTest();
+        bench.tests.DiskReadTest();
         const QString testFile = Home(1002);
         QCOMPARE(bench.Opened("writethrough"), QStringList{testFile});
         QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(read->reads, 1600);
         QVERIFY(bench.Index("sleep 2000") < bench.Index("file open writethrough " + testFile));
         QVERIFY(bench.fake.files.files.empty());
-        QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral("  0.0sec"));
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral("  0.0sec"));
     }
 
     // The timed part holds the reads of the test file: each block costs 10 ms, those of the memory data too.
@@ -293,11 +293,11 @@ private slots:
         bench.fake.files.msPerBlockRead = 10;
         bench.files.PrepareMemoryData();
         bench.files.PrepareDiskData();
-        bench.tests.ReadTest();
+        bench.tests.DiskReadTest();
         QCOMPARE(bench.Removed(Home(1002))->reads, 1600);
-        QCOMPARE(bench.store.ReadTime.Elapsed, Tenths(160));
-        QCOMPARE(bench.store.ReadTime.PreciseNs, std::int64_t(16'000'000'000));
-        QCOMPARE(bench.fake.controls.State(Control::KRead3).text, QStringLiteral(" 16.0sec"));
+        QCOMPARE(bench.store.Time(TestId::DiskRead).elapsed, Tenths(160));
+        QCOMPARE(bench.store.Time(TestId::DiskRead).preciseNs, std::int64_t(16'000'000'000));
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral(" 16.0sec"));
     }
 
     // The timed part holds the 1,024 copies: each byte copied costs 2 ns on the fake clock.
@@ -311,9 +311,9 @@ private slots:
             return static_cast<std::int64_t>(2 * (a.BytesLoaded() + b.BytesLoaded() - loadedBefore));
         };
         bench.tests.MemoryTest();
-        QCOMPARE(bench.store.MemoryTime.PreciseNs, 2 * 1024 * MemoryDataSize);
-        QCOMPARE(bench.store.MemoryTime.Elapsed, Tenths(21));
-        QCOMPARE(bench.fake.controls.State(Control::KMemory).text, QStringLiteral("  2.1sec"));
+        QCOMPARE(bench.store.Time(TestId::Memory).preciseNs, 2 * 1024 * MemoryDataSize);
+        QCOMPARE(bench.store.Time(TestId::Memory).elapsed, Tenths(21));
+        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::Memory).Result()).text, QStringLiteral("  2.1sec"));
     }
 
     void memoryDataIsWrittenLoadedAndDeleted() {
@@ -352,7 +352,7 @@ private slots:
         QCOMPARE(b.Capacity(), std::size_t(1'048'576));
         QVERIFY(std::all_of(b.Data(), b.Data() + b.Size(), [](std::uint8_t byte) { return byte == 0; }));
         QCOMPARE(bench.fake.log.entries,
-                 (QStringList{"sleep 2000", "text KMemory=  0.0sec", "repaint", "process"}));
+                 (QStringList{"sleep 2000", "text memory.result=  0.0sec", "repaint", "process"}));
         bench.files.RemoveWorkFiles();
         QVERIFY(!bench.files.HasMemStreams());
     }

@@ -24,7 +24,7 @@ constexpr float Y = 1e-7f;
 
 }  // namespace
 
-WorkerValues CalcWorkerPass(std::int32_t k, std::int32_t rounds) {
+WorkerValues IntegerWorkerPass(std::int32_t k, std::int32_t rounds) {
     volatile std::int32_t a = k - 1;
     volatile std::int32_t b = a + 1;
     for (std::int32_t i = 1; i <= rounds; ++i) {
@@ -36,7 +36,7 @@ WorkerValues CalcWorkerPass(std::int32_t k, std::int32_t rounds) {
     return {a, b};
 }
 
-std::int32_t CalcUiPass(std::int32_t k, std::int32_t rounds) {
+std::int32_t IntegerUiPass(std::int32_t k, std::int32_t rounds) {
     std::int32_t a = k;
     for (std::int32_t i = 1; i <= rounds; ++i) {
         a = Mul(a, i) / i;

@@ -16,10 +16,10 @@ struct WorkerValues {
 
 // Integer worker pass k: a := k - 1; b := a + 1; then per round i: a + i, a - i, b * i, b div i,
 // with a and b written back to memory after every operation.
-WorkerValues CalcWorkerPass(std::int32_t k, std::int32_t rounds);
+WorkerValues IntegerWorkerPass(std::int32_t k, std::int32_t rounds);
 
 // User-interface integer pass k: a := k; per round i: a := (a * i) div i, with a in a register.
-std::int32_t CalcUiPass(std::int32_t k, std::int32_t rounds);
+std::int32_t IntegerUiPass(std::int32_t k, std::int32_t rounds);
 
 // Float pass F(k), k from 1 to 5: x from its stored starting value, y = 1e-7; per round
 // x + y, x - y, x * y, x / y, each rounded to single precision and written back to memory.

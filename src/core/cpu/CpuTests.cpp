@@ -13,40 +13,40 @@ void FivePasses(const CpuLoads::Pass& pass, std::int32_t rounds) {
 
 }  // namespace
 
-void TCalc::Execute(const CpuLoads& loads) { FivePasses(loads.calcWorker, loads.roundsPerPass); }
+void IntegerWorker::Execute(const CpuLoads& loads) { FivePasses(loads.integerWorker, loads.roundsPerPass); }
 
-void TRoot::Execute(const CpuLoads& loads) { FivePasses(loads.rootWorker, loads.roundsPerPass); }
+void FloatWorker::Execute(const CpuLoads& loads) { FivePasses(loads.floatWorker, loads.roundsPerPass); }
 
 // The worker gets its own copy of the loads, so that it shares nothing with the user-interface thread.
-void CpuTests::StartCalc() {
-    p_.threads.Start([loads = loads_] { TCalc::Execute(loads); }, [this] { CalcDone(); });
+void CpuTests::StartIntegerWorker() {
+    p_.threads.Start([loads = loads_] { IntegerWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
-void CpuTests::StartRoot() {
-    p_.threads.Start([loads = loads_] { TRoot::Execute(loads); }, [this] { RootDone(); });
+void CpuTests::StartFloatWorker() {
+    p_.threads.Start([loads = loads_] { FloatWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
 // Times the five user-interface passes, then a busy wait until the worker's finish handler has run
 // (it runs while messages are processed).
-void CpuTests::TimeWithWorker(TTestTime& time, const CpuLoads::Pass& pass) {
+void CpuTests::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
     StartTiming(time, p_.clock);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, loads_.roundsPerPass);
         if (k < Passes) p_.frame.ProcessMessages();
     }
-    while (store_.DoneCount == 0) p_.frame.ProcessMessages();
+    while (store_.finishedWorkers == 0) p_.frame.ProcessMessages();
     EndTiming(time, p_.clock);
 }
 
-void CpuTests::CalcTest() {
-    TimeWithWorker(store_.CalcTime, loads_.calcUi);
-    p_.controls.SetText(Control::KCalc, SecondsText(store_.CalcTime.Elapsed));
+void CpuTests::IntegerTest() {
+    TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi);
+    p_.controls.SetText(EntryOf(TestId::Integer).Result(), SecondsText(store_.Time(TestId::Integer).elapsed));
     p_.frame.ProcessMessages();
 }
 
-void CpuTests::TrigTest() {
-    TimeWithWorker(store_.TrigTime, loads_.trigUi);
-    p_.controls.SetText(Control::KTrig, SecondsText(store_.TrigTime.Elapsed));
+void CpuTests::FloatTest() {
+    TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi);
+    p_.controls.SetText(EntryOf(TestId::Float).Result(), SecondsText(store_.Time(TestId::Float).elapsed));
     p_.frame.RepaintNow();
     p_.frame.ProcessMessages();
 }

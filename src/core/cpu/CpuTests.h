@@ -12,10 +12,10 @@
 struct CpuLoads {
     using Pass = std::function<void(int k, std::int32_t rounds)>;
     std::int32_t roundsPerPass = CpuLoops::RoundsPerPass;
-    Pass calcWorker = [](int k, std::int32_t rounds) { CpuLoops::CalcWorkerPass(k, rounds); };
-    Pass calcUi = [](int k, std::int32_t rounds) { CpuLoops::CalcUiPass(k, rounds); };
-    Pass rootWorker = [](int k, std::int32_t rounds) { CpuLoops::FloatPass(k, rounds); };
-    Pass trigUi = [](int k, std::int32_t rounds) { CpuLoops::FloatPass(k, rounds); };
+    Pass integerWorker = [](int k, std::int32_t rounds) { CpuLoops::IntegerWorkerPass(k, rounds); };
+    Pass integerUi = [](int k, std::int32_t rounds) { CpuLoops::IntegerUiPass(k, rounds); };
+    Pass floatWorker = [](int k, std::int32_t rounds) { CpuLoops::FloatPass(k, rounds); };
+    Pass floatUi = [](int k, std::int32_t rounds) { CpuLoops::FloatPass(k, rounds); };
 };
 
 // The Integer and Float tests: a load on the user-interface thread while a worker runs its own.
@@ -23,15 +23,15 @@ class CpuTests {
 public:
     CpuTests(Platform& platform, ResultStore& store, CpuLoads loads = {})
         : p_(platform), store_(store), loads_(std::move(loads)) {}
-    void StartCalc();  // starts the integer worker TCalc, CalcDone as its finish handler
-    void CalcTest();
-    void StartRoot();  // starts the float worker TRoot, RootDone as its finish handler
-    void TrigTest();
-    void CalcDone() { ++store_.DoneCount; }
-    void RootDone() { ++store_.DoneCount; }
+    // Each test starts its worker (WorkerDone as the worker's finish handler), then times its own load.
+    void StartIntegerWorker();
+    void IntegerTest();
+    void StartFloatWorker();
+    void FloatTest();
+    void WorkerDone() { ++store_.finishedWorkers; }
 
 private:
-    void TimeWithWorker(TTestTime& time, const CpuLoads::Pass& pass);
+    void TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass);
 
     Platform& p_;
     ResultStore& store_;
@@ -39,9 +39,9 @@ private:
 };
 
 // The workers' loads: five passes each, touching nothing shared.
-struct TCalc {
+struct IntegerWorker {
     static void Execute(const CpuLoads& loads);
 };
-struct TRoot {
+struct FloatWorker {
     static void Execute(const CpuLoads& loads);
 };

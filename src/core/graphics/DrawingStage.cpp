@@ -1,17 +1,23 @@
 #include "core/graphics/DrawingStage.h"
 
+#include "core/TestCatalog.h"
+
 #include <algorithm>
 
 namespace {
 
-// In the order EnterStage hides them and LeaveStage shows them.
-constexpr Control StageControls[] = {
-    Control::Panel2,    Control::Panel3,    Control::Panel5,    Control::Panel6,    Control::Panel7,
-    Control::Panel8,    Control::BAll,      Control::BRep,      Control::BStop,     Control::N1,
-    Control::N2,        Control::N3,        Control::CheckBox1, Control::CheckBox2, Control::CheckBox3, Control::CheckBox4,
-    Control::CheckBox5, Control::CheckBox6, Control::CheckBox7, Control::CheckBox8, Control::CheckBox9,
-    Control::CheckBox10,
+// The window's own controls that could cover the drawing or give a command, in the order EnterStage hides
+// them and LeaveStage shows them; every test row's check box follows them.
+constexpr Control WindowControlsOffStage[] = {
+    Control::CpuSeparator,   Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator,
+    Control::TotalEdge,      Control::MenuSeparator,    Control::StartButton,    Control::ReportButton,
+    Control::StopButton,     Control::SettingMenu,      Control::HelpMenu,       Control::ResultsMenu,
 };
+
+void SetOffStageControlsVisible(Controls& controls, bool visible) {
+    for (Control control : WindowControlsOffStage) controls.SetVisible(control, visible);
+    for (const TestEntry& test : TestCatalog) controls.SetVisible(test.CheckBox(), visible);
+}
 
 }  // namespace
 
@@ -38,11 +44,11 @@ void DrawingStage::CentreWindow() {
 }
 
 void DrawingStage::EnterStage() {
-    for (Control control : StageControls) p_.controls.SetVisible(control, false);
+    SetOffStageControlsVisible(p_.controls, false);
     p_.stage.SetStayOnTop(true);
 }
 
 void DrawingStage::LeaveStage() {
-    for (Control control : StageControls) p_.controls.SetVisible(control, true);
+    SetOffStageControlsVisible(p_.controls, true);
     p_.stage.SetStayOnTop(false);
 }

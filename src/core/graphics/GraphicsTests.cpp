@@ -17,19 +17,19 @@ const QString TextSample = QStringLiteral("Graphic");
 
 }  // namespace
 
-void GraphicsTests::SquareTest() { ShapeTest(Shape::Rectangle, store_.SquareTime, Control::KSquare); }
+void GraphicsTests::QuadrangleTest() { ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle), EntryOf(TestId::Quadrangle).Result()); }
 
-void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.CircleTime, Control::KCircle); }
+void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle), EntryOf(TestId::Circle).Result()); }
 
-void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.TriangleTime, Control::KTriangle); }
+void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle), EntryOf(TestId::Triangle).Result()); }
 
 void GraphicsTests::TextTest() {
-    PaintBoxTest(store_.TextTime, Control::KText, [this] {
+    PaintBoxTest(store_.Time(TestId::Text), EntryOf(TestId::Text).Result(), [this] {
         for (int count = Passes; count > 0; --count) DrawText();
     });
 }
 
-void GraphicsTests::ShapeTest(Shape shape, TTestTime& time, Control resultLabel) {
+void GraphicsTests::ShapeTest(Shape shape, TestTime& time, Control resultLabel) {
     PaintBoxTest(time, resultLabel, [this, shape] {
         for (int count = Passes; count > 0; --count) DrawShape(shape);
         ClearSurface();
@@ -93,11 +93,11 @@ void GraphicsTests::ClearSurface() {
     canvas.Refresh();
 }
 
-void GraphicsTests::PaintBoxTest(TTestTime& time, Control resultLabel, const std::function<void()>& work) {
+void GraphicsTests::PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work) {
     const WindowSize saved = stage_.SaveWindowSize();
     try {
         stage_.ApplyGeometry();
-        p_.controls.SetVisible(Control::Paint, true);
+        p_.controls.SetVisible(Control::DrawingSurface, true);
         stage_.EnterStage();
         StartTiming(time, p_.clock);
         const int clientHeight = p_.stage.ClientHeight();
@@ -115,19 +115,19 @@ void GraphicsTests::PaintBoxTest(TTestTime& time, Control resultLabel, const std
 
 void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
     stage_.RestoreWindowSize(saved);
-    p_.controls.SetVisible(Control::Paint, false);
+    p_.controls.SetVisible(Control::DrawingSurface, false);
     stage_.CentreWindow();
     stage_.LeaveStage();
 }
 
 // The figure never ends before the display server has put the drawing on the screen.
-void GraphicsTests::EndTimingOnDisplay(TTestTime& time) {
+void GraphicsTests::EndTimingOnDisplay(TestTime& time) {
     p_.stage.WaitForDisplay();
     EndTiming(time, p_.clock);
 }
 
-void GraphicsTests::ShowResult(Control resultLabel, const TTestTime& time) {
-    p_.controls.SetText(resultLabel, SecondsText(time.Elapsed));
+void GraphicsTests::ShowResult(Control resultLabel, const TestTime& time) {
+    p_.controls.SetText(resultLabel, SecondsText(time.elapsed));
     p_.frame.RepaintNow();
     p_.frame.ProcessMessages();
 }

@@ -14,7 +14,7 @@ class GraphicsTests {
 public:
     GraphicsTests(Platform& platform, ResultStore& store, Random& random)
         : p_(platform), store_(store), random_(random), stage_(platform) {}
-    void SquareTest();
+    void QuadrangleTest();
     void CircleTest();
     void TriangleTest();
     void TextTest();
@@ -23,18 +23,18 @@ public:
 private:
     enum class Shape { Rectangle, Ellipse, Triangle };
 
-    void ShapeTest(Shape shape, TTestTime& time, Control resultLabel);
+    void ShapeTest(Shape shape, TestTime& time, Control resultLabel);
     void DrawShape(Shape shape);
     void DrawText();
     RgbColor RandomColor();
     void ClearSurface();
     // The stage frame of the paint-box tests around the timed work.
-    void PaintBoxTest(TTestTime& time, Control resultLabel, const std::function<void()>& work);
+    void PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work);
     void LeavePaintBoxStage(WindowSize saved);
     void LeaveScrollStage(WindowSize saved);
     void FillScrollBox();
-    void EndTimingOnDisplay(TTestTime& time);
-    void ShowResult(Control resultLabel, const TTestTime& time);
+    void EndTimingOnDisplay(TestTime& time);
+    void ShowResult(Control resultLabel, const TestTime& time);
 
     Platform& p_;
     ResultStore& store_;

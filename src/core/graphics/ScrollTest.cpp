@@ -10,21 +10,21 @@ void GraphicsTests::ScrollTest() {
         const int clientHeight = p_.stage.ClientHeight();
         p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
         stage_.EnterStage();
-        p_.controls.SetEnabled(Control::Memo, true);
-        p_.controls.SetVisible(Control::Memo, true);
+        p_.controls.SetEnabled(Control::ScrollBox, true);
+        p_.controls.SetVisible(Control::ScrollBox, true);
         p_.memo.SetAlign(MemoAlign::Client);
         p_.memo.Clear();
         p_.memo.Refresh();
         p_.frame.ProcessMessages();
-        StartTiming(store_.ScrollTime, p_.clock);
+        StartTiming(store_.Time(TestId::Scroll), p_.clock);
         FillScrollBox();
-        EndTimingOnDisplay(store_.ScrollTime);
+        EndTimingOnDisplay(store_.Time(TestId::Scroll));
     } catch (...) {
         LeaveScrollStage(saved);
         throw;
     }
     LeaveScrollStage(saved);
-    ShowResult(Control::KScroll, store_.ScrollTime);
+    ShowResult(EntryOf(TestId::Scroll).Result(), store_.Time(TestId::Scroll));
 }
 
 void GraphicsTests::FillScrollBox() {
@@ -41,8 +41,8 @@ void GraphicsTests::FillScrollBox() {
 }
 
 void GraphicsTests::LeaveScrollStage(WindowSize saved) {
-    p_.controls.SetEnabled(Control::Memo, false);
-    p_.controls.SetVisible(Control::Memo, false);
+    p_.controls.SetEnabled(Control::ScrollBox, false);
+    p_.controls.SetVisible(Control::ScrollBox, false);
     p_.memo.SetAlign(MemoAlign::Bottom);
     stage_.LeaveStage();
     stage_.RestoreWindowSize(saved);

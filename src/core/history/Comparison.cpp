@@ -1,6 +1,6 @@
 #include "core/history/Comparison.h"
 
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::optional<double> ComparedValue(const RunRecord& run, const RunRecord& refer
 QList<ComparedTest> CompareRuns(const QList<RunRecord>& runs, int reference, CompareBy by) {
     QList<ComparedTest> compared;
     if (reference < 0 || reference >= runs.size()) return compared;
-    for (const TestWork& work : TestWorks) {
+    for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
         ComparedTest test{key, QString::fromLatin1(work.name), {}};
         bool anyRan = false;

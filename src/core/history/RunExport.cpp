@@ -1,6 +1,6 @@
 #include "core/history/RunExport.h"
 
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonArray>
@@ -52,7 +52,7 @@ QJsonObject Unflatten(const QStringList& header, const QStringList& row) {
     }
     run[QStringLiteral("machine")] = machine;
     QJsonArray testArray;
-    for (const TestWork& work : TestWorks) {
+    for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
         if (!tests.contains(key)) continue;
         tests[key][KeyMember] = key;

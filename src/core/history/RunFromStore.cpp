@@ -1,6 +1,6 @@
 #include "core/history/RunFromStore.h"
 
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
 #include "core/report/ReportText.h"
@@ -46,7 +46,7 @@ MachineFacts GatherMachineFacts(Platform& platform, double clockMHz) {
     machine.colorDepth = screen.Depth;
     ResultStore settings;
     ReadWorkDrive(platform.settings, settings);
-    machine.workDrive = settings.WorkDrive;
+    machine.workDrive = settings.workDrive;
     AddWorkLocation(platform.drives, machine);
     return machine;
 }
@@ -59,11 +59,11 @@ RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, co
     run.yourName = yourName;
     run.pcName = pcName;
     run.machine = machine;
-    for (const TestWork& work : TestWorks) {
-        const TTestTime& time = store.*work.record;
-        if (!time.Finished) continue;
-        const double seconds = static_cast<double>(time.PreciseNs) / NsPerSecond;
-        run.tests.append(TestResult{QString::fromLatin1(work.key), time.Elapsed, seconds, RateOf(work, seconds),
+    for (const TestEntry& work : TestCatalog) {
+        const TestTime& time = store.Time(work.id);
+        if (!time.finished) continue;
+        const double seconds = static_cast<double>(time.preciseNs) / NsPerSecond;
+        run.tests.append(TestResult{QString::fromLatin1(work.key), time.elapsed, seconds, RateOf(work, seconds),
                                     QString::fromLatin1(work.unit)});
     }
     return run;
@@ -73,11 +73,11 @@ RunRecord RunFromStore(Platform& platform, const ResultStore& store, double cloc
     ResultStore settings;
     ReadStoredSettings(platform.settings, settings);
     return RunFromStore(store, GatherMachineFacts(platform, clockMHz), platform.system.LocalNow(), complete,
-                        settings.YourName, settings.PCName);
+                        settings.yourName, settings.pcName);
 }
 
 bool AnyTestFinished(const ResultStore& store) {
-    for (const TestWork& work : TestWorks)
-        if ((store.*work.record).Finished) return true;
+    for (const TestEntry& work : TestCatalog)
+        if (store.Time(work.id).finished) return true;
     return false;
 }

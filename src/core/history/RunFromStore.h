@@ -11,8 +11,8 @@
 // `clockMHz` is the clock rate already measured (the probes do not measure it again).
 MachineFacts GatherMachineFacts(Platform& platform, double clockMHz);
 
-// The run just ended as a history record: every test whose routine finished (TTestTime::Finished), with
-// its tenths, its precise seconds and its rate from the same work counts the report uses (TestWorks).
+// The run just ended as a history record: every test whose routine finished (TestTime::Finished), with
+// its tenths, its precise seconds and its rate from the same work counts the report uses (TestCatalog).
 // `complete` is whether the run ended without being stopped.
 RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, const QDateTime& date, bool complete,
                        const QString& yourName, const QString& pcName);

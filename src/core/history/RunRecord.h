@@ -34,7 +34,7 @@ struct MachineFacts {
 
 // One test that ran: its time trial in tenths, the same timed part in seconds, and its rate.
 struct TestResult {
-    QString key;  // one of the keys of TestWorks: "integer" ... "read"
+    QString key;  // one of the keys of TestCatalog: "integer" ... "read"
     Tenths tenths = 0;
     double seconds = 0;
     double rate = 0;  // in `unit`; 0 when `seconds` is 0

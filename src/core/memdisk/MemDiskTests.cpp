@@ -21,43 +21,43 @@ void MemDiskTests::ShowResult(Control label, Tenths elapsed) {
 
 void MemDiskTests::MemoryTest() {
     p_.clock.SleepMs(PauseBeforeMeasuringMs);
-    TTestTime& time = store_.MemoryTime;
+    TestTime& time = store_.Time(TestId::Memory);
     StartTiming(time, p_.clock);
     CopyBackAndForth(files_.MemStreamA(), files_.MemStreamB());
     EndTiming(time, p_.clock);
-    ShowResult(Control::KMemory, time.Elapsed);
+    ShowResult(EntryOf(TestId::Memory).Result(), time.elapsed);
 }
 
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file.
 template <typename Transfer>
-void MemDiskTests::TimedFileTest(TTestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
+void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
     p_.clock.SleepMs(PauseBeforeMeasuringMs);
     StartTiming(time, p_.clock);
     transfer(testFile);
     EndTiming(time, p_.clock);
     files_.RemoveIfExists(testFile);
-    ShowResult(label, time.Elapsed);
+    ShowResult(label, time.elapsed);
 }
 
-void MemDiskTests::WriteTest() {
+void MemDiskTests::DiskWriteTest() {
     files_.ScratchPass();
     PatternBlock block;
     block.Fill();
-    TimedFileTest(store_.WriteTime, files_.WorkFile(6), Control::KWrite3, [&](const WorkFileName& testFile) {
+    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenUnbuffered(testFile);
         WriteTestBlocks(file, block);
         file.Close();
     });
 }
 
-void MemDiskTests::ReadTest() {
+void MemDiskTests::DiskReadTest() {
     files_.ScratchPass();
     const WorkFileName& readFile = files_.WorkFile(3);
     // the write-through open would create a missing file, and the test would time reading nothing
     if (!p_.files.Exists(readFile.path))
         throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.ReadTime, readFile, Control::KRead3, [&](const WorkFileName& testFile) {
+    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenWriteThrough(testFile);
         ReadTestBlocks(file, buffer);
         file.Close();

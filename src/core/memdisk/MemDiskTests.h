@@ -9,13 +9,13 @@ class MemDiskTests {
 public:
     MemDiskTests(Platform& platform, ResultStore& store, WorkFiles& files) : p_(platform), store_(store), files_(files) {}
     void MemoryTest();
-    void WriteTest();
-    void ReadTest();
+    void DiskWriteTest();
+    void DiskReadTest();
 
 private:
     void ShowResult(Control label, Tenths elapsed);
     template <typename Transfer>
-    void TimedFileTest(TTestTime& time, const WorkFileName& testFile, Control label, Transfer transfer);
+    void TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer);
 
     Platform& p_;
     ResultStore& store_;

@@ -27,13 +27,13 @@ bool IsWorkFileName(const QString& name) {
 }  // namespace
 
 WorkFileName WorkFiles::InWorkDrive(const QString& fileName) const {
-    const QString name = store_.WorkDrive + fileName;
+    const QString name = store_.workDrive + fileName;
     return {name, p_.drives.LocalPath(name)};
 }
 
 WorkFileName WorkFiles::NextWorkFileName() {
-    ++store_.FileNumber;
-    return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.FileNumber));
+    ++store_.fileNumber;
+    return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
 }
 
 DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(p_.files, file); }
@@ -76,7 +76,7 @@ bool WorkFiles::ClaimWorkLocation() {
 void WorkFiles::RemoveLeftovers() {
     const QString directory = QFileInfo(InWorkDrive(QStringLiteral("TAVORN.lock")).path).path();
     const std::vector<DirectoryFile> files =
-        Named("Reading the folder", store_.WorkDrive, [&] { return p_.files.OwnFiles(directory); });
+        Named("Reading the folder", store_.workDrive, [&] { return p_.files.OwnFiles(directory); });
     int count = 0;
     std::int64_t bytes = 0;
     for (const DirectoryFile& file : files) {
@@ -133,7 +133,7 @@ void WorkFiles::PrepareMemoryData() {
 void WorkFiles::PrepareDiskData() {
     ReadWorkDrive(p_.settings, store_);
     for (WorkFileName& file : workFiles_) file = NextWorkFileName();
-    if (!p_.controls.IsChecked(Control::CheckBox10)) return;
+    if (!p_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
     PatternBlock block;
     block.Fill();
     DiskFile file = OpenUnbuffered(WorkFile(3));

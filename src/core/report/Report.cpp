@@ -4,7 +4,7 @@
 #include "core/HandlerErrors.h"
 #include "core/ProgramFiles.h"
 #include "core/SecondsText.h"
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/report/ClockRate.h"
 #include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
@@ -12,7 +12,6 @@
 #include "core/settings/StoredSettings.h"
 
 #include <exception>
-#include <iterator>
 
 namespace {
 
@@ -20,14 +19,13 @@ namespace {
 std::int64_t FixedSeconds(Tenths tenths) { return tenths * 1000; }
 double FromFixed(std::int64_t fixed) { return static_cast<double>(fixed) / 10000.0; }
 
-// The disk tests divide by seconds, the others by tenths; in the order of TestWorks.
-constexpr std::int64_t ResultStore::*RateSeconds[] = {
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    &ResultStore::WriteSeconds, &ResultStore::ReadSeconds,
-};
-static_assert(std::size(RateSeconds) == TestWorks.size());
+// The time the report divides a test's work by: tenths, or seconds through the four-decimal fixed point.
+double RateTimeOf(const TestEntry& test, Tenths elapsed) {
+    if (test.rateTime == RateTime::Seconds) return FromFixed(FixedSeconds(elapsed));
+    return static_cast<double>(elapsed);
+}
 
-QString RowLabel(const TestWork& test) {
+QString RowLabel(const TestEntry& test) {
     return QStringLiteral("   ") + QString::fromLatin1(test.name).leftJustified(14) + QStringLiteral(": ");
 }
 
@@ -44,7 +42,7 @@ void Report::BRepClick() {
         return;
     }
     p_.desktop.OpenFile(path);
-    p_.controls.SetFocus(Control::BAll);
+    p_.controls.SetFocus(Control::StartButton);
 }
 
 void Report::WriteBlockAndClose() {
@@ -70,22 +68,22 @@ void Report::BuildOSText() {
 
 void Report::ProbeDisplayAndProcessors() {
     ::ProbeDisplayAndProcessors(p_.system.OsVersion(), p_.system, p_.registry, DisplayAdapterName,
-                                store_.ProcessorCount);
+                                store_.processorCount);
 }
 
 void Report::WriteBlock() {
     const QLocale locale;
     ReadStoredSettings(p_.settings, store_);
     const QString hddInfo = HddInfoText();
-    const std::int64_t benchNo = BenchNo(store_.TotalTime);
+    const std::int64_t benchNo = BenchNo(store_.totalTime);
     BuildOSText();
     ProbeDisplayAndProcessors();
 
     const ProcessorSignature cpu = p_.processor.Signature();
     Row(QStringLiteral("<> TAVORN Lite Time Trial Result <>"));
     Row(QStringLiteral("   Date          : ") + DateTimeText(p_.system.LocalNow(), locale));
-    Row(QStringLiteral("   Your Name     : ") + store_.YourName);
-    Row(QStringLiteral("   PC-Name       : ") + store_.PCName);
+    Row(QStringLiteral("   Your Name     : ") + store_.yourName);
+    Row(QStringLiteral("   PC-Name       : ") + store_.pcName);
     Row(QStringLiteral("   Bench No      : ") + QString::number(benchNo));
     Row(QStringLiteral("   USE OS        : ") + OSText);
     Row(QStringLiteral("   CPU           : %1 %2 %3MHz")
@@ -100,10 +98,10 @@ void Report::WriteBlock() {
                 .arg(cpu.L2Cache.LineSize)
                 .arg(cpu.L2Cache.Associativity));
     Row(QStringLiteral("     Stepping    : %1.%2.%3").arg(cpu.Family).arg(cpu.Model).arg(cpu.Stepping) +
-        ProcessorTypeSuffix(cpu.ProcessorType) + ProcessorCountSuffix(store_.ProcessorCount));
+        ProcessorTypeSuffix(cpu.ProcessorType) + ProcessorCountSuffix(store_.processorCount));
     Row(hddInfo);
-    store_.WriteSeconds = FixedSeconds(store_.WriteTime.Elapsed);
-    store_.ReadSeconds = FixedSeconds(store_.ReadTime.Elapsed);
+    store_.writeSeconds = FixedSeconds(store_.Time(TestId::DiskWrite).elapsed);
+    store_.readSeconds = FixedSeconds(store_.Time(TestId::DiskRead).elapsed);
     const MemoryFacts memory = p_.system.Memory();
     Row(QStringLiteral("   Memory Info   : Free:%1MB  Total:%2MB")
             .arg(MemoryMB(memory.FreePhys))
@@ -112,7 +110,7 @@ void Report::WriteBlock() {
     Row(QStringLiteral("   Display Dev   : ") + DisplayAdapterName +
         QStringLiteral("(%1x%2 %3BitColor)").arg(screen.Width).arg(screen.Height).arg(screen.Depth));
     WriteTestRows();
-    Row(QStringLiteral("   Sum Total     : ") + SecondsText(store_.TotalTime));
+    Row(QStringLiteral("   Sum Total     : ") + SecondsText(store_.totalTime));
     Row(QStringLiteral("//______  TAVORN Lite ") + AboutVersion + QStringLiteral("  ______//"));
     Row(QString());
 }
@@ -121,10 +119,9 @@ void Report::WriteBlock() {
 // disables Report; so the label text is taken from the record.
 void Report::WriteTestRows() {
     const QLocale locale;
-    for (std::size_t i = 0; i < TestWorks.size(); ++i) {
-        const TestWork& test = TestWorks[i];
-        const Tenths elapsed = (store_.*test.record).Elapsed;
-        const double time = RateSeconds[i] ? FromFixed(store_.*RateSeconds[i]) : static_cast<double>(elapsed);
+    for (const TestEntry& test : TestCatalog) {
+        const Tenths elapsed = store_.Time(test.id).elapsed;
+        const double time = RateTimeOf(test, elapsed);
         if (time == 0) continue;
         Row(RowLabel(test) + SecondsText(elapsed) + QStringLiteral(" (") +
             FixedText(test.work / time / test.divisor, 9, 2, locale) + QStringLiteral(" ") +
@@ -133,10 +130,10 @@ void Report::WriteTestRows() {
 }
 
 QString Report::HddInfoText() {
-    const QString label = QStringLiteral("   HDD Info      : ") + store_.WorkDrive;
+    const QString label = QStringLiteral("   HDD Info      : ") + store_.workDrive;
     double total = 0;
     double free = 0;
-    if (!p_.drives.FreeSpace(store_.WorkDrive, total, free)) return label;
+    if (!p_.drives.FreeSpace(store_.workDrive, total, free)) return label;
     return label + QStringLiteral(" => Free %1MB / Total %2MB").arg(VolumeMB(free)).arg(VolumeMB(total));
 }
 

@@ -1,6 +1,6 @@
 #include "gui/results/QtResultsWindow.h"
 
-#include "core/TestWork.h"
+#include "core/TestCatalog.h"
 #include "core/history/RunExport.h"
 #include "gui/results/ComparisonCharts.h"
 
@@ -91,7 +91,7 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
 void QtResultsWindow::BuildControls() {
     QStringList header{QStringLiteral("Chart"), QStringLiteral("Date"), QStringLiteral("PC Name"),
                        QStringLiteral("Processor"), QStringLiteral("Total")};
-    for (const TestWork& test : TestWorks) header << QString::fromLatin1(test.name);
+    for (const TestEntry& test : TestCatalog) header << QString::fromLatin1(test.name);
     model_->setHorizontalHeaderLabels(header);
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(SortRole);
@@ -215,7 +215,7 @@ void QtResultsWindow::FillTable() {
         QList<QStandardItem*> row{chart, date, Cell(run.pcName, run.pcName, hint),
                                   Cell(run.machine.processor, run.machine.processor, hint),
                                   Cell(SecondsCell(run.TotalSeconds()), run.TotalSeconds(), hint)};
-        for (const TestWork& work : TestWorks) {
+        for (const TestEntry& work : TestCatalog) {
             const TestResult* test = run.Test(QString::fromLatin1(work.key));
             row << (test ? Cell(SecondsCell(test->seconds), test->seconds, hint) : Cell(QString(), -1.0, hint));
         }

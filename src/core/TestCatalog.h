@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ports/ui/Control.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+// The tests in run order. A test's place here is its row in the main window and in every list of tests.
+enum class TestId { Integer, Float, Quadrangle, Circle, Triangle, Text, Scroll, Memory, DiskWrite, DiskRead };
+
+// What the report divides a test's work by: its time in tenths, or in seconds.
+enum class RateTime { Tenths, Seconds };
+
+// Everything the program knows of a test besides its routine.
+struct TestEntry {
+    TestId id;
+    const char* key;  // names the test in the history, exported files and on the command line; stored files rely on it
+    const char* name;  // its caption, its row in the report and in the command line's table
+    const char* hint;  // the caption's hint
+    const char* status;  // the status line while it runs
+    int pauseMs;  // untimed pause before it starts
+    bool draws;  // runs on the drawing stage, so it needs a display
+    bool redCaption;  // its caption turns red while it runs
+    bool needsDiskData;  // the 100 MiB read-test file is written before the first such test
+    // The rate in `unit`: `work` divided by the time (in `rateTime` units) and then by `divisor`.
+    double work;
+    double divisor;
+    const char* unit;
+    RateTime rateTime;
+
+    constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
+    constexpr Control CheckBox() const { return Control::OfRow(Control::RowCheckBox, static_cast<int>(id)); }
+    constexpr Control Caption() const { return Control::OfRow(Control::RowCaption, static_cast<int>(id)); }
+    constexpr Control Result() const { return Control::OfRow(Control::RowResult, static_cast<int>(id)); }
+};
+
+namespace catalog_detail {
+inline constexpr int TestPauseMs = 1000;
+inline constexpr const char* Drawing = "Drawing ability measure.";
+}  // namespace catalog_detail
+
+inline constexpr std::array<TestEntry, 10> TestCatalog{{
+    {TestId::Integer, "integer", "Integer", "整数演算", "CPU Integer operation is being measured.",
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::Tenths},
+    {TestId::Float, "float", "Float", "浮動小数演算", "CPU Floating decimal operation is being measured.",
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::Tenths},
+    {TestId::Quadrangle, "quadrangle", "Quadrangle", "四角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs,
+     true, false, false, 500000, 1, "Draws/sec", RateTime::Tenths},
+    {TestId::Circle, "circle", "Circle", "円形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+     false, 500000, 1, "Draws/sec", RateTime::Tenths},
+    {TestId::Triangle, "triangle", "Triangle", "三角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
+     false, false, 500000, 1, "Draws/sec", RateTime::Tenths},
+    {TestId::Text, "text", "Text", "テキスト描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+     false, 500000, 1, "Draws/sec", RateTime::Tenths},
+    {TestId::Scroll, "scroll", "Scroll", "スクロール", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+     false, 25000, 1, "Lines/sec", RateTime::Tenths},
+    // Memory pauses inside its routine, after it has taken its buffers.
+    {TestId::Memory, "memory", "Memory", "メモリー転送", "Memory transfer ability measuring.", 0, false, true, false,
+     10240, 1, "MByte/sec", RateTime::Tenths},
+    {TestId::DiskWrite, "write", "HDD Write", "ディスク書込み", "HDD Writing ability measure.", 0, false, true, true,
+     100, 1, "MByte/sec", RateTime::Seconds},
+    {TestId::DiskRead, "read", "HDD Read", "ディスク読込み", "HDD Reading ability measure.", 0, false, true, true, 100,
+     1, "MByte/sec", RateTime::Seconds},
+}};
+
+inline constexpr std::size_t TestCount = TestCatalog.size();
+
+constexpr bool CatalogInRunOrder() {
+    for (std::size_t i = 0; i < TestCount; ++i)
+        if (TestCatalog[i].Index() != i) return false;
+    return true;
+}
+static_assert(CatalogInRunOrder(), "each entry sits at the place of its TestId");
+
+// One flag per test, in run order.
+using TestSet = std::array<bool, TestCount>;
+
+constexpr const TestEntry& EntryOf(TestId id) { return TestCatalog[static_cast<std::size_t>(id)]; }
+
+// The test with the key; nullptr for a key this program does not know.
+const TestEntry* FindTest(const QString& key);
+// The test whose row holds the control; nullptr for the window's own controls.
+const TestEntry* TestOfControl(Control control);
+// The rate in the test's unit for a time in seconds; 0 for a time of 0 or less.
+double RateOf(const TestEntry& test, double seconds);
