@@ -2,10 +2,9 @@
 
 #include "core/SecondsText.h"
 #include "core/TestCatalog.h"
-#include "core/history/RunRecordJson.h"
+#include "core/formats/ResultsJson.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -66,7 +65,8 @@ QJsonObject SummaryJson(const QList<RunRecord>& runs) {
 QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
     QList<TestSummary> summaries;
     for (const TestEntry& work : TestCatalog) {
-        TestSummary summary{QString::fromLatin1(work.key)};
+        TestSummary summary;
+        summary.key = QString::fromLatin1(work.key);
         std::vector<double> seconds;
         std::vector<double> rates;
         for (const RunRecord& run : runs) {
@@ -91,22 +91,5 @@ QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
 }
 
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {
-    QJsonArray array;
-    for (const RunRecord& run : runs) array.append(RunToJson(run));
-    QJsonObject results{{"runs", array}};
-    if (repeated) results.insert(QStringLiteral("summary"), SummaryJson(runs));
-    return QJsonDocument(results).toJson(QJsonDocument::Indented);
-}
-
-QString ResultsCsv(const QList<RunRecord>& runs) {
-    // the date as the history writes it, with its UTC offset
-    QString text = QStringLiteral("run,date,test,tenths,seconds,rate,unit\n");
-    for (qsizetype i = 0; i < runs.size(); ++i)
-        for (const TestResult& test : runs[i].tests)
-            text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
-                        .arg(i + 1)
-                        .arg(RunToJson(runs[i]).value(QStringLiteral("date")).toString(), test.key)
-                        .arg(test.tenths)
-                        .arg(Number(test.seconds, 9), Number(test.rate, 2), test.unit);
-    return text;
+    return RunsToJson(runs, repeated ? QJsonObject{{"summary", SummaryJson(runs)}} : QJsonObject{});
 }

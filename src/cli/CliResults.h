@@ -20,7 +20,6 @@ struct TestSummary {
 QList<TestSummary> Summarize(const QList<RunRecord>& runs);
 
 // The results as the command line prints them; a repeated series is summed up per test in the table and in a
-// summary beside the runs in the JSON, which holds each run as the history keeps it.
+// "summary" beside the runs of the results JSON. Its CSV is the results CSV as it stands (RunsToCsv).
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated);
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated);
-QString ResultsCsv(const QList<RunRecord>& runs);

@@ -11,6 +11,7 @@
 #include "cli/WorkDirSettings.h"
 #include "core/AboutFacts.h"
 #include "core/TFMain.h"
+#include "core/formats/ResultsCsv.h"
 #include "core/history/RunRecordJson.h"
 #include "gui/FontFaces.h"
 #include "gui/QtMainWindow.h"
@@ -56,7 +57,7 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
     const bool repeated = options.repeat > 1;
     switch (options.format) {
     case OutputFormat::Json: return ResultsJson(runs, repeated);
-    case OutputFormat::Csv: return ResultsCsv(runs).toUtf8();
+    case OutputFormat::Csv: return RunsToCsv(runs);
     case OutputFormat::Table: break;
     }
     return ResultsTable(runs, repeated).toUtf8();

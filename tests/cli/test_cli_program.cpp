@@ -1,3 +1,4 @@
+#include "core/formats/RunsImport.h"
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonArray>
@@ -159,6 +160,34 @@ private slots:
         QCOMPARE(report.readAll().count("<> TAVORN Lite Time Trial Result <>"), 3);
         QCOMPARE(cli.err.count("Report: " + report.fileName()), 3);
         QCOMPARE(Left(work), QStringList{});
+    }
+
+    // What the command line prints imports into the Results window as the run the history kept; its JSON
+    // names the version that --version prints.
+    void printedResultsImportAsTheHistorysRun_data() {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("json") << "json";
+        QTest::newRow("csv") << "csv";
+    }
+    void printedResultsImportAsTheHistorysRun() {
+        QFETCH(QString, format);
+        CliProcess cli;
+        QTemporaryDir work;
+        QCOMPARE(cli.Run({"--tests", "memory", "--format", format, "--quiet", "--work-dir", work.path()}), 0);
+        const ImportedRuns imported = RunsFromFile(cli.out);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs.size(), 1);
+        QCOMPARE(imported.runs[0].tests.size(), 1);
+        QCOMPARE(imported.runs[0].tests[0].key, QStringLiteral("memory"));
+        const QStringList history = cli.HistoryLines();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(imported.runs[0], *RunFromLine(history[0].toUtf8()));
+        if (format != "json") return;
+        CliProcess version;
+        QCOMPARE(version.Run({"--version"}), 0);
+        const QJsonObject json = ParsedJson(cli.out);
+        QCOMPARE(QString::fromUtf8(version.out), json.value("program").toString() + " Version " +
+                                                     json.value("programVersion").toString() + '\n');
     }
 
     void signalDuringTheDiskTests_data() {

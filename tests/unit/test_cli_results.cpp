@@ -97,17 +97,8 @@ private slots:
         QCOMPARE(memory.value("rate").toObject().value("median").toDouble(), 85333.33);
 
         const QJsonObject single = QJsonDocument::fromJson(ResultsJson(runs.mid(0, 1), false)).object();
-        QCOMPARE(single.keys(), QStringList{"runs"});
+        QCOMPARE(single.keys(), (QStringList{"program", "programVersion", "resultsFormat", "runs"}));
         QCOMPARE(QJsonDocument::fromJson(ResultsJson({}, true)).object().value("runs").toArray().size(), 0);
-    }
-
-    void csvHasOneRowPerTestAndRun() {
-        const QStringList lines = ResultsCsv(Series()).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + 6);
-        QCOMPARE(lines[0], QStringLiteral("run,date,test,tenths,seconds,rate,unit"));
-        QCOMPARE(lines[1], QStringLiteral("1,2026-12-17T02:30:00+01:00,memory,1,0.120000000,85333.33,MByte/sec"));
-        QCOMPARE(lines[3], QStringLiteral("2,2026-12-17T02:30:00+01:00,integer,12,1.230000000,32520.33,KInOp/sec"));
-        QCOMPARE(lines[6], QStringLiteral("3,2026-12-17T02:30:00+01:00,memory,2,0.200000000,51200.00,MByte/sec"));
     }
 
     void tableOfOneRunShowsTheTimeTrialBesideThePreciseSeconds() {

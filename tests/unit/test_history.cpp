@@ -1,6 +1,5 @@
 #include "core/TestCatalog.h"
 #include "core/history/ResultsHistory.h"
-#include "core/history/RunExport.h"
 #include "core/history/RunFromStore.h"
 #include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
@@ -27,25 +26,6 @@ RunRecord SampleRun(const QString& pcName, double memorySeconds) {
 }
 
 QByteArray Line(const RunRecord& run) { return RunToLine(run); }
-
-// Runs of two machines as an import would meet them: a stopped run without some tests, texts with
-// commas, quotes and a line break, different offsets.
-QList<RunRecord> TwoMachines() {
-    RunRecord other = SampleRun(QStringLiteral("lab, \"B\"\nrack 2"), 0.031);
-    other.date = QDateTime(QDate(2026, 11, 30), QTime(22, 0, 1), Qt::OffsetFromUTC, -5 * 3600);
-    other.complete = false;
-    other.machine.processor = QStringLiteral("AuthenticFake Other 9000");
-    other.machine.os = QStringLiteral("Linux 6.1 (Debian GNU/Linux 12 (bookworm))");
-    other.machine.freeMB = 123456789012;
-    other.tests.append({QStringLiteral("read"), 4, 0.4321, 231.42, QStringLiteral("MByte/sec")});
-    return {SampleRun(QStringLiteral("desk"), 0.0462), other};
-}
-
-QByteArray AsLines(const QList<RunRecord>& runs) {
-    QByteArray lines;
-    for (const RunRecord& run : runs) lines += RunToLine(run) + '\n';
-    return lines;
-}
 
 }  // namespace
 
@@ -166,60 +146,9 @@ private slots:
         QCOMPARE(run.tests.size(), 1);
         QCOMPARE(run.tests[0].key, QString::fromLatin1(TestCatalog[row].key));
         QCOMPARE(run.tests[0].tenths, time.elapsed);
-        QCOMPARE(run.tests[0].seconds, preciseNs / 1e9);
+        QCOMPARE(run.tests[0].seconds, static_cast<double>(preciseNs) / 1e9);
         QCOMPARE(run.tests[0].rate, rate);
         QCOMPARE(run.tests[0].unit, unit);
-    }
-
-    // What one machine exports, another imports unchanged, machine facts included.
-    void exportImportRoundTrip_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::newRow("json array") << RunsToJsonArray(TwoMachines());
-        QTest::newRow("csv") << RunsToCsv(TwoMachines());
-        QTest::newRow("another machine's results.jsonl") << AsLines(TwoMachines());
-    }
-    void exportImportRoundTrip() {
-        QFETCH(QByteArray, file);
-        const ImportedRuns imported = RunsFromFile(file);
-        QCOMPARE(imported.warnings, QStringList{});
-        QCOMPARE(imported.runs, TwoMachines());
-        FakePlatform fake;
-        AppendRun(fake.history, TwoMachines()[0]);
-        QCOMPARE(AddRuns(fake.history, imported.runs), 1);
-        QCOMPARE(LoadHistory(fake.history).entries[1].run.machine, TwoMachines()[1].machine);
-    }
-
-    void csvHasAColumnPerMemberAndEmptyCellsForTestsNotRun() {
-        const QList<QByteArray> rows = RunsToCsv(TwoMachines()).split('\n');
-        const QList<QByteArray> header = rows[0].trimmed().split(',');
-        QVERIFY(header.contains("machine.processor"));
-        QVERIFY(header.contains("memory.seconds"));
-        QVERIFY(header.contains("read.rate"));
-        QVERIFY(rows[0].endsWith("\r"));
-        const QList<QByteArray> first = rows[1].trimmed().split(',');
-        QCOMPARE(first[header.indexOf("read.seconds")], QByteArray());
-        QCOMPARE(first[header.indexOf("memory.seconds")], QByteArray("0.0462"));
-    }
-
-    void importSkipsWhatIsNotARun_data() {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("warning");
-        const QByteArray good = RunToLine(TwoMachines()[0]);
-        QTest::newRow("json array") << "[" + good + ",{\"format\":7}," + good + "]" << "Entry 2 ";
-        QTest::newRow("jsonl") << good + "\nnot json\n" + good + "\n" << "Line 2 ";
-        QByteArray csv = RunsToCsv({TwoMachines()[0], TwoMachines()[0]});
-        csv.replace("2026-12-17T03:04:05+09:00", "yesterday");
-        csv += RunsToCsv({TwoMachines()[0], TwoMachines()[0]}).split('\n')[1] + "\n";
-        QTest::newRow("csv") << csv << "Row 2 ";
-    }
-    void importSkipsWhatIsNotARun() {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, warning);
-        const ImportedRuns imported = RunsFromFile(file);
-        QVERIFY(!imported.warnings.isEmpty());
-        QVERIFY2(imported.warnings[0].startsWith(warning), qPrintable(imported.warnings.join('|')));
-        QVERIFY(!imported.runs.isEmpty());
-        for (const RunRecord& run : imported.runs) QCOMPARE(run, TwoMachines()[0]);
     }
 
     void machineFactsComeFromTheReportsProbes() {

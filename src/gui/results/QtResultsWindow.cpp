@@ -1,7 +1,9 @@
 #include "gui/results/QtResultsWindow.h"
 
 #include "core/TestCatalog.h"
-#include "core/history/RunExport.h"
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
+#include "core/formats/RunsImport.h"
 #include "gui/results/ComparisonCharts.h"
 
 #include <QComboBox>
@@ -307,7 +309,7 @@ void QtResultsWindow::ExportTo(const QString& path) {
     for (const HistoryEntry& entry : SelectedEntries()) runs << entry.run;
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJsonArray(runs)) < 0 ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 ||
         !file.commit())
         ShowError(QStringLiteral("%1 could not be written:\n%2").arg(path, file.errorString()));
 }

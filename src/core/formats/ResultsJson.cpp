@@ -1,0 +1,47 @@
+#include "core/formats/ResultsJson.h"
+
+#include "core/AboutFacts.h"
+#include "core/history/RunRecordJson.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+const QString FormatMember = QStringLiteral("resultsFormat");
+const QString RunsMember = QStringLiteral("runs");
+
+// The about box's version text without its leading word: "Version 1.20" gives "1.20".
+QString ProgramVersion() { return AboutVersion.section(QLatin1Char(' '), 1); }
+
+}  // namespace
+
+QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more) {
+    QJsonArray array;
+    for (const RunRecord& run : runs) array.append(RunToJson(run));
+    QJsonObject results = more;
+    results.insert(FormatMember, ResultsFormat);
+    results.insert(QStringLiteral("program"), AboutProductName);
+    results.insert(QStringLiteral("programVersion"), ProgramVersion());
+    results.insert(RunsMember, array);
+    return QJsonDocument(results).toJson(QJsonDocument::Indented);
+}
+
+bool IsResultsJson(const QJsonObject& object) { return object.value(RunsMember).isArray(); }
+
+ImportedRuns RunsFromResultsJson(const QJsonObject& object) {
+    const int format = object.value(FormatMember).toInt(ResultsFormat);
+    if (format != ResultsFormat)
+        return {{}, {QStringLiteral("The file's results format %1 is not one this program reads.").arg(format)}};
+    return RunsFromJsonArray(object.value(RunsMember).toArray());
+}
+
+ImportedRuns RunsFromJsonArray(const QJsonArray& array) {
+    ImportedRuns imported;
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (std::optional<RunRecord> run = RunFromJson(array[i].toObject()))
+            imported.runs << *run;
+        else
+            imported.warnings << QStringLiteral("Entry %1 is not a readable run and was skipped.").arg(i + 1);
+    }
+    return imported;
+}

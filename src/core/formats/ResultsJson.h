@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/formats/ImportedRuns.h"
+#include "core/history/RunRecord.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+// The version of the results JSON below; a reader takes only the versions it knows.
+inline constexpr int ResultsFormat = 1;
+
+// Runs as results JSON, indented: an object with "resultsFormat", "program" and "programVersion" (as the
+// about box names them), "runs" (each as the history keeps it) and the members of `more` (the command line's
+// summary of a series).
+QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more = {});
+
+// True when the object is results JSON: it holds "runs". The command line wrote it without the versions
+// before they were added; such an object is read as the first version.
+bool IsResultsJson(const QJsonObject& object);
+
+// The runs of results JSON; none, with a warning, when its format is one this program does not read.
+ImportedRuns RunsFromResultsJson(const QJsonObject& object);
+
+// The runs of a JSON array of the history's objects, as the Results window exported them before.
+ImportedRuns RunsFromJsonArray(const QJsonArray& array);

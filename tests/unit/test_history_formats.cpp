@@ -1,0 +1,297 @@
+#include "cli/CliResults.h"
+#include "core/AboutFacts.h"
+#include "core/formats/CsvText.h"
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
+#include "core/formats/RunsImport.h"
+#include "core/history/ResultsHistory.h"
+#include "core/history/RunRecordJson.h"
+#include "fake/FakePlatform.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimeZone>
+#include <QtTest>
+
+namespace {
+
+TestResult Test(const char* key, Tenths tenths, double seconds, double rate, const char* unit) {
+    return TestResult{QString::fromLatin1(key), tenths, seconds, rate, QString::fromLatin1(unit)};
+}
+
+QDateTime Date(int day, QTime time, int offsetHours) {
+    return QDateTime(QDate(2026, 12, day), time, QTimeZone(offsetHours * 3600));
+}
+
+RunRecord Run(const QDateTime& date, bool complete, QList<TestResult> tests) {
+    RunRecord run;
+    run.date = date;
+    run.complete = complete;
+    run.yourName = QStringLiteral("山田 \"Tester\", x");
+    run.pcName = QStringLiteral("desk");
+    run.machine.processor = QStringLiteral("GenuineFake Fake Processor");
+    run.machine.clockMHz = 2400.25;
+    run.machine.memoryTotalMB = 16001;
+    run.machine.workDrive = QStringLiteral("C:\\");
+    run.machine.fileSystem = QStringLiteral("ext4");
+    run.tests = tests;
+    return run;
+}
+
+// A complete run whose rates need every digit of a double to come back unchanged.
+RunRecord Desk() {
+    return Run(Date(17, QTime(3, 4, 5), 9), true,
+               {Test("integer", 3, 0.3123, 1280737.7, "KInOp/sec"),
+                Test("memory", 0, 0.0462, 10240 / (0.0462 * 10), "MByte/sec")});
+}
+
+// A run stopped during the read test, on another machine, with a comma, quotes and a line break in a name.
+RunRecord Stopped() {
+    RunRecord run = Run(Date(1, QTime(22, 0, 1), -5), false,
+                        {Test("memory", 1, 0.031, 10240 / (0.031 * 10), "MByte/sec"),
+                         Test("write", 27, 2.7104, 37.78, "MByte/sec")});
+    run.pcName = QStringLiteral("lab, \"B\"\nrack 2");
+    run.machine.processor = QStringLiteral("AuthenticFake Other 9000");
+    run.machine.os = QStringLiteral("Linux 6.1 (Debian GNU/Linux 12 (bookworm))");
+    run.machine.freeMB = 123456789012;
+    return run;
+}
+
+// Three runs of memory and read a minute apart; the third was stopped before read.
+QList<RunRecord> Series() {
+    return {Run(Date(17, QTime(2, 30), 1), true,
+                {Test("memory", 1, 0.12, 102.4 / 0.12, "MByte/sec"), Test("read", 4, 0.40, 100 / 0.40, "MByte/sec")}),
+            Run(Date(17, QTime(2, 31), 1), true,
+                {Test("memory", 1, 0.10, 102.4 / 0.10, "MByte/sec"), Test("read", 5, 0.50, 100 / 0.50, "MByte/sec")}),
+            Run(Date(17, QTime(2, 32), 1), false, {Test("memory", 2, 0.20, 102.4 / 0.20, "MByte/sec")})};
+}
+
+RunRecord WithoutTests() {
+    RunRecord run;
+    run.date = QDateTime(QDate(2025, 6, 1), QTime(0, 0), Qt::UTC);
+    return run;
+}
+
+QByteArray AsLines(const QList<RunRecord>& runs) {
+    QByteArray lines;
+    for (const RunRecord& run : runs) lines += RunToLine(run) + '\n';
+    return lines;
+}
+
+QJsonArray AsArray(const QList<RunRecord>& runs) {
+    QJsonArray array;
+    for (const RunRecord& run : runs) array.append(RunToJson(run));
+    return array;
+}
+
+// The runs of the stored CSV file below, as the Results window exported it before the results CSV.
+QList<RunRecord> StoredRuns() {
+    RunRecord a;
+    a.date = QDateTime(QDate(2026, 5, 4), QTime(21, 15, 30), QTimeZone(2 * 3600));
+    a.complete = true;
+    a.yourName = QStringLiteral("Kato, \"K\"");
+    a.pcName = QStringLiteral("desk");
+    a.machine.processor = QStringLiteral("GenuineFake Fake Processor");
+    a.machine.clockMHz = 2400.25;
+    a.machine.processorCount = 4;
+    a.machine.memoryTotalMB = 16001;
+    a.machine.workDrive = QStringLiteral("C:\\");
+    a.machine.freeMB = 123456789012;
+    a.tests = {Test("integer", 3, 0.312345678, 1280737.7123, "KInOp/sec"),
+               Test("memory", 1, 0.0462, 22164.502164502166, "MByte/sec")};
+    RunRecord b = a;
+    b.date = QDateTime(QDate(2026, 5, 5), QTime(8, 0, 1), QTimeZone(-5 * 3600));
+    b.complete = false;
+    b.pcName = QStringLiteral("lab\nrack 2");
+    b.tests = {Test("memory", 2, 0.2, 51200, "MByte/sec"), Test("read", 4, 0.4321, 231.42, "MByte/sec")};
+    return {a, b};
+}
+
+const QByteArray StoredWideCsv =
+    "complete,date,format,integer.rate,integer.seconds,integer.tenths,integer.unit,machine.clockMHz,"
+    "machine.colorDepth,machine.display,machine.fileSystem,machine.freeMB,machine.l1DataKB,machine.l1InstKB,"
+    "machine.l2KB,machine.memoryFreeMB,machine.memoryTotalMB,machine.os,machine.processor,machine.processorCount,"
+    "machine.screenHeight,machine.screenWidth,machine.totalMB,machine.workDrive,machine.workPath,memory.rate,"
+    "memory.seconds,memory.tenths,memory.unit,pcName,yourName,read.rate,read.seconds,read.tenths,read.unit\r\n"
+    "true,2026-05-04T21:15:30+02:00,1,1280737.7123,0.312345678,3,KInOp/sec,2400.25,0,,,123456789012,0,0,0,0,16001,,"
+    "GenuineFake Fake Processor,4,0,0,0,C:\\,,22164.502164502166,0.0462,1,MByte/sec,desk,\"Kato, \"\"K\"\"\",,,,\r\n"
+    "false,2026-05-05T08:00:01-05:00,1,,,,,2400.25,0,,,123456789012,0,0,0,0,16001,,GenuineFake Fake Processor,4,0,0,"
+    "0,C:\\,,51200,0.2,2,MByte/sec,\"lab\nrack 2\",\"Kato, \"\"K\"\"\",231.42,0.4321,4,MByte/sec\r\n";
+
+QJsonObject ParsedObject(const QByteArray& json) {
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(json, &error).object();
+    return error.error == QJsonParseError::NoError ? object : QJsonObject{{"parse error", error.errorString()}};
+}
+
+}  // namespace
+
+class HistoryFormatsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // What the command line prints and the Results window exports imports as the very runs it was made
+    // of, so that the history takes none of them twice.
+    void outputImportsAsTheSameRuns_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<RunRecord>>("runs");
+        struct Case {
+            const char* name;
+            QList<RunRecord> runs;
+            bool repeated;
+        };
+        const Case cases[] = {{"one run", {Desk()}, false},
+                              {"stopped run", {Stopped()}, false},
+                              {"repeated series with its summary", Series(), true},
+                              {"runs of two machines", {Desk(), Stopped()}, false},
+                              {"run without a test", {WithoutTests()}, false},
+                              {"no run", {}, true}};
+        for (const Case& c : cases) {
+            QTest::addRow("command line json, %s", c.name) << ResultsJson(c.runs, c.repeated) << c.runs;
+            QTest::addRow("csv, %s", c.name) << RunsToCsv(c.runs) << c.runs;
+        }
+        QTest::newRow("Results window json") << RunsToJson({Stopped(), Desk()}) << QList<RunRecord>{Stopped(), Desk()};
+    }
+    void outputImportsAsTheSameRuns() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<RunRecord>, runs);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs, runs);
+        FakePlatform fake;
+        for (const RunRecord& run : runs) AppendRun(fake.history, run);
+        QCOMPARE(AddRuns(fake.history, imported.runs), 0);
+    }
+
+    // Files written before the results JSON and CSV, which stored runs may still be kept in.
+    void storedFilesOfBeforeStillImport_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<RunRecord>>("runs");
+        QTest::newRow("exported csv of one row per run") << StoredWideCsv << StoredRuns();
+        QTest::newRow("exported json array") << QJsonDocument(AsArray(StoredRuns())).toJson() << StoredRuns();
+        const QJsonObject summary{{"runs", 2}, {"tests", QJsonArray{}}};
+        QTest::newRow("command line json without versions")
+            << QJsonDocument(QJsonObject{{"runs", AsArray(StoredRuns())}, {"summary", summary}}).toJson() << StoredRuns();
+        QTest::newRow("another machine's results.jsonl") << AsLines(StoredRuns()) << StoredRuns();
+        QTest::newRow("results.jsonl of one run") << AsLines({Stopped()}) << QList<RunRecord>{Stopped()};
+    }
+    void storedFilesOfBeforeStillImport() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<RunRecord>, runs);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs, runs);
+    }
+
+    // What one machine exports, another imports unchanged, machine facts included.
+    void exportImportRoundTrip_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("json") << RunsToJson({Desk(), Stopped()});
+        QTest::newRow("csv") << RunsToCsv({Desk(), Stopped()});
+        QTest::newRow("another machine's results.jsonl") << AsLines({Desk(), Stopped()});
+    }
+    void exportImportRoundTrip() {
+        QFETCH(QByteArray, file);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs, (QList<RunRecord>{Desk(), Stopped()}));
+        FakePlatform fake;
+        AppendRun(fake.history, Desk());
+        QCOMPARE(AddRuns(fake.history, imported.runs), 1);
+        QCOMPARE(LoadHistory(fake.history).entries[1].run.machine, Stopped().machine);
+    }
+
+    void jsonCarriesTheFormatAndProgramVersions_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("command line, one run") << ResultsJson({Desk()}, false) << 1;
+        QTest::newRow("command line, series") << ResultsJson(Series(), true) << 3;
+        QTest::newRow("Results window export") << RunsToJson({Desk(), Stopped()}) << 2;
+    }
+    void jsonCarriesTheFormatAndProgramVersions() {
+        QFETCH(QByteArray, json);
+        QFETCH(int, runs);
+        const QJsonObject object = ParsedObject(json);
+        QCOMPARE(object.value("resultsFormat").toInt(), ResultsFormat);
+        QCOMPARE(object.value("program").toString(), AboutProductName);
+        const QString version = object.value("programVersion").toString();
+        QVERIFY2(!version.isEmpty() && AboutVersion == QStringLiteral("Version ") + version, qPrintable(version));
+        QCOMPARE(object.value("runs").toArray().size(), runs);
+    }
+
+    // One row per test and run; the command line's first columns lead, every member of the run follows.
+    void csvHasARowPerTestAndRunWithTheRunsMembers() {
+        const QList<RunRecord> series = Series();
+        const QByteArray csv = RunsToCsv(series);
+        const QList<QStringList> rows = CsvRows(QString::fromUtf8(csv));
+        QCOMPARE(rows.size(), 1 + 5);
+        const QStringList& header = rows[0];
+        QCOMPARE(header.mid(0, 7), (QStringList{"run", "date", "test", "tenths", "seconds", "rate", "unit"}));
+        for (const char* column : {"complete", "format", "yourName", "pcName", "machine.processor", "machine.freeMB"})
+            QVERIFY2(header.contains(column), column);
+        QCOMPARE(rows[1].mid(0, 5), (QStringList{"1", "2026-12-17T02:30:00+01:00", "memory", "1", "0.12"}));
+        QCOMPARE(rows[1][5].toDouble(), series[0].tests[0].rate);
+        QCOMPARE(rows[1][6], QStringLiteral("MByte/sec"));
+        QCOMPARE(rows[4].mid(0, 5), (QStringList{"2", "2026-12-17T02:31:00+01:00", "read", "5", "0.5"}));
+        QCOMPARE(rows[5].mid(0, 5), (QStringList{"3", "2026-12-17T02:32:00+01:00", "memory", "2", "0.2"}));
+        QCOMPARE(rows[5][header.indexOf("complete")], QStringLiteral("false"));
+        QCOMPARE(rows[5][header.indexOf("machine.processor")], series[2].machine.processor);
+        QCOMPARE(rows[5][header.indexOf("yourName")], series[2].yourName);
+        QVERIFY(csv.contains(",\"山田 \"\"Tester\"\", x\""));
+        QVERIFY(!csv.contains('\r'));
+
+        const QList<QStringList> bare = CsvRows(QString::fromUtf8(RunsToCsv({WithoutTests()})));
+        QCOMPARE(bare.size(), 2);
+        QCOMPARE(bare[1].mid(0, 7), (QStringList{"1", "2025-06-01T00:00:00Z", "", "", "", "", ""}));
+        QCOMPARE(CsvRows(QString::fromUtf8(RunsToCsv({}))), QList<QStringList>{header});
+    }
+
+    void importSkipsWhatIsNotARun_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<RunRecord>("good");
+        const QByteArray good = RunToLine(Desk());
+        QTest::newRow("json array") << "[" + good + ",{\"format\":7}," + good + "]" << "Entry 2 " << Desk();
+        QTest::newRow("results json") << "{\"resultsFormat\":1,\"runs\":[" + good + ",[]]}" << "Entry 2 " << Desk();
+        QTest::newRow("jsonl") << good + "\nnot json\n" + good + "\n" << "Line 2 " << Desk();
+        QByteArray csv = RunsToCsv({Desk(), Desk()});  // rows 2-3 and 4-5, then a good run
+        csv.replace("2026-12-17T03:04:05+09:00", "yesterday");
+        const QByteArray one = RunsToCsv({Desk()});
+        csv += one.mid(one.indexOf('\n') + 1);
+        QTest::newRow("csv") << csv << "Row 2 " << Desk();
+        QByteArray wide = StoredWideCsv;
+        wide.replace("2026-05-04T21:15:30+02:00", "yesterday");
+        QTest::newRow("csv of one row per run") << wide << "Row 2 " << StoredRuns()[1];
+    }
+    void importSkipsWhatIsNotARun() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
+        QFETCH(RunRecord, good);
+        const ImportedRuns imported = RunsFromFile(file);
+        QVERIFY(!imported.warnings.isEmpty());
+        QVERIFY2(imported.warnings[0].startsWith(warning), qPrintable(imported.warnings.join('|')));
+        QVERIFY(!imported.runs.isEmpty());
+        for (const RunRecord& run : imported.runs) QCOMPARE(run, good);
+    }
+
+    // A file this program cannot read at all gives no run and says why.
+    void unreadableFileGivesOneWarning_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("warning");
+        QJsonObject later = ParsedObject(RunsToJson({Desk()}));
+        later["resultsFormat"] = ResultsFormat + 1;
+        QTest::newRow("results json of a later format")
+            << QJsonDocument(later).toJson() << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
+        QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[') << QStringLiteral("The file is not a JSON array");
+    }
+    void unreadableFileGivesOneWarning() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.runs.size(), 0);
+        QCOMPARE(imported.warnings.size(), 1);
+        QVERIFY2(imported.warnings[0].startsWith(warning), qPrintable(imported.warnings[0]));
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryFormatsTest)
+#include "test_history_formats.moc"
