@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(time.StartTick, Tenths(10'000));
         QCOMPARE(time.Elapsed, elapsed);
         QCOMPARE(time.EndTick - time.StartTick, elapsed);
-        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
+        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
         // the label is set before the last processing; the float test repaints in between
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
         if (load == Load::Integer)
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(store.CalcTime.Elapsed, calcElapsed);
         QCOMPARE(store.TrigTime.Elapsed, trigElapsed);
         QCOMPARE(store.TotalTime, calcElapsed + trigElapsed);
-        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1); };
+        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1); };
         QCOMPARE(run.fake.controls.State(Control::KCalc).text, shown(calcElapsed));
         QCOMPARE(run.fake.controls.State(Control::KTrig).text, shown(trigElapsed));
         QCOMPARE(run.fake.log.Matching("box "),

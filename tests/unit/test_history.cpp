@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(run.tests.size(), 1);
         QCOMPARE(run.tests[0].key, QString::fromLatin1(TestWorks[row].key));
         QCOMPARE(run.tests[0].tenths, time.Elapsed);
-        QCOMPARE(run.tests[0].seconds, preciseNs / 1e9);
+        QCOMPARE(run.tests[0].seconds, static_cast<double>(preciseNs) / 1e9);
         QCOMPARE(run.tests[0].rate, rate);
         QCOMPARE(run.tests[0].unit, unit);
     }

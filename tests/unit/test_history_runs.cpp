@@ -65,8 +65,8 @@ private slots:
             const TTestTime& record = bench.form.Store().*row.record;
             const TestResult& test = run.tests[i];
             QCOMPARE(SecondsText(test.tenths), bench.fake.controls.State(row.result).text);
-            QCOMPARE(test.seconds, record.PreciseNs / 1e9);
-            QVERIFY2(std::abs(test.seconds - test.tenths / 10.0) < 0.1,
+            QCOMPARE(test.seconds, static_cast<double>(record.PreciseNs) / 1e9);
+            QVERIFY2(std::abs(test.seconds - static_cast<double>(test.tenths) / 10.0) < 0.1,
                      qPrintable(QStringLiteral("%1: %2 s against %3 tenths").arg(test.key).arg(test.seconds).arg(test.tenths)));
         }
         QVERIFY(run.tests[1].seconds > 0);  // the write test took fake time

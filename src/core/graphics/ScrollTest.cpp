@@ -4,26 +4,23 @@
 #include "core/graphics/ScrollLines.h"
 
 void GraphicsTests::ScrollTest() {
-    const WindowSize saved = stage_.SaveWindowSize();
-    try {
-        stage_.ApplyGeometry();
-        const int clientHeight = p_.stage.ClientHeight();
-        p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
-        stage_.EnterStage();
-        p_.controls.SetEnabled(Control::Memo, true);
-        p_.controls.SetVisible(Control::Memo, true);
-        p_.memo.SetAlign(MemoAlign::Client);
-        p_.memo.Clear();
-        p_.memo.Refresh();
-        p_.frame.ProcessMessages();
-        StartTiming(store_.ScrollTime, p_.clock);
-        FillScrollBox();
-        EndTimingOnDisplay(store_.ScrollTime);
-    } catch (...) {
-        LeaveScrollStage(saved);
-        throw;
-    }
-    LeaveScrollStage(saved);
+    OnStage(
+        [this] {
+            stage_.ApplyGeometry();
+            const int clientHeight = p_.stage.ClientHeight();
+            p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+            stage_.EnterStage();
+            p_.controls.SetEnabled(Control::Memo, true);
+            p_.controls.SetVisible(Control::Memo, true);
+            p_.memo.SetAlign(MemoAlign::Client);
+            p_.memo.Clear();
+            p_.memo.Refresh();
+            p_.frame.ProcessMessages();
+            StartTiming(store_.ScrollTime, p_.clock);
+            FillScrollBox();
+            EndTimingOnDisplay(store_.ScrollTime);
+        },
+        &GraphicsTests::LeaveScrollStage);
     ShowResult(Control::KScroll, store_.ScrollTime);
 }
 

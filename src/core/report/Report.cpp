@@ -6,7 +6,6 @@
 #include "core/SecondsText.h"
 #include "core/TestWork.h"
 #include "core/report/ClockRate.h"
-#include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
 #include "core/report/ReportText.h"
 #include "core/settings/StoredSettings.h"
@@ -61,25 +60,14 @@ void Report::WriteBlockAndClose() {
     p_.reportFile.Close();
 }
 
-void Report::BuildOSText() {
-    const OsDescription os = ::BuildOSText(p_.system.OsVersion());
-    OSName = os.OSName;
-    OSBuild = os.OSBuild;
-    OSText = os.OSText;
-}
-
-void Report::ProbeDisplayAndProcessors() {
-    ::ProbeDisplayAndProcessors(p_.system.OsVersion(), p_.system, p_.registry, DisplayAdapterName,
-                                store_.ProcessorCount);
-}
-
 void Report::WriteBlock() {
     const QLocale locale;
     ReadStoredSettings(p_.settings, store_);
     const QString hddInfo = HddInfoText();
     const std::int64_t benchNo = BenchNo(store_.TotalTime);
-    BuildOSText();
-    ProbeDisplayAndProcessors();
+    const QString osText = BuildOSText(p_.system.OsVersion());
+    const QString displayAdapterName = p_.system.DisplayDevice();
+    store_.ProcessorCount = p_.system.OnlineProcessorCount();
 
     const ProcessorSignature cpu = p_.processor.Signature();
     Row(QStringLiteral("<> TAVORN Lite Time Trial Result <>"));
@@ -87,7 +75,7 @@ void Report::WriteBlock() {
     Row(QStringLiteral("   Your Name     : ") + store_.YourName);
     Row(QStringLiteral("   PC-Name       : ") + store_.PCName);
     Row(QStringLiteral("   Bench No      : ") + QString::number(benchNo));
-    Row(QStringLiteral("   USE OS        : ") + OSText);
+    Row(QStringLiteral("   USE OS        : ") + osText);
     Row(QStringLiteral("   CPU           : %1 %2 %3MHz")
             .arg(cpu.VendorName, cpu.CPUName, FixedText(MeasureClockOneSecond(p_.processor), 4, 2, locale)));
     if (cpu.L1CacheSupport)
@@ -109,7 +97,7 @@ void Report::WriteBlock() {
             .arg(MemoryMB(memory.FreePhys))
             .arg(MemoryMB(memory.TotalPhys)));
     const ScreenFacts screen = p_.system.Screen();
-    Row(QStringLiteral("   Display Dev   : ") + DisplayAdapterName +
+    Row(QStringLiteral("   Display Dev   : ") + displayAdapterName +
         QStringLiteral("(%1x%2 %3BitColor)").arg(screen.Width).arg(screen.Height).arg(screen.Depth));
     WriteTestRows();
     Row(QStringLiteral("   Sum Total     : ") + SecondsText(store_.TotalTime));
