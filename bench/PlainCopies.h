@@ -1,8 +1,8 @@
 #pragma once
 
+#include "WallSeconds.h"
 #include "core/memdisk/TimedTransfers.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,14 +20,6 @@ using CopyBuffer = std::unique_ptr<std::uint8_t, AlignedRelease>;
 
 inline CopyBuffer NewCopyBuffer() {
     return CopyBuffer(static_cast<std::uint8_t*>(::operator new(MemoryCapacity, std::align_val_t{64})));
-}
-
-// Wall-clock seconds of the work.
-template <typename Work>
-double WallSecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The same copies with memcpy: the second buffer, of the stream's capacity, is taken inside the timed part

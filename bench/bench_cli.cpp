@@ -6,6 +6,7 @@
 //   (directory: the home directory by default; N at least 7, 7 by default)
 
 #include "PlainCopies.h"
+#include "core/Median.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,12 +72,6 @@ void ReferenceRound(const QString& directory, Figures& figures) {
     figures.rates["fio HDD Read"].push_back(
         FioRate(file, {"--rw=read", "--direct=0", "--invalidate=1", "--fadvise_hint=sequential"}, "read"));
     QFile::remove(file);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool Compare(const Figures& figures, const char* test, const char* reference) {

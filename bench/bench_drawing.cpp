@@ -8,6 +8,8 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_drawing [rounds]
 
 #include "BenchArguments.h"
+#include "WallSeconds.h"
+#include "core/Median.h"
 #include "core/Random.h"
 #include "core/graphics/ScrollLines.h"
 #include "gui/DisplayRoundTrip.h"
@@ -20,7 +22,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -228,11 +229,10 @@ void ScrollLean(QPlainTextEdit& edit, int size) {
 }
 
 double SecondsOf(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    WaitForDisplayServer();
-    return timer.nsecsElapsed() / 1e9;
+    return WallSecondsOf([&] {
+        work();
+        WaitForDisplayServer();
+    });
 }
 
 void ShowExposed(QWidget& widget) {
@@ -260,11 +260,7 @@ struct Totals {
         lean += leanSeconds;
         ratios.push_back(leanSeconds / programSeconds);
     }
-    double MedianRatio() const {
-        std::vector<double> sorted = ratios;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
+    double MedianRatio() const { return Median(ratios); }
 };
 
 // Both in turn, the one going first changing with the turn's number; returns {program, lean} seconds.
@@ -394,9 +390,9 @@ int main(int argc, char** argv) {
         leanEdit.clear();
         Settle();
         for (int size : ScrollLines::PhaseSizes) {
-            const auto [program, lean] = InTurn(
+            const auto [programSeconds, leanSeconds] = InTurn(
                 scroll.ratios.size(), [&] { ScrollWithMemoBox(memo, size); }, [&] { ScrollLean(leanEdit, size); });
-            scroll.Add(program, lean);
+            scroll.Add(programSeconds, leanSeconds);
         }
     }
     if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s", ScrollGoal)) missed << "Scroll";

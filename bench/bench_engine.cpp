@@ -7,6 +7,7 @@
 
 #include "BenchArguments.h"
 #include "PlainCopies.h"
+#include "core/Median.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
@@ -21,7 +22,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,21 +38,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The processor time this thread spent on the work, in its own code and in the kernel's for it: time
 // in which other programs ran instead is left out, while the work itself is counted whole.
 double CpuSecondsOf(const std::function<void()>& work) {
     const auto now = [] {
         timespec time{};
         ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return time.tv_sec + time.tv_nsec / 1e9;
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
     };
     const double start = now();
     work();
@@ -60,11 +52,6 @@ double CpuSecondsOf(const std::function<void()>& work) {
 }
 
 double Best(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void Row(const char* name, double seconds, double units, const char* unit) {
     std::printf("  %-38s %10.6f s  %12.2f %s\n", name, seconds, units / seconds, unit);
@@ -311,7 +298,7 @@ void Evict(const QString& path) {
 }
 
 double ProgramWrite(WorkFileSystem& files, const QString& path, const PatternBlock& block) {
-    return SecondsOf([&] {
+    return WallSecondsOf([&] {
         DiskFile file = DiskFile::Unbuffered(files, {path, path});
         WriteTestBlocks(file, block);
         file.Close();
@@ -319,7 +306,7 @@ double ProgramWrite(WorkFileSystem& files, const QString& path, const PatternBlo
 }
 
 double ProgramRead(WorkFileSystem& files, const QString& path, AlignedBlock& buffer) {
-    return SecondsOf([&] {
+    return WallSecondsOf([&] {
         DiskFile file = DiskFile::WriteThrough(files, {path, path});
         ReadTestBlocks(file, buffer);
         file.Close();
@@ -327,7 +314,7 @@ double ProgramRead(WorkFileSystem& files, const QString& path, AlignedBlock& buf
 }
 
 double PosixWrite(const QString& path, const PatternBlock& block) {
-    return SecondsOf([&] {
+    return WallSecondsOf([&] {
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_DIRECT, 0644);
         for (int i = 0; i < TestFileBlocks; ++i)
             if (::write(fd, block.Data(), PatternBlock::Size) != static_cast<ssize_t>(PatternBlock::Size)) std::abort();
@@ -336,7 +323,7 @@ double PosixWrite(const QString& path, const PatternBlock& block) {
 }
 
 double PosixRead(const QString& path, AlignedBlock& buffer) {
-    return SecondsOf([&] {
+    return WallSecondsOf([&] {
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
         for (int i = 0; i < TestFileBlocks; ++i)
             if (::read(fd, buffer.Data(), AlignedBlock::Size) != static_cast<ssize_t>(AlignedBlock::Size)) std::abort();

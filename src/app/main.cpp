@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QtResultsWindow results(history, &window);
     Platform platform{window,          window,         boxes,          clock,         threads,
                       backend.cpu,     settings,       drives,         desktop,       files,
-                      backend.processor, backend.system, backend.registry, backend.reportFile,
+                      backend.processor, backend.system, backend.reportFile,
                       backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
                       backend.memo,    history,        results};
 

@@ -11,7 +11,6 @@
 #include "linux/LinuxReportFile.h"
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
-#include "linux/NoMachineRegistry.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
 // facts, the report file, the dialogs and the drawing stage with its surfaces.
@@ -19,7 +18,7 @@ struct WindowBackend {
     WindowBackend(QtMainWindow& window, Clock& clock)
         : cpu(processor, clock),
           settingsDialog(&window),
-          about(&window),
+          about(&window, system),
           stage(window),
           canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface))),
           memo(window) {}
@@ -27,7 +26,6 @@ struct WindowBackend {
     LinuxProcessorFacts processor;
     LinuxCpuFacts cpu;
     LinuxSystemFacts system;  // built after the window: it takes the screen and memory of this moment
-    NoMachineRegistry registry;
     LinuxReportFile reportFile;
     QtSettingsDialog settingsDialog;
     QtAboutBox about;

@@ -85,7 +85,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     NoResultsWindow results;
     Platform platform{controls,        frame,          boxes,          clock,         threads,
                       backend.cpu,     settings,       drives,         desktop,       files,
-                      backend.processor, backend.system, backend.registry, backend.reportFile,
+                      backend.processor, backend.system, backend.reportFile,
                       backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
                       backend.memo,    history,        results};
 

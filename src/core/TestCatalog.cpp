@@ -13,6 +13,6 @@ const TestEntry* TestOfControl(Control control) {
 
 double RateOf(const TestEntry& test, double seconds) {
     if (seconds <= 0) return 0;
-    const double unitsPerSecond = test.rateTime == RateTime::Tenths ? 10 : 1;
+    const double unitsPerSecond = test.rateTime == RateTime::InTenths ? 10 : 1;
     return test.work / (seconds * unitsPerSecond) / test.divisor;
 }

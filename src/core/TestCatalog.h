@@ -11,7 +11,7 @@
 enum class TestId { Integer, Float, Quadrangle, Circle, Triangle, Text, Scroll, Memory, DiskWrite, DiskRead };
 
 // What the report divides a test's work by: its time in tenths, or in seconds.
-enum class RateTime { Tenths, Seconds };
+enum class RateTime { InTenths, InSeconds };
 
 // Everything the program knows of a test besides its routine.
 struct TestEntry {
@@ -43,26 +43,26 @@ inline constexpr const char* Drawing = "Drawing ability measure.";
 
 inline constexpr std::array<TestEntry, 10> TestCatalog{{
     {TestId::Integer, "integer", "Integer", "整数演算", "CPU Integer operation is being measured.",
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::Tenths},
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths},
     {TestId::Float, "float", "Float", "浮動小数演算", "CPU Floating decimal operation is being measured.",
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::Tenths},
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths},
     {TestId::Quadrangle, "quadrangle", "Quadrangle", "四角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs,
-     true, false, false, 500000, 1, "Draws/sec", RateTime::Tenths},
+     true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
     {TestId::Circle, "circle", "Circle", "円形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::Tenths},
+     false, 500000, 1, "Draws/sec", RateTime::InTenths},
     {TestId::Triangle, "triangle", "Triangle", "三角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
-     false, false, 500000, 1, "Draws/sec", RateTime::Tenths},
+     false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
     {TestId::Text, "text", "Text", "テキスト描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::Tenths},
+     false, 500000, 1, "Draws/sec", RateTime::InTenths},
     {TestId::Scroll, "scroll", "Scroll", "スクロール", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 25000, 1, "Lines/sec", RateTime::Tenths},
+     false, 25000, 1, "Lines/sec", RateTime::InTenths},
     // Memory pauses inside its routine, after it has taken its buffers.
     {TestId::Memory, "memory", "Memory", "メモリー転送", "Memory transfer ability measuring.", 0, false, true, false,
-     10240, 1, "MByte/sec", RateTime::Tenths},
+     10240, 1, "MByte/sec", RateTime::InTenths},
     {TestId::DiskWrite, "write", "HDD Write", "ディスク書込み", "HDD Writing ability measure.", 0, false, true, true,
-     100, 1, "MByte/sec", RateTime::Seconds},
+     100, 1, "MByte/sec", RateTime::InSeconds},
     {TestId::DiskRead, "read", "HDD Read", "ディスク読込み", "HDD Reading ability measure.", 0, false, true, true, 100,
-     1, "MByte/sec", RateTime::Seconds},
+     1, "MByte/sec", RateTime::InSeconds},
 }};
 
 inline constexpr std::size_t TestCount = TestCatalog.size();

@@ -20,12 +20,12 @@ public:
         connect(this, &QLineEdit::textEdited, this, [this] { FitLimit(); });
     }
     void ShowText(const QString& text) {
-        setMaxLength(std::max<int>(TypedLength, text.size()));
+        setMaxLength(std::max(TypedLength, static_cast<int>(text.size())));
         setText(text);
     }
 
 private:
-    void FitLimit() { setMaxLength(std::max<int>(TypedLength, text().size())); }
+    void FitLimit() { setMaxLength(std::max(TypedLength, static_cast<int>(text().size()))); }
 
 signals:
     void exited(Qt::FocusReason reason);

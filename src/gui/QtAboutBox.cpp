@@ -3,7 +3,6 @@
 #include "gui/ProgramIcon.h"
 #include "gui/ShadowTitle.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,17 +48,7 @@ QString OperatingSystemLine(const QString& kernelRelease, const QString& distrib
     return distribution.isEmpty() ? version + QLatin1Char(')') : version + QStringLiteral(": %1)").arg(distribution);
 }
 
-qint64 PhysicalMemoryKilobytes() {
-    QFile meminfo(QStringLiteral("/proc/meminfo"));
-    // files under /proc report no size, so they are read whole rather than line by line up to atEnd()
-    if (!meminfo.open(QIODevice::ReadOnly)) return 0;
-    const QRegularExpression total(QStringLiteral("^MemTotal:\\s+(\\d+)\\s*kB"),
-                                   QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = total.match(QString::fromLatin1(meminfo.readAll()));
-    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
-}
-
-QtAboutBox::QtAboutBox(QWidget* owner) : QDialog(owner) {
+QtAboutBox::QtAboutBox(QWidget* owner, const SystemFacts& system) : QDialog(owner), facts_(system) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
@@ -127,6 +116,6 @@ void QtAboutBox::Execute(const QString& productName, const QString& version, con
     version_->setText(version);
     comment_->setText(comment);
     system_->setText(OperatingSystemLine(QSysInfo::kernelVersion(), QSysInfo::prettyProductName()));
-    memory_->setText(QStringLiteral("Memory Available to Windows: %L1 KB").arg(PhysicalMemoryKilobytes()));
+    memory_->setText(QStringLiteral("Memory Available to Windows: %L1 KB").arg(facts_.Memory().TotalPhys / 1024));
     exec();
 }

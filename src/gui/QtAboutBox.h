@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ports/machine/SystemFacts.h"
 #include "ports/ui/AboutBox.h"
 
 #include <QDialog>
@@ -11,10 +12,11 @@ class ShadowTitle;
 // system, the memory, the maker's details and OK.
 class QtAboutBox : public QDialog, public AboutBox {
 public:
-    explicit QtAboutBox(QWidget* owner);
+    QtAboutBox(QWidget* owner, const SystemFacts& system);
     void Execute(const QString& productName, const QString& version, const QString& comment) override;
 
 private:
+    const SystemFacts& facts_;
     ShadowTitle* product_;
     QLabel* version_;
     QLabel* comment_;
@@ -24,5 +26,3 @@ private:
 
 // "Linux 6.1 (Build 0: Debian GNU/Linux 12 (bookworm))" from a kernel release and a distribution name.
 QString OperatingSystemLine(const QString& kernelRelease, const QString& distribution);
-// MemTotal of /proc/meminfo in kilobytes; 0 when it cannot be read.
-qint64 PhysicalMemoryKilobytes();

@@ -1,6 +1,7 @@
 #include "linux/InterruptSignals.h"
 
 #include "linux/LiveWorkFiles.h"
+#include "linux/TerminationSignals.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -22,15 +23,7 @@ void Note(int signal) {
 
 namespace InterruptSignals {
 
-void Install() {
-    struct sigaction action {};
-    action.sa_handler = Note;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, signal);
-    // Restarted calls keep a file transfer from failing with EINTR.
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
+void Install() { InstallTerminationHandler(Note); }
 
 int Received() { return received; }
 

@@ -1,12 +1,13 @@
 #include "linux/LinuxProcessorFacts.h"
 
+#include "linux/MonotonicClock.h"
+
 #include <libcpuid.h>
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <ctime>
 #include <x86intrin.h>
 
 namespace {
@@ -87,8 +88,4 @@ LinuxProcessorFacts::LinuxProcessorFacts() {
 
 std::uint64_t LinuxProcessorFacts::ReadTimeStampCounter() { return __rdtsc(); }
 
-std::int64_t LinuxProcessorFacts::MonotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
+std::int64_t LinuxProcessorFacts::MonotonicNs() { return MonotonicNowNs(); }

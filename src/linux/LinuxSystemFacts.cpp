@@ -29,7 +29,6 @@ ScreenFacts PrimaryScreen() {
 OsVersionInfo LinuxVersionRecord(const QString& kernelRelease, const QString& distribution) {
     static const QRegularExpression numbers(QStringLiteral("^(\\d+)\\.(\\d+)(?:\\.(\\d+))?"));
     OsVersionInfo version;
-    version.PlatformId = PlatformIdLinux;
     version.CSDVersion = distribution;
     const QRegularExpressionMatch match = numbers.match(kernelRelease);
     if (!match.hasMatch()) return version;

@@ -1,6 +1,7 @@
 #include "linux/SignalCleanup.h"
 
 #include "linux/LiveWorkFiles.h"
+#include "linux/TerminationSignals.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -16,10 +17,6 @@ void RemoveWorkFilesAndEnd(int signal) {
 
 }  // namespace
 
-void InstallSignalCleanup() {
-    struct sigaction action {};
-    action.sa_handler = RemoveWorkFilesAndEnd;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&action.sa_mask, signal);
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
-}
+// Restarting interrupted calls makes no difference here: the handler ends the program, or leaves the signal
+// pending with its default action, which ends it before any call resumes.
+void InstallSignalCleanup() { InstallTerminationHandler(RemoveWorkFilesAndEnd); }

@@ -1,23 +1,16 @@
 #include "linux/XDisplayChoice.h"
 
-#include <xcb/xcb.h>
+#include "linux/DisplayConnection.h"
 
 namespace {
 
 const char* const PlatformVariable = "QT_QPA_PLATFORM";
 
-bool XDisplayAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
-
 }  // namespace
 
 DisplayPlatform RequestX11Platform() {
     if (qEnvironmentVariableIsSet(PlatformVariable)) return DisplayPlatform::UserChoice;
-    if (!XDisplayAnswers()) return DisplayPlatform::NoXDisplay;
+    if (!DisplayReachable()) return DisplayPlatform::NoXDisplay;
     qputenv(PlatformVariable, "xcb");
     return DisplayPlatform::X11;
 }

@@ -11,7 +11,6 @@
 #include "ports/files/WorkFileSystem.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/CpuFacts.h"
-#include "ports/machine/MachineRegistry.h"
 #include "ports/machine/ProcessorFacts.h"
 #include "ports/machine/SystemFacts.h"
 #include "ports/machine/UserFacts.h"
@@ -37,7 +36,6 @@ struct Platform {
     WorkFileSystem& files;
     ProcessorFacts& processor;
     SystemFacts& system;
-    MachineRegistry& registry;
     ReportFile& reportFile;
     SettingsDialogView& settingsDialog;
     AboutBox& about;

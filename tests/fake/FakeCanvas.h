@@ -13,8 +13,8 @@ public:
     enum class Kind { Pen, Brush, Rectangle, Ellipse, Polygon, FontSize, FontColor, Text };
     struct Call {
         Kind kind;
-        int values[6];  // colour or size in values[0]; coordinates in order x1, y1, x2, y2 (x0, y0 ... y2)
-        QString text;
+        int values[6]{};  // colour or size in values[0]; coordinates in order x1, y1, x2, y2 (x0, y0 ... y2)
+        QString text{};
     };
 
     explicit FakeCanvas(EventLog& log) : log_(log) {}

@@ -13,7 +13,6 @@
 #include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
-#include "fake/FakeRegistry.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeResultsWindow.h"
 #include "fake/FakeSettings.h"
@@ -40,7 +39,6 @@ struct FakePlatform {
     FakeWorkFileSystem files{log, clock};
     FakeProcessor processor;
     FakeSystem system;
-    FakeRegistry registry;
     FakeReportFile reportFile{log};
     FakeStage stage{log};
     FakeCanvas canvas{log};
@@ -51,6 +49,6 @@ struct FakePlatform {
     FakeHistoryFile history{log};
     FakeResultsWindow results{log};
     Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, registry, reportFile, settingsDialog, about, user, stage, canvas, memo,
+                      processor, system, reportFile, settingsDialog, about, user, stage, canvas, memo,
                       history, results};
 };

@@ -6,7 +6,6 @@
 class FakeSystem : public SystemFacts {
 public:
     FakeSystem() {
-        version.PlatformId = PlatformIdLinux;
         version.MajorVersion = 6;
         version.MinorVersion = 1;
         version.BuildNumber = 0;

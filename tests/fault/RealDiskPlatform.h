@@ -20,7 +20,7 @@ struct RealDiskPlatform {
     explicit RealDiskPlatform(const QString& directory, WorkFileSystem* files = nullptr)
         : platform{fake.controls,      fake.frame,   fake.boxes,     fake.clock,    fake.threads,
                    fake.cpu,           fake.settings, drives,        fake.desktop,  files ? *files : posixFiles,
-                   fake.processor,     fake.system,  fake.registry,  reportFile,    fake.settingsDialog,
+                   fake.processor,     fake.system,  reportFile,    fake.settingsDialog,
                    fake.about,         fake.user,    fake.stage,     fake.canvas,   fake.memo,
                    fake.history,       fake.results} {
         fake.settings.values[QStringLiteral("Drives/C")] = directory;

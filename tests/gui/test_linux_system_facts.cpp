@@ -25,7 +25,6 @@ private slots:
         QFETCH(uint, minor);
         QFETCH(uint, build);
         const OsVersionInfo version = LinuxVersionRecord(release, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
-        QCOMPARE(version.PlatformId, PlatformIdLinux);
         QCOMPARE(version.MajorVersion, major);
         QCOMPARE(version.MinorVersion, minor);
         QCOMPARE(version.BuildNumber, build);
@@ -85,7 +84,7 @@ private slots:
 
     void factsOfThisMachine() {
         const LinuxSystemFacts facts;
-        QCOMPARE(facts.OsVersion().PlatformId, PlatformIdLinux);
+        QVERIFY(facts.OsVersion().MajorVersion > 0);
         QVERIFY(facts.Memory().TotalPhys > facts.Memory().FreePhys);
         QVERIFY(facts.Memory().FreePhys > 0);
         const QScreen* screen = QGuiApplication::primaryScreen();

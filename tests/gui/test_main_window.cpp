@@ -21,7 +21,7 @@ struct LiveWindow {
     QtMainWindow window;
     QtMessageBoxes boxes{&window};
     Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                      fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
+                      fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
                       fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
                       fake.history, fake.results};
     RecordingSuite suite{fake.log};

@@ -114,7 +114,8 @@ private slots:
     }
 
     void aboutBoxShowsEveryTextWhole() {
-        QtAboutBox about(nullptr);
+        FakeSystem system;
+        QtAboutBox about(nullptr, system);
         QStringList cut{QStringLiteral("not shown")};
         QTimer::singleShot(0, &about, [&] {
             if (QTest::qWaitForWindowExposed(&about)) cut = CutTexts(&about);
@@ -153,7 +154,7 @@ private slots:
         QtMainWindow window;
         QtStageWindow stage{window};
         Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                          fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
+                          fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
                           fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo, fake.history,
                           fake.results};
         window.show();

@@ -33,7 +33,7 @@ struct LiveDialog {
     QtMessageBoxes boxes{nullptr};
     QtSettingsDialog dialog{nullptr};
     Platform platform{fake.controls, fake.frame, boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system, fake.registry,
+                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
                       fake.reportFile, dialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
                       fake.history, fake.results};
     std::unique_ptr<TForm2> form;
@@ -358,7 +358,9 @@ private slots:
     }
 
     void aboutBoxShowsEverythingAndClosesWithOK() {
-        QtAboutBox about(nullptr);
+        FakeSystem system;
+        system.memory.TotalPhys = std::int64_t(3) << 30;
+        QtAboutBox about(nullptr, system);
         QStringList seen;
         QTimer::singleShot(0, &about, [&about, &seen] {
             QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -379,8 +381,7 @@ private slots:
         QCOMPARE(seen.mid(0, 4), (QStringList{"TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報", "TAVORN Lite", "Version 1.20",
                                               "Time Trial Bench Mark"}));
         QVERIFY(seen[4].startsWith(QStringLiteral("Linux ")));
-        QVERIFY(QRegularExpression(QStringLiteral("^Memory Available to Windows: [0-9,.\\s]+ KB$")).match(seen[5]).hasMatch());
-        QVERIFY(PhysicalMemoryKilobytes() > 0);
+        QCOMPARE(seen[5], QStringLiteral("Memory Available to Windows: %L1 KB").arg(3 * 1024 * 1024));
         for (const QString& maker : seen.mid(6)) QVERIFY(!maker.isEmpty());
     }
 };

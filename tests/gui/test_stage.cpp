@@ -129,7 +129,7 @@ struct LiveStage {
     ProbeMemo memoProbe{memo};
     MonotonicClock clock;
     Platform platform{window, window, fake.boxes, clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                      fake.desktop, fake.files, fake.processor, fake.system, fake.registry, fake.reportFile,
+                      fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
                       fake.settingsDialog, fake.about, fake.user, stage, canvasProbe, memoProbe,
                       fake.history, fake.results};
     ResultStore store;

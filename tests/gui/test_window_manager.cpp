@@ -26,7 +26,7 @@ namespace {
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }
@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(WindowManagerTitle(dialog), QStringLiteral("A setup of an environment"));
         dialog.hide();
 
-        QtAboutBox about(&window);
+        FakeSystem system;
+        QtAboutBox about(&window, system);
         QString aboutTitle;
         QTimer::singleShot(0, &about, [&about, &aboutTitle] {
             QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -146,7 +147,7 @@ private slots:
         QtMainWindow window;
         QtStageWindow stage(window);
         Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                          fake.drives, fake.desktop, fake.files, fake.processor, fake.system, fake.registry,
+                          fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
                           fake.reportFile, fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo,
                           fake.history, fake.results};
         window.CentreOnScreen();

@@ -46,7 +46,7 @@ struct CliBench {
     ProgressControls controls;
     Platform platform{controls,        fake.frame,    fake.boxes,    fake.clock,   fake.threads,
                       fake.cpu,        fake.settings, fake.drives,   fake.desktop, fake.files,
-                      fake.processor,  fake.system,   fake.registry, fake.reportFile,
+                      fake.processor,  fake.system,   fake.reportFile,
                       fake.settingsDialog, fake.about, fake.user,    fake.stage,   fake.canvas,
                       fake.memo, fake.history, fake.results};
     RecordingSuite suite{fake.log};

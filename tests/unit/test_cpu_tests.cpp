@@ -89,7 +89,7 @@ struct PassTimes {
 };
 
 // A run of the Integer and Float rows through the run sequence and the real CPU routines, whose passes
-// only spend fake time, each under its own name ("TCalc 3" is the integer worker's third pass).
+// only spend fake time, each under its own name ("IntegerWorker 3" is the integer worker's third pass).
 // Every message processing takes a millisecond.
 struct CpuRun {
     FakePlatform fake;
@@ -114,10 +114,10 @@ struct CpuRun {
             };
         };
         return {.roundsPerPass = ShortPass,
-                .integerWorker = spending("TCalc", ms.integerWorker),
-                .integerUi = spending("CalcTest", ms.integerUi),
-                .floatWorker = spending("TRoot", ms.floatWorker),
-                .floatUi = spending("TrigTest", ms.floatUi)};
+                .integerWorker = spending("IntegerWorker", ms.integerWorker),
+                .integerUi = spending("IntegerUi", ms.integerUi),
+                .floatWorker = spending("FloatWorker", ms.floatWorker),
+                .floatUi = spending("FloatUi", ms.floatUi)};
     }
 };
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(time.startTick, Tenths(10'000));
         QCOMPARE(time.elapsed, elapsed);
         QCOMPARE(time.endTick - time.startTick, elapsed);
-        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
+        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
         // the label is set before the last processing; the float test repaints in between
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
         if (load == Load::Integer)
@@ -236,14 +236,14 @@ private slots:
         CpuRun run(ms);
         run.form.BAllClick();
         const ResultStore& store = run.form.Store();
-        QCOMPARE(run.fake.log.Matching("load "), FivePasses("TCalc", ms.integerWorker, "worker") +
-                                                     FivePasses("CalcTest", ms.integerUi, "ui") +
-                                                     FivePasses("TRoot", ms.floatWorker, "worker") +
-                                                     FivePasses("TrigTest", ms.floatUi, "ui"));
+        QCOMPARE(run.fake.log.Matching("load "), FivePasses("IntegerWorker", ms.integerWorker, "worker") +
+                                                     FivePasses("IntegerUi", ms.integerUi, "ui") +
+                                                     FivePasses("FloatWorker", ms.floatWorker, "worker") +
+                                                     FivePasses("FloatUi", ms.floatUi, "ui"));
         QCOMPARE(store.Time(TestId::Integer).elapsed, calcElapsed);
         QCOMPARE(store.Time(TestId::Float).elapsed, trigElapsed);
         QCOMPARE(store.totalTime, calcElapsed + trigElapsed);
-        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1); };
+        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1); };
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Integer).Result()).text, shown(calcElapsed));
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Float).Result()).text, shown(trigElapsed));
         QCOMPARE(run.fake.log.Matching("box "),

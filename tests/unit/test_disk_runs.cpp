@@ -31,7 +31,7 @@ struct RunBench {
         for (const QString& entry : fake.log.Matching(prefix)) paths << entry.mid(prefix.size());
         return paths;
     }
-    int Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
+    qsizetype Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
     void ExpectNothingLeft() {
         QVERIFY(fake.files.files.empty());
         QCOMPARE(fake.files.openFiles(), 0);

@@ -23,9 +23,9 @@ private slots:
         QCOMPARE(SymbolLine().size(), 25);
         QCOMPARE(LineSet.last().size(), 15);
         QCOMPARE(LineSet.last().toUtf8().size(), 45);  // three bytes each in UTF-8, two in Shift-JIS
-        int perPass = 0;
+        qsizetype perPass = 0;
         for (const QString& line : LineSet) perPass += line.size() + 2;  // each line break is CR LF
-        QCOMPARE(perPass, 112);
+        QCOMPARE(perPass, qsizetype(112));
     }
 
     // Five phases of 100 passes; each line appended by itself and followed by its own one-pixel scroll.

@@ -265,21 +265,6 @@ private slots:
                                           QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
         QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
-
-    void probeErrorClosesTheFileWithoutRows() {
-        ReportBench bench;
-        bench.fake.system.version = OsVersionInfo{PlatformIdWindowsNT, 5, 0, 2195, QString()};
-        const QString environment = QStringLiteral("SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment");
-        bench.fake.registry.Set(environment, QStringLiteral("NUMBER_OF_PROCESSORS"), QStringLiteral("two"));
-        bench.report.BRepClick();
-        QCOMPARE(bench.File(), QByteArray());
-        QVERIFY(!bench.fake.reportFile.IsOpen());
-        QCOMPARE(bench.fake.log.Matching(QStringLiteral("box")),
-                 QStringList(QStringLiteral("box error 'two' is not a valid integer value")));
-        QCOMPARE(bench.fake.log.Matching(QStringLiteral("open ")), QStringList());
-        QCOMPARE(bench.report.OSText, QStringLiteral("Windows2000 5.0 (Build 2195)"));
-        QCOMPARE(bench.report.DisplayAdapterName, QStringLiteral("Fake Graphics Adapter"));
-    }
 };
 
 QTEST_GUILESS_MAIN(ReportTest)

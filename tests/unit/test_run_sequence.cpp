@@ -137,7 +137,7 @@ private slots:
         QStringList expected;
         Tenths total = 0;
         for (int i = 0; i < routines.size(); ++i) {
-            const QString shown = i == 0 ? QString() : QStringLiteral("%1sec").arg(total / 10.0, 5, 'f', 1);
+            const QString shown = i == 0 ? QString() : QStringLiteral("%1sec").arg(static_cast<double>(total) / 10.0, 5, 'f', 1);
             expected << QStringLiteral("%1 TotalResult=%2 StartButton=off ReportButton=off StopButton=on focus=StopButton").arg(routines[i], shown);
             total += i + 1;
         }
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         // nothing is processed from any pause to its test
         const QStringList& log = bench.fake.log.entries;
-        for (int i = log.indexOf("sleep 1000"); i >= 0; i = log.indexOf("sleep 1000", i + 1)) {
+        for (qsizetype i = log.indexOf("sleep 1000"); i >= 0; i = log.indexOf("sleep 1000", i + 1)) {
             const QStringList toTheTest = log.mid(i, log.indexOf(QRegularExpression("call .*"), i) - i);
             QVERIFY2(!toTheTest.contains("process"), qPrintable(toTheTest.join(" | ")));
         }

@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text")),
                  (QStringList{"dialog text fmDrv=", "dialog text fmYName=", "dialog text fmPCName=",
                               "dialog text fmDrv=D:\\", "dialog text fmYName=Hanako", "dialog text fmPCName=desk"}));
-        QCOMPARE(dialog.form->SetupYName, QStringLiteral("Hanako"));
-        QCOMPARE(dialog.form->SetupPCName, QStringLiteral("desk"));
+        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Hanako"));
+        QCOMPARE(dialog.Text(DialogField::fmPCName), QStringLiteral("desk"));
     }
 
     void storedValueIsNotCheckedWhenLoaded() {
@@ -233,7 +233,9 @@ private slots:
                                          {YName, QStringLiteral("  Taro Yamada ")},
                                          {PCName, QStringLiteral(" pc-7  ")}}));
         // the ending reloads the stored values and puts the focus into "HDD Device"
-        QCOMPARE(dialog.form->SetupYName, QStringLiteral("  Taro Yamada "));
+        QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text fmYName=")).mid(2),
+                 (QStringList{"dialog text fmYName=  Taro Yamada ", "dialog text fmYName=",
+                              "dialog text fmYName=  Taro Yamada "}));
         QCOMPARE(dialog.view.focus, Target::fmDrv);
     }
 

@@ -49,7 +49,7 @@ struct DiskBench {
             if (name == path) return &file;
         return nullptr;
     }
-    int Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
+    qsizetype Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
 };
 
 QStringList Numbers(int first, int count) {
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(written->cached, std::int64_t(0));  // nothing of it stays in the page cache
         QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed, elapsed);
         QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).text,
-                 QStringLiteral("%1sec").arg(elapsed / 10.0, 5, 'f', 1));
+                 QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
         QVERIFY(bench.fake.files.files.empty());
 
         // scratch pass, pause, then the timed part; removed after it; the flush only where needed

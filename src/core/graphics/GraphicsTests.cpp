@@ -94,23 +94,31 @@ void GraphicsTests::ClearSurface() {
 }
 
 void GraphicsTests::PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work) {
+    OnStage(
+        [&] {
+            stage_.ApplyGeometry();
+            p_.controls.SetVisible(Control::DrawingSurface, true);
+            stage_.EnterStage();
+            StartTiming(time, p_.clock);
+            const int clientHeight = p_.stage.ClientHeight();
+            p_.canvas.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+            ClearSurface();
+            work();
+            EndTimingOnDisplay(time);
+        },
+        &GraphicsTests::LeavePaintBoxStage);
+    ShowResult(resultLabel, time);
+}
+
+void GraphicsTests::OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved)) {
     const WindowSize saved = stage_.SaveWindowSize();
     try {
-        stage_.ApplyGeometry();
-        p_.controls.SetVisible(Control::DrawingSurface, true);
-        stage_.EnterStage();
-        StartTiming(time, p_.clock);
-        const int clientHeight = p_.stage.ClientHeight();
-        p_.canvas.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
-        ClearSurface();
         work();
-        EndTimingOnDisplay(time);
     } catch (...) {
-        LeavePaintBoxStage(saved);
+        (this->*leave)(saved);
         throw;
     }
-    LeavePaintBoxStage(saved);
-    ShowResult(resultLabel, time);
+    (this->*leave)(saved);
 }
 
 void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {

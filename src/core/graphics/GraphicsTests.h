@@ -30,6 +30,8 @@ private:
     void ClearSurface();
     // The stage frame of the paint-box tests around the timed work.
     void PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work);
+    // Runs the work on the stage; leave puts the window back to its saved size, whether the work ends or fails.
+    void OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved));
     void LeavePaintBoxStage(WindowSize saved);
     void LeaveScrollStage(WindowSize saved);
     void FillScrollBox();

@@ -4,26 +4,23 @@
 #include "core/graphics/ScrollLines.h"
 
 void GraphicsTests::ScrollTest() {
-    const WindowSize saved = stage_.SaveWindowSize();
-    try {
-        stage_.ApplyGeometry();
-        const int clientHeight = p_.stage.ClientHeight();
-        p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
-        stage_.EnterStage();
-        p_.controls.SetEnabled(Control::ScrollBox, true);
-        p_.controls.SetVisible(Control::ScrollBox, true);
-        p_.memo.SetAlign(MemoAlign::Client);
-        p_.memo.Clear();
-        p_.memo.Refresh();
-        p_.frame.ProcessMessages();
-        StartTiming(store_.Time(TestId::Scroll), p_.clock);
-        FillScrollBox();
-        EndTimingOnDisplay(store_.Time(TestId::Scroll));
-    } catch (...) {
-        LeaveScrollStage(saved);
-        throw;
-    }
-    LeaveScrollStage(saved);
+    OnStage(
+        [this] {
+            stage_.ApplyGeometry();
+            const int clientHeight = p_.stage.ClientHeight();
+            p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+            stage_.EnterStage();
+            p_.controls.SetEnabled(Control::ScrollBox, true);
+            p_.controls.SetVisible(Control::ScrollBox, true);
+            p_.memo.SetAlign(MemoAlign::Client);
+            p_.memo.Clear();
+            p_.memo.Refresh();
+            p_.frame.ProcessMessages();
+            StartTiming(store_.Time(TestId::Scroll), p_.clock);
+            FillScrollBox();
+            EndTimingOnDisplay(store_.Time(TestId::Scroll));
+        },
+        &GraphicsTests::LeaveScrollStage);
     ShowResult(EntryOf(TestId::Scroll).Result(), store_.Time(TestId::Scroll));
 }
 

@@ -1,7 +1,6 @@
 #include "core/history/RunFromStore.h"
 
 #include "core/TestCatalog.h"
-#include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
 #include "core/report/ReportText.h"
 #include "core/settings/StoredSettings.h"
@@ -32,11 +31,9 @@ MachineFacts GatherMachineFacts(Platform& platform, double clockMHz) {
         machine.l1InstKB = cpu.L1InstCache.Size;
     }
     if (cpu.L2CacheSupport) machine.l2KB = cpu.L2Cache.Size;
-    const OsVersionInfo version = platform.system.OsVersion();
-    machine.os = BuildOSText(version).OSText;
-    std::int32_t processorCount = 0;
-    ProbeDisplayAndProcessors(version, platform.system, platform.registry, machine.display, processorCount);
-    machine.processorCount = processorCount;
+    machine.os = BuildOSText(platform.system.OsVersion());
+    machine.display = platform.system.DisplayDevice();
+    machine.processorCount = platform.system.OnlineProcessorCount();
     const MemoryFacts memory = platform.system.Memory();
     machine.memoryFreeMB = MemoryMB(memory.FreePhys);
     machine.memoryTotalMB = MemoryMB(memory.TotalPhys);

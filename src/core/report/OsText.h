@@ -4,13 +4,5 @@
 
 #include <QString>
 
-#include <cstdint>
-
-// The operating system as the report's "USE OS" row names it.
-struct OsDescription {
-    QString OSName;
-    std::int32_t OSBuild = 0;
-    QString OSText;
-};
-
-OsDescription BuildOSText(const OsVersionInfo& version);
+// The operating system as the report's "USE OS" row names it: "Linux 6.1 (Build 0: Debian ...)".
+QString BuildOSText(const OsVersionInfo& version);

@@ -6,7 +6,6 @@
 #include "core/SecondsText.h"
 #include "core/TestCatalog.h"
 #include "core/report/ClockRate.h"
-#include "core/report/DisplayProbe.h"
 #include "core/report/OsText.h"
 #include "core/report/ReportText.h"
 #include "core/settings/StoredSettings.h"
@@ -21,7 +20,7 @@ double FromFixed(std::int64_t fixed) { return static_cast<double>(fixed) / 10000
 
 // The time the report divides a test's work by: tenths, or seconds through the four-decimal fixed point.
 double RateTimeOf(const TestEntry& test, Tenths elapsed) {
-    if (test.rateTime == RateTime::Seconds) return FromFixed(FixedSeconds(elapsed));
+    if (test.rateTime == RateTime::InSeconds) return FromFixed(FixedSeconds(elapsed));
     return static_cast<double>(elapsed);
 }
 
@@ -59,25 +58,14 @@ void Report::WriteBlockAndClose() {
     p_.reportFile.Close();
 }
 
-void Report::BuildOSText() {
-    const OsDescription os = ::BuildOSText(p_.system.OsVersion());
-    OSName = os.OSName;
-    OSBuild = os.OSBuild;
-    OSText = os.OSText;
-}
-
-void Report::ProbeDisplayAndProcessors() {
-    ::ProbeDisplayAndProcessors(p_.system.OsVersion(), p_.system, p_.registry, DisplayAdapterName,
-                                store_.processorCount);
-}
-
 void Report::WriteBlock() {
     const QLocale locale;
     ReadStoredSettings(p_.settings, store_);
     const QString hddInfo = HddInfoText();
     const std::int64_t benchNo = BenchNo(store_.totalTime);
-    BuildOSText();
-    ProbeDisplayAndProcessors();
+    const QString osText = BuildOSText(p_.system.OsVersion());
+    const QString displayAdapterName = p_.system.DisplayDevice();
+    store_.processorCount = p_.system.OnlineProcessorCount();
 
     const ProcessorSignature cpu = p_.processor.Signature();
     Row(QStringLiteral("<> TAVORN Lite Time Trial Result <>"));
@@ -85,7 +73,7 @@ void Report::WriteBlock() {
     Row(QStringLiteral("   Your Name     : ") + store_.yourName);
     Row(QStringLiteral("   PC-Name       : ") + store_.pcName);
     Row(QStringLiteral("   Bench No      : ") + QString::number(benchNo));
-    Row(QStringLiteral("   USE OS        : ") + OSText);
+    Row(QStringLiteral("   USE OS        : ") + osText);
     Row(QStringLiteral("   CPU           : %1 %2 %3MHz")
             .arg(cpu.VendorName, cpu.CPUName, FixedText(MeasureClockOneSecond(p_.processor), 4, 2, locale)));
     if (cpu.L1CacheSupport)
@@ -107,7 +95,7 @@ void Report::WriteBlock() {
             .arg(MemoryMB(memory.FreePhys))
             .arg(MemoryMB(memory.TotalPhys)));
     const ScreenFacts screen = p_.system.Screen();
-    Row(QStringLiteral("   Display Dev   : ") + DisplayAdapterName +
+    Row(QStringLiteral("   Display Dev   : ") + displayAdapterName +
         QStringLiteral("(%1x%2 %3BitColor)").arg(screen.Width).arg(screen.Height).arg(screen.Depth));
     WriteTestRows();
     Row(QStringLiteral("   Sum Total     : ") + SecondsText(store_.totalTime));

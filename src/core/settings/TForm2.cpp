@@ -34,11 +34,11 @@ void TForm2::LoadSettings() {
     view_.SetText(DialogField::fmYName, QString());
     view_.SetText(DialogField::fmPCName, QString());
     SetupDrv = p_.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
-    SetupYName = p_.settings.ReadString(SectionLocate, ValueYName, uiOwner_);
-    SetupPCName = p_.settings.ReadString(SectionLocate, ValuePCName, QString());
+    const QString yourName = p_.settings.ReadString(SectionLocate, ValueYName, uiOwner_);
+    const QString pcName = p_.settings.ReadString(SectionLocate, ValuePCName, QString());
     view_.SetText(DialogField::fmDrv, SetupDrv);
-    view_.SetText(DialogField::fmYName, SetupYName);
-    view_.SetText(DialogField::fmPCName, SetupPCName);
+    view_.SetText(DialogField::fmYName, yourName);
+    view_.SetText(DialogField::fmPCName, pcName);
 }
 
 // The drive type comes from the store's drive map, whose reading may fail.

@@ -22,10 +22,8 @@ public:
     void fmOKClick() override;
     void fmNGClick() override;
 
-    // The settings as the dialog last read them; a rejected work location is put back to SetupDrv.
+    // The work location as the dialog last read it; a rejected one is put back to it.
     QString SetupDrv;
-    QString SetupYName;
-    QString SetupPCName;
 
 private:
     void LoadSettings();

@@ -7,18 +7,12 @@
 
 // The operating system's version record; all zero and empty when it cannot be read.
 struct OsVersionInfo {
-    int PlatformId = 0;
     std::uint32_t MajorVersion = 0;
     std::uint32_t MinorVersion = 0;
     std::uint32_t BuildNumber = 0;
-    // Service-pack text on Windows; the distribution's name on Linux.
+    // The distribution's name.
     QString CSDVersion;
 };
-
-// Platform ids of the version record; Linux takes a value that Windows never reports.
-constexpr int PlatformIdWindows9x = 1;
-constexpr int PlatformIdWindowsNT = 2;
-constexpr int PlatformIdLinux = 0x4C;
 
 struct MemoryFacts {
     std::int64_t TotalPhys = 0;  // bytes
