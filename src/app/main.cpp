@@ -45,17 +45,24 @@ int main(int argc, char** argv) {
     WindowBackend backend(window, clock);
     LinuxHistoryFile history;
     QtResultsWindow results(history, &window);
-    Platform platform{window,          window,         boxes,          clock,         threads,
-                      backend.cpu,     settings,       drives,         desktop,       files,
-                      backend.processor, backend.system, backend.reportFile,
-                      backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
-                      backend.memo,    history,        results};
+    const ProgramPorts ports{
+        .window = {.controls = window, .frame = window, .boxes = boxes},
+        .dialogs = {.settings = backend.settingsDialog, .about = backend.about, .results = results},
+        .drawing = backend.Drawing(),
+        .clock = clock,
+        .threads = threads,
+        .machine = backend.Machine(),
+        .location = {.settings = settings, .drives = drives, .files = files},
+        .desktop = desktop,
+        .reportFile = backend.reportFile,
+        .history = history,
+    };
 
-    TFMain form(platform);
+    TFMain form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };
     window.canClose = [&form] { return form.CloseQuery(); };
     form.FormCreate();
-    TForm2 form2(platform);  // the settings dialog, hidden until the Environment command
+    TForm2 form2(backend.settingsDialog, boxes, ports.location, backend.user);  // the settings dialog, hidden until the Environment command
     backend.settingsDialog.SetEvents(&form2);
     form2.FormCreate();
 

@@ -11,6 +11,8 @@
 #include "linux/LinuxReportFile.h"
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
+#include "ports/drawing/DrawingPorts.h"
+#include "ports/machine/MachinePorts.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
 // facts, the report file, the dialogs and the drawing stage with its surfaces.
@@ -22,6 +24,9 @@ struct WindowBackend {
           stage(window),
           canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface))),
           memo(window) {}
+
+    MachinePorts Machine() { return {.cpu = cpu, .processor = processor, .system = system, .user = user}; }
+    DrawingPorts Drawing() { return {.stage = stage, .canvas = canvas, .memo = memo}; }
 
     LinuxProcessorFacts processor;
     LinuxCpuFacts cpu;

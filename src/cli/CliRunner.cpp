@@ -3,7 +3,7 @@
 #include "core/TestCatalog.h"
 
 bool CliRunner::Run(const Plan& plan) {
-    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), plan.tests[test.Index()]);
+    for (const TestEntry& test : TestCatalog) controls_.SetChecked(test.CheckBox(), plan.tests[test.Index()]);
     for (int run = 0; run < plan.repeat; ++run) {
         form_.BAllClick();
         if (form_.Store().stopped) return false;

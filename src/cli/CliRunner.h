@@ -10,7 +10,7 @@
 // complete (stopped, or a failure) ends the series.
 class CliRunner {
 public:
-    CliRunner(Platform& platform, TFMain& form) : p_(platform), form_(form) {}
+    CliRunner(Controls& controls, TFMain& form) : controls_(controls), form_(form) {}
 
     struct Plan {
         TestSet tests{};
@@ -22,6 +22,6 @@ public:
     bool Run(const Plan& plan);
 
 private:
-    Platform& p_;
+    Controls& controls_;
     TFMain& form_;
 };

@@ -83,13 +83,20 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
     NoResultsWindow results;
-    Platform platform{controls,        frame,          boxes,          clock,         threads,
-                      backend.cpu,     settings,       drives,         desktop,       files,
-                      backend.processor, backend.system, backend.reportFile,
-                      backend.settingsDialog, backend.about, backend.user, backend.stage, backend.canvas,
-                      backend.memo,    history,        results};
+    const ProgramPorts ports{
+        .window = {.controls = controls, .frame = frame, .boxes = boxes},
+        .dialogs = {.settings = backend.settingsDialog, .about = backend.about, .results = results},
+        .drawing = backend.Drawing(),
+        .clock = clock,
+        .threads = threads,
+        .machine = backend.Machine(),
+        .location = {.settings = settings, .drives = drives, .files = files},
+        .desktop = desktop,
+        .reportFile = backend.reportFile,
+        .history = history,
+    };
 
-    TFMain form(platform);
+    TFMain form(ports);
     frame.onInterrupt = [&form] { form.BStopClick(); };
     InterruptSignals::Install();
     form.FormCreate();
@@ -98,7 +105,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
         window.CentreOnScreen();
         window.show();
     }
-    CliRunner runner(platform, form);
+    CliRunner runner(controls, form);
     const bool complete = runner.Run({selection.run, options.repeat, options.report});
     window.hide();
     console.EndStatus();

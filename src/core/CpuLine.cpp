@@ -2,9 +2,9 @@
 #include "core/TFMain.h"
 
 double TFMain::ShowCpuLine() {
-    const QString name = p_.cpu.Name();
-    const double mhz = p_.cpu.MeasureClockMHz();
-    p_.controls.SetText(Control::StatusLine, name + QLatin1Char(' ') + QString::number(RoundHalfEven(mhz)) +
+    const QString name = ports_.machine.cpu.Name();
+    const double mhz = ports_.machine.cpu.MeasureClockMHz();
+    ports_.window.controls.SetText(Control::StatusLine, name + QLatin1Char(' ') + QString::number(RoundHalfEven(mhz)) +
                                             QStringLiteral("MHz"));
     return mhz;
 }

@@ -8,24 +8,24 @@ namespace {
 constexpr std::int64_t RequiredFreeMiB = 250;
 constexpr double BytesPerMiB = 1048576.0;
 
-void StopWith(Platform& platform, ResultStore& store, const QString& text) {
+void StopWith(MessageBoxes& boxes, ResultStore& store, const QString& text) {
     store.stopped = true;
-    platform.boxes.Show(text, BoxIcon::Error);
+    boxes.Show(text, BoxIcon::Error);
 }
 
 }  // namespace
 
-void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files) {
-    ReadWorkDrive(platform.settings, store);
+void DiskCheck(MessageBoxes& boxes, WorkLocationPorts location, ResultStore& store, WorkFiles& files) {
+    ReadWorkDrive(location.settings, store);
     const QString noInformation = QStringLiteral("HDD情報が取得できません。計測を中止します。");
     double total = 0;
     double free = 0;
     // a location that cannot be probed is not there to be locked
-    if (!platform.drives.FreeSpace(store.workDrive, total, free)) return StopWith(platform, store, noInformation);
+    if (!location.drives.FreeSpace(store.workDrive, total, free)) return StopWith(boxes, store, noInformation);
     if (!files.ClaimWorkLocation())
-        return StopWith(platform, store, QStringLiteral("別の計測がこの作業場所を使用しています。計測を中止します。"));
+        return StopWith(boxes, store, QStringLiteral("別の計測がこの作業場所を使用しています。計測を中止します。"));
     // again, with the leftovers gone
-    if (!platform.drives.FreeSpace(store.workDrive, total, free)) return StopWith(platform, store, noInformation);
+    if (!location.drives.FreeSpace(store.workDrive, total, free)) return StopWith(boxes, store, noInformation);
     if (RoundHalfEven(free / BytesPerMiB) < RequiredFreeMiB)
-        StopWith(platform, store, QStringLiteral("HDDの空き領域が不足しています。計測を中止します。"));
+        StopWith(boxes, store, QStringLiteral("HDDの空き領域が不足しています。計測を中止します。"));
 }

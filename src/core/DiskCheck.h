@@ -2,8 +2,9 @@
 
 #include "core/ResultStore.h"
 #include "core/memdisk/WorkFiles.h"
-#include "ports/Platform.h"
+#include "ports/files/WorkLocationPorts.h"
+#include "ports/ui/MessageBoxes.h"
 
 // Before a run: the work location must be probed, not in use by another run, and have room for the
 // disk tests once the leftovers of a killed run are gone; else the run is stopped.
-void DiskCheck(Platform& platform, ResultStore& store, WorkFiles& files);
+void DiskCheck(MessageBoxes& boxes, WorkLocationPorts location, ResultStore& store, WorkFiles& files);

@@ -8,11 +8,11 @@
 // The results stay on the labels either way; the box only says that the history missed this run.
 void TFMain::AppendRunToHistory(double clockMHz) {
     try {
-        AppendRun(p_.history, RunFromStore(p_, store_, clockMHz, !store_.stopped));
-        p_.results.HistoryChanged();
+        AppendRun(ports_.history, RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
+        ports_.dialogs.results.HistoryChanged();
     } catch (const std::exception& error) {
-        p_.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
-                          .arg(p_.history.Path(), ErrorText(error)),
+        ports_.window.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
+                          .arg(ports_.history.Path(), ErrorText(error)),
                       BoxIcon::Error);
     }
 }

@@ -5,39 +5,39 @@
 
 void TFMain::ToggleCaption(Control caption) {
     const Control box = TestOfControl(caption)->CheckBox();
-    p_.controls.SetChecked(box, !p_.controls.IsChecked(box));
+    ports_.window.controls.SetChecked(box, !ports_.window.controls.IsChecked(box));
 }
 
 void TFMain::LAllClick() {
-    const bool tick = !p_.controls.IsChecked(Control::AllTestsToggle);
-    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), tick);
-    p_.controls.SetChecked(Control::AllTestsToggle, tick);
+    const bool tick = !ports_.window.controls.IsChecked(Control::AllTestsToggle);
+    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), tick);
+    ports_.window.controls.SetChecked(Control::AllTestsToggle, tick);
 }
 
 void TFMain::ALLCheck1Click() {
-    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), true);
+    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), true);
 }
 
 void TFMain::ALLClear1Click() {
-    for (const TestEntry& test : TestCatalog) p_.controls.SetChecked(test.CheckBox(), false);
+    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), false);
 }
 
 // The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.
 void TFMain::MSetClick() {
-    if (p_.settingsDialog.ShowModal() == DialogResult::OK) p_.frame.RepaintNow();
-    ReadStoredSettings(p_.settings, store_);
+    if (ports_.dialogs.settings.ShowModal() == DialogResult::OK) ports_.window.frame.RepaintNow();
+    ReadStoredSettings(ports_.location.settings, store_);
 }
 
 // The help file next to the executable, else the user manual, opened with the desktop's handler.
 void TFMain::Help1Click() {
-    const QString path = HelpToShow(p_.desktop);
+    const QString path = HelpToShow(ports_.desktop);
     if (path.isEmpty())
-        return p_.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(HelpFilePath(p_.desktop)),
+        return ports_.window.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(HelpFilePath(ports_.desktop)),
                              BoxIcon::Information);
-    if (!p_.desktop.OpenFile(path))
-        p_.boxes.Show(QStringLiteral("ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
+    if (!ports_.desktop.OpenFile(path))
+        ports_.window.boxes.Show(QStringLiteral("ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
 }
 
-void TFMain::MAboutClick() { p_.about.Execute(AboutProductName, AboutVersion, AboutComment); }
+void TFMain::MAboutClick() { ports_.dialogs.about.Execute(AboutProductName, AboutVersion, AboutComment); }
 
-void TFMain::MExitClick() { p_.frame.Close(); }
+void TFMain::MExitClick() { ports_.window.frame.Close(); }

@@ -2,10 +2,13 @@
 
 #include "core/HandlerErrors.h"
 
-TFMain::TFMain(Platform& platform) : TFMain(platform, programTests_) {}
+TFMain::TFMain(const ProgramPorts& ports) : TFMain(ports, programTests_) {}
 
-TFMain::TFMain(Platform& platform, TestSuite& suite)
-    : p_(platform), programTests_(platform, store_, random_), tests_(suite), report_(platform, store_) {}
+TFMain::TFMain(const ProgramPorts& ports, TestSuite& suite)
+    : ports_(ports),
+      programTests_(ports, store_, random_),
+      tests_(suite),
+      report_(ports.window, ports.location, ports.machine, ports.desktop, ports.reportFile, store_) {}
 
 void TFMain::FormCreate() {
     ResetResults();
@@ -14,7 +17,7 @@ void TFMain::FormCreate() {
 }
 
 void TFMain::Click(Control control) {
-    RunHandler(p_.boxes, [this, control] { Dispatch(control); });
+    RunHandler(ports_.window.boxes, [this, control] { Dispatch(control); });
 }
 
 void TFMain::Dispatch(Control control) {
@@ -29,7 +32,7 @@ void TFMain::Dispatch(Control control) {
     case Control::EnvironmentCommand: return MSetClick();
     case Control::ManualCommand: return Help1Click();
     case Control::VersionCommand: return MAboutClick();
-    case Control::CompareRunsCommand: return p_.results.Open();
+    case Control::CompareRunsCommand: return ports_.dialogs.results.Open();
     case Control::ExitCommand: return MExitClick();
     default: return;
     }

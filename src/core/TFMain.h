@@ -4,14 +4,14 @@
 #include "core/Random.h"
 #include "core/ResultStore.h"
 #include "core/report/Report.h"
-#include "ports/Platform.h"
+#include "ports/ProgramPorts.h"
 
 // The main window's behaviour: start-up, the run sequence, test selection and the menu commands.
 class TFMain {
 public:
-    explicit TFMain(Platform& platform);
+    explicit TFMain(const ProgramPorts& ports);
     // With a suite of its own in place of the program's tests (the run sequence alone).
-    TFMain(Platform& platform, TestSuite& suite);
+    TFMain(const ProgramPorts& ports, TestSuite& suite);
 
     void FormCreate();
     // A click on a button, a caption label or a menu item; an error it raises is shown, not passed on.
@@ -47,7 +47,7 @@ private:
     void RunTest(const TestEntry& test);
     void EndRunAfterError(const QString& text);
 
-    Platform& p_;
+    ProgramPorts ports_;
     ResultStore store_;
     Random random_;
     ProgramTests programTests_;

@@ -22,7 +22,7 @@
 #include "fake/FakeThreads.h"
 #include "fake/FakeUserFacts.h"
 #include "fake/FakeWorkFileSystem.h"
-#include "ports/Platform.h"
+#include "ports/ProgramPorts.h"
 
 // A whole platform without a display: records what would have been shown, in one log.
 struct FakePlatform {
@@ -48,7 +48,21 @@ struct FakePlatform {
     FakeUserFacts user;
     FakeHistoryFile history{log};
     FakeResultsWindow results{log};
-    Platform platform{controls, frame, boxes, clock, threads, cpu, settings, drives, desktop, files,
-                      processor, system, reportFile, settingsDialog, about, user, stage, canvas, memo,
-                      history, results};
+    // The groups of ports as the classes take them, and all of them for the main window's logic.
+    MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
+    WorkLocationPorts location{.settings = settings, .drives = drives, .files = files};
+    MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user};
+    DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
+    ProgramPorts ports{
+        .window = window,
+        .dialogs = {.settings = settingsDialog, .about = about, .results = results},
+        .drawing = drawing,
+        .clock = clock,
+        .threads = threads,
+        .machine = machine,
+        .location = location,
+        .desktop = desktop,
+        .reportFile = reportFile,
+        .history = history,
+    };
 };

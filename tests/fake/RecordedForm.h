@@ -11,7 +11,7 @@
 struct RecordedForm {
     FakePlatform fake;
     RecordingSuite suite{fake.log};
-    TFMain form{fake.platform, suite};
+    TFMain form{fake.ports, suite};
 
     RecordedForm() {
         suite.store = &form.Store();

@@ -15,14 +15,21 @@ struct RealDiskPlatform {
     PosixWorkFileSystem posixFiles;
     LinuxDrives drives{fake.settings};
     LinuxReportFile reportFile;
-    Platform platform;
+    ProgramPorts ports;
 
     explicit RealDiskPlatform(const QString& directory, WorkFileSystem* files = nullptr)
-        : platform{fake.controls,      fake.frame,   fake.boxes,     fake.clock,    fake.threads,
-                   fake.cpu,           fake.settings, drives,        fake.desktop,  files ? *files : posixFiles,
-                   fake.processor,     fake.system,  reportFile,    fake.settingsDialog,
-                   fake.about,         fake.user,    fake.stage,     fake.canvas,   fake.memo,
-                   fake.history,       fake.results} {
+        : ports{
+              .window = fake.window,
+              .dialogs = fake.ports.dialogs,
+              .drawing = fake.drawing,
+              .clock = fake.clock,
+              .threads = fake.threads,
+              .machine = fake.machine,
+              .location = {.settings = fake.settings, .drives = drives, .files = files ? *files : posixFiles},
+              .desktop = fake.desktop,
+              .reportFile = reportFile,
+              .history = fake.history,
+          } {
         fake.settings.values[QStringLiteral("Drives/C")] = directory;
         fake.desktop.executablePath = directory + QStringLiteral("/tavorn");
     }

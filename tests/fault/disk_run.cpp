@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     }
     InstallSignalCleanup();
     RealDiskPlatform real(QString::fromLocal8Bit(argv[1]));
-    TFMain form(real.platform);
+    TFMain form(real.ports);
     form.FormCreate();
     form.Store().fileNumber = 999;
     TickOnly(real.fake.controls, {});

@@ -309,7 +309,7 @@ private slots:
         WatchedFiles files;
         files.cachesDespiteDirect = cachesDespiteDirect;
         RealDiskPlatform real(disk.dir.path(), &files);
-        TFMain form(real.platform);
+        TFMain form(real.ports);
         form.FormCreate();
         TickOnly(real.fake.controls, {9});
         form.BAllClick();

@@ -20,12 +20,20 @@ struct LiveWindow {
     FakePlatform fake;
     QtMainWindow window;
     QtMessageBoxes boxes{&window};
-    Platform platform{window, window, boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                      fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
-                      fake.history, fake.results};
+    ProgramPorts ports{
+        .window = {.controls = window, .frame = window, .boxes = boxes},
+        .dialogs = fake.ports.dialogs,
+        .drawing = fake.drawing,
+        .clock = fake.clock,
+        .threads = fake.threads,
+        .machine = fake.machine,
+        .location = fake.location,
+        .desktop = fake.desktop,
+        .reportFile = fake.reportFile,
+        .history = fake.history,
+    };
     RecordingSuite suite{fake.log};
-    TFMain form{platform, suite};
+    TFMain form{ports, suite};
 
     LiveWindow() {
         suite.store = &form.Store();

@@ -25,11 +25,19 @@ struct LiveResults {
     FakePlatform fake;
     LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
     QtResultsWindow window{history};
-    Platform platform{fake.controls, fake.frame, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
-                      fake.reportFile, fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas,
-                      fake.memo, history, window};
-    TFMain form{platform};
+    ProgramPorts ports{
+        .window = fake.window,
+        .dialogs = {.settings = fake.settingsDialog, .about = fake.about, .results = window},
+        .drawing = fake.drawing,
+        .clock = fake.clock,
+        .threads = fake.threads,
+        .machine = fake.machine,
+        .location = fake.location,
+        .desktop = fake.desktop,
+        .reportFile = fake.reportFile,
+        .history = history,
+    };
+    TFMain form{ports};
 
     // A run of Memory, HDD Write and HDD Read whose writes take the given fake time.
     void Run(int msPerBlockWrite) {

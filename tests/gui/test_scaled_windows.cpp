@@ -153,13 +153,9 @@ private slots:
         FakePlatform fake;
         QtMainWindow window;
         QtStageWindow stage{window};
-        Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                          fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
-                          fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo, fake.history,
-                          fake.results};
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        DrawingStage(platform).ApplyGeometry();
+        DrawingStage(window, stage).ApplyGeometry();
         QTRY_COMPARE(window.frameGeometry().size(), QSize(DrawingStage::Width, DrawingStage::Height));
         QCOMPARE(window.windowHandle()->size() * window.windowHandle()->devicePixelRatio(),
                  QSize(DrawingStage::Width, DrawingStage::Height) * Scale);

@@ -32,10 +32,6 @@ struct LiveDialog {
     FakePlatform fake;
     QtMessageBoxes boxes{nullptr};
     QtSettingsDialog dialog{nullptr};
-    Platform platform{fake.controls, fake.frame, boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
-                      fake.reportFile, dialog, fake.about, fake.user, fake.stage, fake.canvas, fake.memo,
-                      fake.history, fake.results};
     std::unique_ptr<TForm2> form;
 
     LiveDialog() {
@@ -43,7 +39,7 @@ struct LiveDialog {
         fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), 5};
     }
     void Create() {
-        form = std::make_unique<TForm2>(platform);
+        form = std::make_unique<TForm2>(dialog, boxes, fake.location, fake.user);
         dialog.SetEvents(form.get());
         form->FormCreate();
     }

@@ -128,13 +128,10 @@ struct LiveStage {
     ProbeCanvas canvasProbe{surface};
     ProbeMemo memoProbe{memo};
     MonotonicClock clock;
-    Platform platform{window, window, fake.boxes, clock, fake.threads, fake.cpu, fake.settings, fake.drives,
-                      fake.desktop, fake.files, fake.processor, fake.system, fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user, stage, canvasProbe, memoProbe,
-                      fake.history, fake.results};
-    ResultStore store;
+        ResultStore store;
     Random random;
-    GraphicsTests tests{platform, store, random};
+    GraphicsTests tests{MainWindowPorts{.controls = window, .frame = window, .boxes = fake.boxes}, clock,
+                        DrawingPorts{.stage = stage, .canvas = canvasProbe, .memo = memoProbe}, store, random};
 
     LiveStage() {
         window.CentreOnScreen();

@@ -146,17 +146,13 @@ private slots:
         FakePlatform fake;
         QtMainWindow window;
         QtStageWindow stage(window);
-        Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                          fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
-                          fake.reportFile, fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo,
-                          fake.history, fake.results};
         window.CentreOnScreen();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(Framed(window));
         QTRY_COMPARE(window.frameGeometry().topLeft(), CentredInWorkArea(window.frameGeometry().size()));
         const QPoint first = window.frameGeometry().topLeft();
-        DrawingStage(platform).CentreWindow();
+        DrawingStage(window, stage).CentreWindow();
         QTRY_COMPARE(window.frameGeometry().topLeft(), first);
     }
 

@@ -13,7 +13,7 @@ struct GraphicsFixture {
     FakePlatform fake;
     ResultStore store;
     Random random;
-    GraphicsTests tests{fake.platform, store, random};
+    GraphicsTests tests{fake.window, fake.clock, fake.drawing, store, random};
 
     void Run(const QString& test) {
         const std::map<QString, void (GraphicsTests::*)()> routines{

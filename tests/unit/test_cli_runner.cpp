@@ -44,14 +44,21 @@ struct CliBench {
     RecordingOutput output;
     CliRunner::Plan plan;
     ProgressControls controls;
-    Platform platform{controls,        fake.frame,    fake.boxes,    fake.clock,   fake.threads,
-                      fake.cpu,        fake.settings, fake.drives,   fake.desktop, fake.files,
-                      fake.processor,  fake.system,   fake.reportFile,
-                      fake.settingsDialog, fake.about, fake.user,    fake.stage,   fake.canvas,
-                      fake.memo, fake.history, fake.results};
+    ProgramPorts ports{
+        .window = {.controls = controls, .frame = fake.frame, .boxes = fake.boxes},
+        .dialogs = fake.ports.dialogs,
+        .drawing = fake.drawing,
+        .clock = fake.clock,
+        .threads = fake.threads,
+        .machine = fake.machine,
+        .location = fake.location,
+        .desktop = fake.desktop,
+        .reportFile = fake.reportFile,
+        .history = fake.history,
+    };
     RecordingSuite suite{fake.log};
-    TFMain form{platform, suite};
-    CliRunner runner{platform, form};
+    TFMain form{ports, suite};
+    CliRunner runner{controls, form};
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ enum class Load { Integer, Float };
 struct CpuBench {
     FakePlatform fake;
     ResultStore store;
-    CpuTests tests{fake.platform, store, {.roundsPerPass = ShortPass}};
+    CpuTests tests{fake.window, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass}};
     int processed = 0;
 
     // Message processing number deliverAt hands the worker's finish to the user-interface thread;
@@ -94,11 +94,11 @@ struct PassTimes {
 struct CpuRun {
     FakePlatform fake;
     CpuSuite suite{fake.log};
-    TFMain form{fake.platform, suite};
+    TFMain form{fake.ports, suite};
     CpuTests cpu;
     int processings = 0;
 
-    explicit CpuRun(PassTimes ms) : cpu(fake.platform, form.Store(), Loads(ms)) {
+    explicit CpuRun(PassTimes ms) : cpu(fake.window, fake.clock, fake.threads, form.Store(), Loads(ms)) {
         suite.store = &form.Store();
         suite.cpu = &cpu;
         TickOnly(fake.controls, {0, 1});
@@ -253,7 +253,7 @@ private slots:
     void workersRunOnTheirThreadsAndReportOnce() {
         FakePlatform fake;
         ResultStore store;
-        CpuTests tests(fake.platform, store, {.roundsPerPass = ShortPass});
+        CpuTests tests(fake.window, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass});
         tests.StartIntegerWorker();
         tests.StartFloatWorker();
         QCOMPARE(fake.log.Matching("worker").size(), 2);

@@ -30,8 +30,8 @@ private slots:
         FakePlatform fake;
         fake.drives.drives[QLatin1Char('C')].free = freeBytes;
         ResultStore store;
-        WorkFiles files{fake.platform, store};
-        DiskCheck(fake.platform, store, files);
+        WorkFiles files{fake.window, fake.location, store};
+        DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), boxes);
         QCOMPARE(store.stopped, !boxes.isEmpty());
         QCOMPARE(store.workDrive, QStringLiteral("C:\\"));
@@ -51,8 +51,8 @@ private slots:
         fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         fake.drives.drives[QLatin1Char('C')].probeFails = probeFails;
         ResultStore store;
-        WorkFiles files{fake.platform, store};
-        DiskCheck(fake.platform, store, files);
+        WorkFiles files{fake.window, fake.location, store};
+        DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{NoDiskInfo});
         QVERIFY(store.stopped);
         QCOMPARE(store.workDrive, drv);
@@ -64,8 +64,8 @@ private slots:
         fake.drives.drives[QLatin1Char('D')].free = 100 * MiB;
         fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\");
         ResultStore store;
-        WorkFiles files{fake.platform, store};
-        DiskCheck(fake.platform, store, files);
+        WorkFiles files{fake.window, fake.location, store};
+        DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{TooLittleSpace});
         QCOMPARE(store.workDrive, QStringLiteral("D:\\"));
     }

@@ -18,7 +18,7 @@ QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(
 // Whole runs of the program's own routines on the fake platform; FileNumber starts at 999.
 struct RunBench {
     FakePlatform fake;
-    TFMain form{fake.platform};
+    TFMain form{fake.ports};
 
     RunBench() { form.Store().fileNumber = 999; }
     // Ticks the given rows (0 Integer ... 9 HDD Read) and nothing else.

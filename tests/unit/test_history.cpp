@@ -154,7 +154,7 @@ private slots:
     void machineFactsComeFromTheReportsProbes() {
         FakePlatform fake;
         fake.settings.WriteString(QStringLiteral("Locate"), QStringLiteral("Drv"), QStringLiteral("C:\\"));
-        const MachineFacts machine = GatherMachineFacts(fake.platform, 2400.5);
+        const MachineFacts machine = GatherMachineFacts(fake.machine, fake.location, 2400.5);
         QCOMPARE(machine.processor, QStringLiteral("GenuineFake Fake Processor"));
         QCOMPARE(machine.clockMHz, 2400.5);
         QCOMPARE(machine.l1DataKB, 16);

@@ -19,7 +19,7 @@ const QString Completed = QStringLiteral("box info 計測が終了しました�
 // transfers move; the history is the fake's.
 struct RunBench {
     FakePlatform fake;
-    TFMain form{fake.platform};
+    TFMain form{fake.ports};
 
     RunBench() { form.Store().fileNumber = 999; }
     QList<RunRecord> Saved() const {

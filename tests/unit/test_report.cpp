@@ -15,7 +15,7 @@ const QString ReportFilePath = QStringLiteral("/fake/bin/tavorn-lite.txt");
 struct ReportBench {
     FakePlatform fake;
     ResultStore store;
-    Report report{fake.platform, store};
+    Report report{fake.window, fake.location, fake.machine, fake.desktop, fake.reportFile, store};
 
     ReportBench() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -96,7 +96,7 @@ private slots:
 
     void reportButtonOfTheMainWindowWritesTheFormsResults() {
         ReportBench bench;
-        TFMain form(bench.fake.platform);
+        TFMain form(bench.fake.ports);
         form.Store().Time(TestId::Integer).elapsed = form.Store().totalTime = 123;
         form.Click(Control::ReportButton);
         QVERIFY(bench.File().contains("   Integer       :  12.3sec ( 32520.33 KInOp/sec )\r\n"));

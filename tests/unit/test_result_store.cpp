@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, line);
         FakePlatform fake;
         fake.cpu.mhz = mhz;
-        TFMain form(fake.platform);
+        TFMain form(fake.ports);
         form.ShowCpuLine();
         QCOMPARE(fake.controls.State(Control::StatusLine).text, line);
     }
@@ -95,7 +95,7 @@ private slots:
     void formCreateClearsLabelsThenShowsCpuLineAndDrawsFileNumber() {
         FakePlatform fake;
         fake.controls.State(EntryOf(TestId::Integer).Result()).text = QStringLiteral("sec");
-        TFMain form(fake.platform);
+        TFMain form(fake.ports);
         form.FormCreate();
         QCOMPARE(fake.controls.State(EntryOf(TestId::Integer).Result()).text, QString());
         QCOMPARE(fake.controls.State(Control::TotalResult).text, QString());

@@ -29,7 +29,7 @@ struct Dialog {
     }
     // Created as at program start, once the test has arranged the store.
     void Create() {
-        form = std::make_unique<TForm2>(fake.platform);
+        form = std::make_unique<TForm2>(fake.settingsDialog, fake.boxes, fake.location, fake.user);
         view.SetEvents(form.get());
         form->FormCreate();
     }
@@ -325,7 +325,7 @@ private slots:
     void environmentCommandOnAFirstStart() {
         Dialog dialog;
         dialog.Create();
-        TFMain main(dialog.fake.platform);
+        TFMain main(dialog.fake.ports);
         main.Store().workDrive = QStringLiteral("stale");
         main.Store().yourName = QStringLiteral("stale");
         dialog.view.whileShown = [&] {
@@ -344,7 +344,7 @@ private slots:
         Dialog dialog;
         dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
         dialog.Create();
-        TFMain main(dialog.fake.platform);
+        TFMain main(dialog.fake.ports);
         dialog.view.whileShown = [&] {
             dialog.view.Type(QStringLiteral("e"));
             dialog.view.Tab();
@@ -363,7 +363,7 @@ private slots:
     void environmentCommandShowsAStoreError() {
         Dialog dialog;
         dialog.Create();
-        TFMain main(dialog.fake.platform);
+        TFMain main(dialog.fake.ports);
         dialog.fake.settings.failing = QStringLiteral("PCName");
         main.Click(Control::EnvironmentCommand);
         QCOMPARE(dialog.Boxes().last(), QStringLiteral("box error bad value PCName"));

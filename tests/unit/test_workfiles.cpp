@@ -29,8 +29,8 @@ QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(
 struct DiskBench {
     FakePlatform fake;
     ResultStore store;
-    WorkFiles files{fake.platform, store};
-    MemDiskTests tests{fake.platform, store, files};
+    WorkFiles files{fake.window, fake.location, store};
+    MemDiskTests tests{fake.window, fake.clock, fake.files, store, files};
 
     DiskBench() { store.fileNumber = 999; }
     void Select(bool write, bool read) {

@@ -19,34 +19,34 @@ void FloatWorker::Execute(const CpuLoads& loads) { FivePasses(loads.floatWorker,
 
 // The worker gets its own copy of the loads, so that it shares nothing with the user-interface thread.
 void CpuTests::StartIntegerWorker() {
-    p_.threads.Start([loads = loads_] { IntegerWorker::Execute(loads); }, [this] { WorkerDone(); });
+    threads_.Start([loads = loads_] { IntegerWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
 void CpuTests::StartFloatWorker() {
-    p_.threads.Start([loads = loads_] { FloatWorker::Execute(loads); }, [this] { WorkerDone(); });
+    threads_.Start([loads = loads_] { FloatWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
 // Times the five user-interface passes, then a busy wait until the worker's finish handler has run
 // (it runs while messages are processed).
 void CpuTests::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
-    StartTiming(time, p_.clock);
+    StartTiming(time, clock_);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, loads_.roundsPerPass);
-        if (k < Passes) p_.frame.ProcessMessages();
+        if (k < Passes) window_.frame.ProcessMessages();
     }
-    while (store_.finishedWorkers == 0) p_.frame.ProcessMessages();
-    EndTiming(time, p_.clock);
+    while (store_.finishedWorkers == 0) window_.frame.ProcessMessages();
+    EndTiming(time, clock_);
 }
 
 void CpuTests::IntegerTest() {
     TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi);
-    p_.controls.SetText(EntryOf(TestId::Integer).Result(), SecondsText(store_.Time(TestId::Integer).elapsed));
-    p_.frame.ProcessMessages();
+    window_.controls.SetText(EntryOf(TestId::Integer).Result(), SecondsText(store_.Time(TestId::Integer).elapsed));
+    window_.frame.ProcessMessages();
 }
 
 void CpuTests::FloatTest() {
     TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi);
-    p_.controls.SetText(EntryOf(TestId::Float).Result(), SecondsText(store_.Time(TestId::Float).elapsed));
-    p_.frame.RepaintNow();
-    p_.frame.ProcessMessages();
+    window_.controls.SetText(EntryOf(TestId::Float).Result(), SecondsText(store_.Time(TestId::Float).elapsed));
+    window_.frame.RepaintNow();
+    window_.frame.ProcessMessages();
 }

@@ -2,7 +2,9 @@
 
 #include "core/ResultStore.h"
 #include "core/cpu/CpuLoops.h"
-#include "ports/Platform.h"
+#include "ports/machine/Clock.h"
+#include "ports/machine/WorkerThreads.h"
+#include "ports/ui/MainWindowPorts.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,8 +23,8 @@ struct CpuLoads {
 // The Integer and Float tests: a load on the user-interface thread while a worker runs its own.
 class CpuTests {
 public:
-    CpuTests(Platform& platform, ResultStore& store, CpuLoads loads = {})
-        : p_(platform), store_(store), loads_(std::move(loads)) {}
+    CpuTests(MainWindowPorts window, Clock& clock, WorkerThreads& threads, ResultStore& store, CpuLoads loads = {})
+        : window_(window), clock_(clock), threads_(threads), store_(store), loads_(std::move(loads)) {}
     // Each test starts its worker (WorkerDone as the worker's finish handler), then times its own load.
     void StartIntegerWorker();
     void IntegerTest();
@@ -33,7 +35,9 @@ public:
 private:
     void TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass);
 
-    Platform& p_;
+    MainWindowPorts window_;
+    Clock& clock_;
+    WorkerThreads& threads_;
     ResultStore& store_;
     CpuLoads loads_;
 };

@@ -22,33 +22,33 @@ void SetOffStageControlsVisible(Controls& controls, bool visible) {
 }  // namespace
 
 WindowSize DrawingStage::SaveWindowSize() const {
-    const int height = p_.stage.Height();
-    return {height, p_.stage.Width()};
+    const int height = stage_.Height();
+    return {height, stage_.Width()};
 }
 
 void DrawingStage::ApplyGeometry() {
-    p_.stage.SetTop((p_.stage.ScreenHeight() - Height) / 2);
-    p_.stage.SetLeft((p_.stage.ScreenWidth() - Width) / 2);
-    p_.stage.SetHeight(Height);
-    p_.stage.SetWidth(Width);
+    stage_.SetTop((stage_.ScreenHeight() - Height) / 2);
+    stage_.SetLeft((stage_.ScreenWidth() - Width) / 2);
+    stage_.SetHeight(Height);
+    stage_.SetWidth(Width);
 }
 
 void DrawingStage::RestoreWindowSize(WindowSize saved) {
-    p_.stage.SetHeight(saved.height);
-    p_.stage.SetWidth(saved.width);
+    stage_.SetHeight(saved.height);
+    stage_.SetWidth(saved.width);
 }
 
 void DrawingStage::CentreWindow() {
-    p_.stage.SetLeft(std::max(0, (p_.stage.ScreenWidth() - p_.stage.Width()) / 2));
-    p_.stage.SetTop(std::max(0, (p_.stage.ScreenHeight() - p_.stage.Height()) / 2));
+    stage_.SetLeft(std::max(0, (stage_.ScreenWidth() - stage_.Width()) / 2));
+    stage_.SetTop(std::max(0, (stage_.ScreenHeight() - stage_.Height()) / 2));
 }
 
 void DrawingStage::EnterStage() {
-    SetOffStageControlsVisible(p_.controls, false);
-    p_.stage.SetStayOnTop(true);
+    SetOffStageControlsVisible(controls_, false);
+    stage_.SetStayOnTop(true);
 }
 
 void DrawingStage::LeaveStage() {
-    SetOffStageControlsVisible(p_.controls, true);
-    p_.stage.SetStayOnTop(false);
+    SetOffStageControlsVisible(controls_, true);
+    stage_.SetStayOnTop(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ports/Platform.h"
+#include "ports/drawing/StageWindow.h"
+#include "ports/ui/Controls.h"
 
 // The window's outer size before the stage, as a drawing test keeps it.
 struct WindowSize {
@@ -14,7 +15,7 @@ public:
     static constexpr int Width = 640;
     static constexpr int Height = 480;
 
-    explicit DrawingStage(Platform& platform) : p_(platform) {}
+    DrawingStage(Controls& controls, StageWindow& stage) : controls_(controls), stage_(stage) {}
 
     WindowSize SaveWindowSize() const;
     // Centred by truncating division, not clamped: on a small screen the stage reaches past its edges.
@@ -29,5 +30,6 @@ public:
     void LeaveStage();
 
 private:
-    Platform& p_;
+    Controls& controls_;
+    StageWindow& stage_;
 };

@@ -33,13 +33,13 @@ void GraphicsTests::ShapeTest(Shape shape, TestTime& time, Control resultLabel) 
     PaintBoxTest(time, resultLabel, [this, shape] {
         for (int count = Passes; count > 0; --count) DrawShape(shape);
         ClearSurface();
-        p_.frame.ProcessMessages();
+        window_.frame.ProcessMessages();
     });
 }
 
 // Each coordinate is its own statement: the draws must come in this order.
 void GraphicsTests::DrawShape(Shape shape) {
-    Canvas& canvas = p_.canvas;
+    Canvas& canvas = drawing_.canvas;
     const int width = canvas.Width();
     const int height = canvas.Height();
     if (shape == Shape::Triangle) {
@@ -68,7 +68,7 @@ void GraphicsTests::DrawShape(Shape shape) {
 }
 
 void GraphicsTests::DrawText() {
-    Canvas& canvas = p_.canvas;
+    Canvas& canvas = drawing_.canvas;
     const int size = random_.Draw(FontSizes) + 1;
     const int x = random_.Draw(canvas.Width()) - Overhang;
     const int y = random_.Draw(canvas.Height()) - Overhang;
@@ -86,7 +86,7 @@ RgbColor GraphicsTests::RandomColor() {
 }
 
 void GraphicsTests::ClearSurface() {
-    Canvas& canvas = p_.canvas;
+    Canvas& canvas = drawing_.canvas;
     canvas.SetPenColor(White);
     canvas.SetBrushColor(White);
     canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
@@ -97,11 +97,11 @@ void GraphicsTests::PaintBoxTest(TestTime& time, Control resultLabel, const std:
     OnStage(
         [&] {
             stage_.ApplyGeometry();
-            p_.controls.SetVisible(Control::DrawingSurface, true);
+            window_.controls.SetVisible(Control::DrawingSurface, true);
             stage_.EnterStage();
-            StartTiming(time, p_.clock);
-            const int clientHeight = p_.stage.ClientHeight();
-            p_.canvas.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+            StartTiming(time, clock_);
+            const int clientHeight = drawing_.stage.ClientHeight();
+            drawing_.canvas.Place(0, 0, drawing_.stage.ClientWidth(), clientHeight);
             ClearSurface();
             work();
             EndTimingOnDisplay(time);
@@ -123,19 +123,19 @@ void GraphicsTests::OnStage(const std::function<void()>& work, void (GraphicsTes
 
 void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
     stage_.RestoreWindowSize(saved);
-    p_.controls.SetVisible(Control::DrawingSurface, false);
+    window_.controls.SetVisible(Control::DrawingSurface, false);
     stage_.CentreWindow();
     stage_.LeaveStage();
 }
 
 // The figure never ends before the display server has put the drawing on the screen.
 void GraphicsTests::EndTimingOnDisplay(TestTime& time) {
-    p_.stage.WaitForDisplay();
-    EndTiming(time, p_.clock);
+    drawing_.stage.WaitForDisplay();
+    EndTiming(time, clock_);
 }
 
 void GraphicsTests::ShowResult(Control resultLabel, const TestTime& time) {
-    p_.controls.SetText(resultLabel, SecondsText(time.elapsed));
-    p_.frame.RepaintNow();
-    p_.frame.ProcessMessages();
+    window_.controls.SetText(resultLabel, SecondsText(time.elapsed));
+    window_.frame.RepaintNow();
+    window_.frame.ProcessMessages();
 }

@@ -3,8 +3,10 @@
 #include "core/Random.h"
 #include "core/ResultStore.h"
 #include "core/graphics/DrawingStage.h"
-#include "ports/Platform.h"
 #include "ports/drawing/Canvas.h"
+#include "ports/drawing/DrawingPorts.h"
+#include "ports/machine/Clock.h"
+#include "ports/ui/MainWindowPorts.h"
 
 #include <functional>
 
@@ -12,8 +14,9 @@
 // path out of a test, also when a drawing call raises an error, so the window never stays a stage.
 class GraphicsTests {
 public:
-    GraphicsTests(Platform& platform, ResultStore& store, Random& random)
-        : p_(platform), store_(store), random_(random), stage_(platform) {}
+    GraphicsTests(MainWindowPorts window, Clock& clock, DrawingPorts drawing, ResultStore& store, Random& random)
+        : window_(window), clock_(clock), drawing_(drawing), store_(store), random_(random),
+          stage_(window.controls, drawing.stage) {}
     void QuadrangleTest();
     void CircleTest();
     void TriangleTest();
@@ -38,7 +41,9 @@ private:
     void EndTimingOnDisplay(TestTime& time);
     void ShowResult(Control resultLabel, const TestTime& time);
 
-    Platform& p_;
+    MainWindowPorts window_;
+    Clock& clock_;
+    DrawingPorts drawing_;
     ResultStore& store_;
     Random& random_;
     DrawingStage stage_;

@@ -7,16 +7,16 @@ void GraphicsTests::ScrollTest() {
     OnStage(
         [this] {
             stage_.ApplyGeometry();
-            const int clientHeight = p_.stage.ClientHeight();
-            p_.memo.Place(0, 0, p_.stage.ClientWidth(), clientHeight);
+            const int clientHeight = drawing_.stage.ClientHeight();
+            drawing_.memo.Place(0, 0, drawing_.stage.ClientWidth(), clientHeight);
             stage_.EnterStage();
-            p_.controls.SetEnabled(Control::ScrollBox, true);
-            p_.controls.SetVisible(Control::ScrollBox, true);
-            p_.memo.SetAlign(MemoAlign::Client);
-            p_.memo.Clear();
-            p_.memo.Refresh();
-            p_.frame.ProcessMessages();
-            StartTiming(store_.Time(TestId::Scroll), p_.clock);
+            window_.controls.SetEnabled(Control::ScrollBox, true);
+            window_.controls.SetVisible(Control::ScrollBox, true);
+            drawing_.memo.SetAlign(MemoAlign::Client);
+            drawing_.memo.Clear();
+            drawing_.memo.Refresh();
+            window_.frame.ProcessMessages();
+            StartTiming(store_.Time(TestId::Scroll), clock_);
             FillScrollBox();
             EndTimingOnDisplay(store_.Time(TestId::Scroll));
         },
@@ -26,21 +26,21 @@ void GraphicsTests::ScrollTest() {
 
 void GraphicsTests::FillScrollBox() {
     for (int size : ScrollLines::PhaseSizes) {
-        p_.memo.SetFontSize(size);
+        drawing_.memo.SetFontSize(size);
         for (int count = ScrollLines::PassesPerPhase; count > 0; --count) {
             for (const QString& line : ScrollLines::Lines) {
-                p_.memo.AppendLine(line);
-                p_.memo.ScrollPicture(1, 1);
+                drawing_.memo.AppendLine(line);
+                drawing_.memo.ScrollPicture(1, 1);
             }
         }
-        p_.memo.Clear();
+        drawing_.memo.Clear();
     }
 }
 
 void GraphicsTests::LeaveScrollStage(WindowSize saved) {
-    p_.controls.SetEnabled(Control::ScrollBox, false);
-    p_.controls.SetVisible(Control::ScrollBox, false);
-    p_.memo.SetAlign(MemoAlign::Bottom);
+    window_.controls.SetEnabled(Control::ScrollBox, false);
+    window_.controls.SetVisible(Control::ScrollBox, false);
+    drawing_.memo.SetAlign(MemoAlign::Bottom);
     stage_.LeaveStage();
     stage_.RestoreWindowSize(saved);
     stage_.CentreWindow();

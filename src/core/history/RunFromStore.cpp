@@ -21,9 +21,9 @@ void AddWorkLocation(const Drives& drives, MachineFacts& machine) {
 
 }  // namespace
 
-MachineFacts GatherMachineFacts(Platform& platform, double clockMHz) {
+MachineFacts GatherMachineFacts(MachinePorts facts, WorkLocationPorts location, double clockMHz) {
     MachineFacts machine;
-    const ProcessorSignature cpu = platform.processor.Signature();
+    const ProcessorSignature cpu = facts.processor.Signature();
     machine.processor = cpu.VendorName + QLatin1Char(' ') + cpu.CPUName;
     machine.clockMHz = clockMHz;
     if (cpu.L1CacheSupport) {
@@ -31,20 +31,20 @@ MachineFacts GatherMachineFacts(Platform& platform, double clockMHz) {
         machine.l1InstKB = cpu.L1InstCache.Size;
     }
     if (cpu.L2CacheSupport) machine.l2KB = cpu.L2Cache.Size;
-    machine.os = BuildOSText(platform.system.OsVersion());
-    machine.display = platform.system.DisplayDevice();
-    machine.processorCount = platform.system.OnlineProcessorCount();
-    const MemoryFacts memory = platform.system.Memory();
+    machine.os = BuildOSText(facts.system.OsVersion());
+    machine.display = facts.system.DisplayDevice();
+    machine.processorCount = facts.system.OnlineProcessorCount();
+    const MemoryFacts memory = facts.system.Memory();
     machine.memoryFreeMB = MemoryMB(memory.FreePhys);
     machine.memoryTotalMB = MemoryMB(memory.TotalPhys);
-    const ScreenFacts screen = platform.system.Screen();
+    const ScreenFacts screen = facts.system.Screen();
     machine.screenWidth = screen.Width;
     machine.screenHeight = screen.Height;
     machine.colorDepth = screen.Depth;
     ResultStore settings;
-    ReadWorkDrive(platform.settings, settings);
+    ReadWorkDrive(location.settings, settings);
     machine.workDrive = settings.workDrive;
-    AddWorkLocation(platform.drives, machine);
+    AddWorkLocation(location.drives, machine);
     return machine;
 }
 
@@ -66,10 +66,11 @@ RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, co
     return run;
 }
 
-RunRecord RunFromStore(Platform& platform, const ResultStore& store, double clockMHz, bool complete) {
+RunRecord RunFromStore(MachinePorts machine, WorkLocationPorts location, const ResultStore& store, double clockMHz,
+                       bool complete) {
     ResultStore settings;
-    ReadStoredSettings(platform.settings, settings);
-    return RunFromStore(store, GatherMachineFacts(platform, clockMHz), platform.system.LocalNow(), complete,
+    ReadStoredSettings(location.settings, settings);
+    return RunFromStore(store, GatherMachineFacts(machine, location, clockMHz), machine.system.LocalNow(), complete,
                         settings.yourName, settings.pcName);
 }
 

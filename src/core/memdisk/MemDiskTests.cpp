@@ -14,27 +14,27 @@ constexpr int PauseBeforeMeasuringMs = 2000;
 }  // namespace
 
 void MemDiskTests::ShowResult(Control label, Tenths elapsed) {
-    p_.controls.SetText(label, SecondsText(elapsed));
-    p_.frame.RepaintNow();
-    p_.frame.ProcessMessages();
+    window_.controls.SetText(label, SecondsText(elapsed));
+    window_.frame.RepaintNow();
+    window_.frame.ProcessMessages();
 }
 
 void MemDiskTests::MemoryTest() {
-    p_.clock.SleepMs(PauseBeforeMeasuringMs);
+    clock_.SleepMs(PauseBeforeMeasuringMs);
     TestTime& time = store_.Time(TestId::Memory);
-    StartTiming(time, p_.clock);
+    StartTiming(time, clock_);
     CopyBackAndForth(files_.MemStreamA(), files_.MemStreamB());
-    EndTiming(time, p_.clock);
+    EndTiming(time, clock_);
     ShowResult(EntryOf(TestId::Memory).Result(), time.elapsed);
 }
 
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file.
 template <typename Transfer>
 void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
-    p_.clock.SleepMs(PauseBeforeMeasuringMs);
-    StartTiming(time, p_.clock);
+    clock_.SleepMs(PauseBeforeMeasuringMs);
+    StartTiming(time, clock_);
     transfer(testFile);
-    EndTiming(time, p_.clock);
+    EndTiming(time, clock_);
     files_.RemoveIfExists(testFile);
     ShowResult(label, time.elapsed);
 }
@@ -54,7 +54,7 @@ void MemDiskTests::DiskReadTest() {
     files_.ScratchPass();
     const WorkFileName& readFile = files_.WorkFile(3);
     // the write-through open would create a missing file, and the test would time reading nothing
-    if (!p_.files.Exists(readFile.path))
+    if (!fileSystem_.Exists(readFile.path))
         throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
     TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), [&](const WorkFileName& testFile) {

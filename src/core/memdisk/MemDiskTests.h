@@ -2,12 +2,15 @@
 
 #include "core/ResultStore.h"
 #include "core/memdisk/WorkFiles.h"
-#include "ports/Platform.h"
+#include "ports/files/WorkFileSystem.h"
+#include "ports/machine/Clock.h"
+#include "ports/ui/MainWindowPorts.h"
 
 // The Memory, HDD Write and HDD Read tests.
 class MemDiskTests {
 public:
-    MemDiskTests(Platform& platform, ResultStore& store, WorkFiles& files) : p_(platform), store_(store), files_(files) {}
+    MemDiskTests(MainWindowPorts window, Clock& clock, WorkFileSystem& fileSystem, ResultStore& store, WorkFiles& files)
+        : window_(window), clock_(clock), fileSystem_(fileSystem), store_(store), files_(files) {}
     void MemoryTest();
     void DiskWriteTest();
     void DiskReadTest();
@@ -17,7 +20,9 @@ private:
     template <typename Transfer>
     void TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer);
 
-    Platform& p_;
+    MainWindowPorts window_;
+    Clock& clock_;
+    WorkFileSystem& fileSystem_;
     ResultStore& store_;
     WorkFiles& files_;
 };

@@ -28,7 +28,7 @@ bool IsWorkFileName(const QString& name) {
 
 WorkFileName WorkFiles::InWorkDrive(const QString& fileName) const {
     const QString name = store_.workDrive + fileName;
-    return {name, p_.drives.LocalPath(name)};
+    return {name, location_.drives.LocalPath(name)};
 }
 
 WorkFileName WorkFiles::NextWorkFileName() {
@@ -36,14 +36,14 @@ WorkFileName WorkFiles::NextWorkFileName() {
     return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
 }
 
-DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(p_.files, file); }
+DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(location_.files, file); }
 
-DiskFile WorkFiles::OpenWriteThrough(const WorkFileName& file) { return DiskFile::WriteThrough(p_.files, file); }
+DiskFile WorkFiles::OpenWriteThrough(const WorkFileName& file) { return DiskFile::WriteThrough(location_.files, file); }
 
 void WorkFiles::RemoveIfExists(const WorkFileName& file) {
-    if (file.path.isEmpty() || !p_.files.Exists(file.path)) return;
+    if (file.path.isEmpty() || !location_.files.Exists(file.path)) return;
     try {
-        p_.files.Remove(file.path);
+        location_.files.Remove(file.path);
     } catch (const PlatformError& error) {
         unremoved_.push_back(file);
         throw NamedFileError("Removing", file.name, error);
@@ -63,7 +63,7 @@ bool WorkFiles::ClaimWorkLocation() {
     const WorkFileName lock = InWorkDrive(QStringLiteral("TAVORN.lock"));
     const bool taken = Named("Locking", lock.name, [&] {
         if (lock.path.isEmpty()) throw PlatformError::FromErrno(ENOENT);
-        return p_.files.Lock(lock.path);
+        return location_.files.Lock(lock.path);
     });
     if (!taken) return false;
     claimed_ = true;
@@ -76,7 +76,7 @@ bool WorkFiles::ClaimWorkLocation() {
 void WorkFiles::RemoveLeftovers() {
     const QString directory = QFileInfo(InWorkDrive(QStringLiteral("TAVORN.lock")).path).path();
     const std::vector<DirectoryFile> files =
-        Named("Reading the folder", store_.workDrive, [&] { return p_.files.OwnFiles(directory); });
+        Named("Reading the folder", store_.workDrive, [&] { return location_.files.OwnFiles(directory); });
     int count = 0;
     std::int64_t bytes = 0;
     for (const DirectoryFile& file : files) {
@@ -86,7 +86,7 @@ void WorkFiles::RemoveLeftovers() {
         bytes += file.size;
     }
     if (count == 0) return;
-    p_.boxes.Show(QStringLiteral("前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
+    window_.boxes.Show(QStringLiteral("前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
                       .arg(count)
                       .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
                   BoxIcon::Information);
@@ -96,7 +96,7 @@ void WorkFiles::RemoveLeftovers() {
 void WorkFiles::WriteRecords(const WorkFileName& file, std::size_t recordSize, int count) {
     const std::vector<char> record(recordSize, 0);
     try {
-        DiskFile records = DiskFile::Records(p_.files, file);
+        DiskFile records = DiskFile::Records(location_.files, file);
         for (int i = 0; i < count; ++i) records.Write(record.data(), record.size());
         records.Close();
     } catch (...) {
@@ -106,7 +106,7 @@ void WorkFiles::WriteRecords(const WorkFileName& file, std::size_t recordSize, i
 }
 
 void WorkFiles::LoadFile(MemStream& stream, const WorkFileName& file) {
-    DiskFile data = DiskFile::Existing(p_.files, file);
+    DiskFile data = DiskFile::Existing(location_.files, file);
     const auto size = static_cast<std::size_t>(data.Size());
     stream.SetSize(size);
     if (size > 0) data.ReadFull(stream.Data(), size);
@@ -114,7 +114,7 @@ void WorkFiles::LoadFile(MemStream& stream, const WorkFileName& file) {
 }
 
 void WorkFiles::PrepareMemoryData() {
-    ReadWorkDrive(p_.settings, store_);
+    ReadWorkDrive(location_.settings, store_);
     // a run with nothing ticked has passed no disk check; it leaves a location in use alone
     if (!ClaimWorkLocation()) return;
     const WorkFileName dataFile = InWorkDrive(QStringLiteral("TAVORN.rd0"));
@@ -131,9 +131,9 @@ void WorkFiles::PrepareMemoryData() {
 }
 
 void WorkFiles::PrepareDiskData() {
-    ReadWorkDrive(p_.settings, store_);
+    ReadWorkDrive(location_.settings, store_);
     for (WorkFileName& file : workFiles_) file = NextWorkFileName();
-    if (!p_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
+    if (!window_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
     PatternBlock block;
     block.Fill();
     DiskFile file = OpenUnbuffered(WorkFile(3));
@@ -149,7 +149,7 @@ void WorkFiles::ScratchPass() {
         WriteRecords(scratch, ScratchRecordSize, ScratchRecords);
         RemoveIfExists(scratch);
     }
-    p_.frame.ProcessMessages();
+    window_.frame.ProcessMessages();
 }
 
 void WorkFiles::RemoveWorkFiles() {
@@ -166,7 +166,7 @@ void WorkFiles::RemoveWorkFiles() {
     }
     memStreamA_.reset();
     memStreamB_.reset();
-    if (claimed_) p_.files.Unlock();
+    if (claimed_) location_.files.Unlock();
     claimed_ = false;
     if (failure) std::rethrow_exception(failure);
 }

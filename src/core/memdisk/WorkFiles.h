@@ -4,7 +4,8 @@
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/WorkFileName.h"
-#include "ports/Platform.h"
+#include "ports/files/WorkLocationPorts.h"
+#include "ports/ui/MainWindowPorts.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +17,8 @@ class WorkFiles {
 public:
     static constexpr int ScratchFiles = 25;
 
-    WorkFiles(Platform& platform, ResultStore& store) : p_(platform), store_(store) {}
+    WorkFiles(MainWindowPorts window, WorkLocationPorts location, ResultStore& store)
+        : window_(window), location_(location), store_(store) {}
     // Takes the work location for this run, until RemoveWorkFiles, and removes what a run that was
     // killed left there; false when another run holds it.
     bool ClaimWorkLocation();
@@ -47,7 +49,8 @@ private:
     void WriteRecords(const WorkFileName& file, std::size_t recordSize, int count);
     void LoadFile(MemStream& stream, const WorkFileName& file);
 
-    Platform& p_;
+    MainWindowPorts window_;
+    WorkLocationPorts location_;
     ResultStore& store_;
     std::array<WorkFileName, 6> workFiles_;
     std::vector<WorkFileName> unremoved_;

@@ -33,15 +33,15 @@ QString RowLabel(const TestEntry& test) {
 void Report::BRepClick() {
     QString path;
     try {
-        path = ReportLocation(p_.desktop);
-        p_.reportFile.Open(path);
+        path = ReportLocation(desktop_);
+        reportFile_.Open(path);
         WriteBlockAndClose();
     } catch (const std::exception& error) {
-        p_.boxes.Show(ErrorText(error), BoxIcon::Error);
+        window_.boxes.Show(ErrorText(error), BoxIcon::Error);
         return;
     }
-    p_.desktop.OpenFile(path);
-    p_.controls.SetFocus(Control::StartButton);
+    desktop_.OpenFile(path);
+    window_.controls.SetFocus(Control::StartButton);
 }
 
 void Report::WriteBlockAndClose() {
@@ -49,33 +49,33 @@ void Report::WriteBlockAndClose() {
         WriteBlock();
     } catch (...) {
         try {
-            p_.reportFile.Close();
+            reportFile_.Close();
         } catch (const std::exception&) {
             // the first failure is the one to show
         }
         throw;
     }
-    p_.reportFile.Close();
+    reportFile_.Close();
 }
 
 void Report::WriteBlock() {
     const QLocale locale;
-    ReadStoredSettings(p_.settings, store_);
+    ReadStoredSettings(location_.settings, store_);
     const QString hddInfo = HddInfoText();
     const std::int64_t benchNo = BenchNo(store_.totalTime);
-    const QString osText = BuildOSText(p_.system.OsVersion());
-    const QString displayAdapterName = p_.system.DisplayDevice();
-    store_.processorCount = p_.system.OnlineProcessorCount();
+    const QString osText = BuildOSText(machine_.system.OsVersion());
+    const QString displayAdapterName = machine_.system.DisplayDevice();
+    store_.processorCount = machine_.system.OnlineProcessorCount();
 
-    const ProcessorSignature cpu = p_.processor.Signature();
+    const ProcessorSignature cpu = machine_.processor.Signature();
     Row(QStringLiteral("<> TAVORN Lite Time Trial Result <>"));
-    Row(QStringLiteral("   Date          : ") + DateTimeText(p_.system.LocalNow(), locale));
+    Row(QStringLiteral("   Date          : ") + DateTimeText(machine_.system.LocalNow(), locale));
     Row(QStringLiteral("   Your Name     : ") + store_.yourName);
     Row(QStringLiteral("   PC-Name       : ") + store_.pcName);
     Row(QStringLiteral("   Bench No      : ") + QString::number(benchNo));
     Row(QStringLiteral("   USE OS        : ") + osText);
     Row(QStringLiteral("   CPU           : %1 %2 %3MHz")
-            .arg(cpu.VendorName, cpu.CPUName, FixedText(MeasureClockOneSecond(p_.processor), 4, 2, locale)));
+            .arg(cpu.VendorName, cpu.CPUName, FixedText(MeasureClockOneSecond(machine_.processor), 4, 2, locale)));
     if (cpu.L1CacheSupport)
         Row(QStringLiteral("     On Chip L1  : Data Cache %1KB / Inst Cache %2KB")
                 .arg(cpu.L1DataCache.Size)
@@ -90,11 +90,11 @@ void Report::WriteBlock() {
     Row(hddInfo);
     store_.writeSeconds = FixedSeconds(store_.Time(TestId::DiskWrite).elapsed);
     store_.readSeconds = FixedSeconds(store_.Time(TestId::DiskRead).elapsed);
-    const MemoryFacts memory = p_.system.Memory();
+    const MemoryFacts memory = machine_.system.Memory();
     Row(QStringLiteral("   Memory Info   : Free:%1MB  Total:%2MB")
             .arg(MemoryMB(memory.FreePhys))
             .arg(MemoryMB(memory.TotalPhys)));
-    const ScreenFacts screen = p_.system.Screen();
+    const ScreenFacts screen = machine_.system.Screen();
     Row(QStringLiteral("   Display Dev   : ") + displayAdapterName +
         QStringLiteral("(%1x%2 %3BitColor)").arg(screen.Width).arg(screen.Height).arg(screen.Depth));
     WriteTestRows();
@@ -121,8 +121,8 @@ QString Report::HddInfoText() {
     const QString label = QStringLiteral("   HDD Info      : ") + store_.workDrive;
     double total = 0;
     double free = 0;
-    if (!p_.drives.FreeSpace(store_.workDrive, total, free)) return label;
+    if (!location_.drives.FreeSpace(store_.workDrive, total, free)) return label;
     return label + QStringLiteral(" => Free %1MB / Total %2MB").arg(VolumeMB(free)).arg(VolumeMB(total));
 }
 
-void Report::Row(const QString& text) { p_.reportFile.Write(text.toLocal8Bit() + "\r\n"); }
+void Report::Row(const QString& text) { reportFile_.Write(text.toLocal8Bit() + "\r\n"); }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/ResultStore.h"
-#include "ports/Platform.h"
+#include "ports/files/Desktop.h"
+#include "ports/files/ReportFile.h"
+#include "ports/files/WorkLocationPorts.h"
+#include "ports/machine/MachinePorts.h"
+#include "ports/ui/MainWindowPorts.h"
 
 #include <QString>
 
@@ -9,7 +13,10 @@
 // then has the desktop open the file.
 class Report {
 public:
-    Report(Platform& platform, ResultStore& store) : p_(platform), store_(store) {}
+    Report(MainWindowPorts window, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,
+           ReportFile& reportFile, ResultStore& store)
+        : window_(window), location_(location), machine_(machine), desktop_(desktop), reportFile_(reportFile),
+          store_(store) {}
     void BRepClick();
 
 private:
@@ -19,6 +26,10 @@ private:
     void Row(const QString& text);
     QString HddInfoText();
 
-    Platform& p_;
+    MainWindowPorts window_;
+    WorkLocationPorts location_;
+    MachinePorts machine_;
+    Desktop& desktop_;
+    ReportFile& reportFile_;
     ResultStore& store_;
 };

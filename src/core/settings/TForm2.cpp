@@ -15,15 +15,15 @@ constexpr int RootLength = 3;
 
 }  // namespace
 
-TForm2::TForm2(Platform& platform)
-    : p_(platform), view_(platform.settingsDialog), uiOwner_(platform.user.RegisteredOwner()) {}
+TForm2::TForm2(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user)
+    : boxes_(boxes), location_(location), view_(view), uiOwner_(user.RegisteredOwner()) {}
 
 void TForm2::FormCreate() {
-    RunHandler(p_.boxes, [this] { LoadSettings(); });
+    RunHandler(boxes_, [this] { LoadSettings(); });
 }
 
 void TForm2::FormDeactivate() {
-    RunHandler(p_.boxes, [this] {
+    RunHandler(boxes_, [this] {
         LoadSettings();
         view_.SetFocus(DialogField::fmDrv);
     });
@@ -33,9 +33,9 @@ void TForm2::LoadSettings() {
     view_.SetText(DialogField::fmDrv, QString());
     view_.SetText(DialogField::fmYName, QString());
     view_.SetText(DialogField::fmPCName, QString());
-    SetupDrv = p_.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
-    const QString yourName = p_.settings.ReadString(SectionLocate, ValueYName, uiOwner_);
-    const QString pcName = p_.settings.ReadString(SectionLocate, ValuePCName, QString());
+    SetupDrv = location_.settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    const QString yourName = location_.settings.ReadString(SectionLocate, ValueYName, uiOwner_);
+    const QString pcName = location_.settings.ReadString(SectionLocate, ValuePCName, QString());
     view_.SetText(DialogField::fmDrv, SetupDrv);
     view_.SetText(DialogField::fmYName, yourName);
     view_.SetText(DialogField::fmPCName, pcName);
@@ -43,7 +43,7 @@ void TForm2::LoadSettings() {
 
 // The drive type comes from the store's drive map, whose reading may fail.
 void TForm2::fmDrvExit() {
-    RunHandler(p_.boxes, [this] { CheckDevice(); });
+    RunHandler(boxes_, [this] { CheckDevice(); });
 }
 
 // The root is upper-cased; a stored folder after it keeps its case, as Linux paths need it.
@@ -52,7 +52,7 @@ void TForm2::CheckDevice() {
     view_.SetText(DialogField::fmDrv, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
     if (DriveTypeOf(view_.Text(DialogField::fmDrv)) != FixedDisk) {
-        p_.boxes.Show(QStringLiteral("HDD以外のデバイスが指定されました"), BoxIcon::None);
+        boxes_.Show(QStringLiteral("HDD以外のデバイスが指定されました"), BoxIcon::None);
         view_.SetText(DialogField::fmDrv, SetupDrv);
         view_.SetFocus(DialogField::fmDrv);
     }
@@ -64,7 +64,7 @@ void TForm2::CheckDevice() {
 // Only the first character names the drive; anything but A to Z stands for a blank, never a drive.
 int TForm2::DriveTypeOf(const QString& text) const {
     if (text.isEmpty() || text.front() < QLatin1Char('A') || text.front() > QLatin1Char('Z')) return NoSuchRoot;
-    return p_.drives.DriveType(text.front());
+    return location_.drives.DriveType(text.front());
 }
 
 void TForm2::KeyPress(DialogField field, QChar& key) {
@@ -93,10 +93,10 @@ void TForm2::fmPCNameKeyPress(QChar& key) {
 }
 
 void TForm2::fmOKClick() {
-    RunHandler(p_.boxes, [this] {
-        p_.settings.WriteString(SectionLocate, ValueDrv, view_.Text(DialogField::fmDrv));
-        p_.settings.WriteString(SectionLocate, ValueYName, view_.Text(DialogField::fmYName));
-        p_.settings.WriteString(SectionLocate, ValuePCName, view_.Text(DialogField::fmPCName));
+    RunHandler(boxes_, [this] {
+        location_.settings.WriteString(SectionLocate, ValueDrv, view_.Text(DialogField::fmDrv));
+        location_.settings.WriteString(SectionLocate, ValueYName, view_.Text(DialogField::fmYName));
+        location_.settings.WriteString(SectionLocate, ValuePCName, view_.Text(DialogField::fmPCName));
         view_.SetFocus(DialogField::fmDrv);
         view_.End(DialogResult::OK);
     });

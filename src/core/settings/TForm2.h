@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ports/Platform.h"
+#include "ports/files/WorkLocationPorts.h"
+#include "ports/machine/UserFacts.h"
+#include "ports/ui/MessageBoxes.h"
 #include "ports/ui/SettingsDialogView.h"
 
 #include <QString>
@@ -10,7 +12,7 @@
 // Each handler runs whole or ends at an error of the store, whose text is then shown.
 class TForm2 : public SettingsDialogEvents {
 public:
-    explicit TForm2(Platform& platform);
+    TForm2(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user);
 
     void FormCreate();
     void FormDeactivate() override;
@@ -30,7 +32,8 @@ private:
     void CheckDevice();
     int DriveTypeOf(const QString& text) const;
 
-    Platform& p_;
+    MessageBoxes& boxes_;
+    WorkLocationPorts location_;
     SettingsDialogView& view_;
     const QString uiOwner_;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ports/drawing/DrawingPorts.h"
+#include "ports/files/Desktop.h"
+#include "ports/files/HistoryFile.h"
+#include "ports/files/ReportFile.h"
+#include "ports/files/WorkLocationPorts.h"
+#include "ports/machine/Clock.h"
+#include "ports/machine/MachinePorts.h"
+#include "ports/machine/WorkerThreads.h"
+#include "ports/ui/DialogPorts.h"
+#include "ports/ui/MainWindowPorts.h"
+
+// What the main window's logic, with the tests and the report it owns, reaches outside itself. Each
+// backend (the window program, the command line, the tests' fake) fills it once; every class below the
+// main window's logic takes only the groups it uses.
+struct ProgramPorts {
+    MainWindowPorts window;
+    DialogPorts dialogs;
+    DrawingPorts drawing;
+    Clock& clock;
+    WorkerThreads& threads;
+    MachinePorts machine;
+    WorkLocationPorts location;
+    Desktop& desktop;
+    ReportFile& reportFile;
+    HistoryFile& history;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ports/machine/CpuFacts.h"
+#include "ports/machine/ProcessorFacts.h"
+#include "ports/machine/SystemFacts.h"
+#include "ports/machine/UserFacts.h"
+
+// The machine's facts as the report, the history and the processor line tell them.
+struct MachinePorts {
+    CpuFacts& cpu;
+    ProcessorFacts& processor;
+    SystemFacts& system;
+    UserFacts& user;
+};
