@@ -26,7 +26,7 @@ struct LiveResults {
     LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
     QtResultsWindow window{history};
     Platform platform{fake.controls, fake.frame, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
+                      fake.drives, fake.desktop, fake.files, fake.processor, fake.system,
                       fake.reportFile, fake.settingsDialog, fake.about, fake.user, fake.stage, fake.canvas,
                       fake.memo, history, window};
     TFMain form{platform};

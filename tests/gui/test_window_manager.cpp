@@ -147,7 +147,7 @@ private slots:
         QtMainWindow window;
         QtStageWindow stage(window);
         Platform platform{window, window, fake.boxes, fake.clock, fake.threads, fake.cpu, fake.settings,
-                          fake.drives, fake.desktop, fake.files, fake.processor, fake.system, 
+                          fake.drives, fake.desktop, fake.files, fake.processor, fake.system,
                           fake.reportFile, fake.settingsDialog, fake.about, fake.user, stage, fake.canvas, fake.memo,
                           fake.history, fake.results};
         window.CentreOnScreen();
