@@ -24,8 +24,6 @@ public:
     void End(DialogResult result) override;
 
     QLineEdit* Field(DialogField field) const;
-    QPushButton* OKButton() const { return ok_; }
-    QPushButton* CancelButton() const { return cancel_; }
     void CentreOnScreen();
 
     void done(int result) override;

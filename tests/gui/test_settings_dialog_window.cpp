@@ -27,6 +27,11 @@ void Activate(QWidget* window) {
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
+// The dialog's OK ("fmOK") or Cancel ("fmNG") button.
+QPushButton* Button(const QtSettingsDialog& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
 // The real dialog and message boxes driven by the dialog's logic; D is a fixed disk, E an optical drive.
 struct LiveDialog {
     FakePlatform fake;
@@ -137,7 +142,7 @@ private slots:
         QCOMPARE(live.Named("URLLabel1")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(live.Field(DialogField::fmDrv)->maxLength(), 3);
         QCOMPARE(live.Field(DialogField::fmYName)->maxLength(), 32767);  // Qt's own ceiling, no limit of ours
-        for (QPushButton* button : {live.dialog.OKButton(), live.dialog.CancelButton()})
+        for (QPushButton* button : {Button(live.dialog, "fmOK"), Button(live.dialog, "fmNG")})
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
 
@@ -246,7 +251,7 @@ private slots:
         live.Show();
         QLineEdit* drv = live.Field(DialogField::fmDrv);
         QCOMPARE(drv->text(), QStringLiteral("D:\\bench"));
-        QTest::mouseClick(live.dialog.OKButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         QTRY_VERIFY(!live.dialog.isVisible());
         QCOMPARE(live.Stored("Drv"), QStringLiteral("D:\\bench"));
     }
@@ -277,7 +282,7 @@ private slots:
             QTest::mouseClick(live.Field(DialogField::fmPCName), Qt::LeftButton);
             QTRY_COMPARE(QApplication::focusWidget(), live.Field(DialogField::fmPCName));
             live.Type(QStringLiteral("lab pc"));
-            QTest::mouseClick(live.dialog.OKButton(), Qt::LeftButton);
+            QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         });
         result = live.dialog.ShowModal();
         QCOMPARE(result, DialogResult::OK);
@@ -292,13 +297,13 @@ private slots:
         live.Show();
         ModalBoxCatcher boxes;
         live.Type(QStringLiteral("e"));
-        QTest::mouseClick(live.dialog.OKButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         QCOMPARE(boxes.seen, QStringList{Rejected});
         QVERIFY(live.dialog.isVisible());
         QCOMPARE(live.Stored("Drv"), QStringLiteral("<none>"));
         QTRY_COMPARE(QApplication::focusWidget(), live.Named("fmDrv"));
         // the next click is an ordinary one
-        QTest::mouseClick(live.dialog.CancelButton(), Qt::LeftButton);
+        QTest::mouseClick(Button(live.dialog, "fmNG"), Qt::LeftButton);
         QTRY_VERIFY(!live.dialog.isVisible());
         QCOMPARE(live.dialog.result(), int(QDialog::Rejected));
         QCOMPARE(boxes.seen, QStringList{Rejected});
