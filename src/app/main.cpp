@@ -1,6 +1,6 @@
 #include "backends/WindowBackend.h"
-#include "core/TFMain.h"
-#include "core/settings/TForm2.h"
+#include "core/MainWindowLogic.h"
+#include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
@@ -58,13 +58,14 @@ int main(int argc, char** argv) {
         .history = history,
     };
 
-    TFMain form(ports);
+    MainWindowLogic form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };
     window.canClose = [&form] { return form.CloseQuery(); };
-    form.FormCreate();
-    TForm2 form2(backend.settingsDialog, boxes, ports.location, backend.user);  // the settings dialog, hidden until the Environment command
-    backend.settingsDialog.SetEvents(&form2);
-    form2.FormCreate();
+    form.Created();
+    // the settings dialog, hidden until the Environment command
+    SettingsDialogLogic settingsLogic(backend.settingsDialog, boxes, ports.location, backend.user);
+    backend.settingsDialog.SetEvents(&settingsLogic);
+    settingsLogic.Created();
 
     window.CentreOnScreen();
     window.show();

@@ -2,7 +2,7 @@
 
 #include "core/TestCatalog.h"
 
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 
 
 // Runs the selected tests through the main window's own run sequence, as often as asked: each run is a
@@ -10,7 +10,7 @@
 // complete (stopped, or a failure) ends the series.
 class CliRunner {
 public:
-    CliRunner(Controls& controls, TFMain& form) : controls_(controls), form_(form) {}
+    CliRunner(Controls& controls, MainWindowLogic& form) : controls_(controls), form_(form) {}
 
     struct Plan {
         TestSet tests{};
@@ -23,5 +23,5 @@ public:
 
 private:
     Controls& controls_;
-    TFMain& form_;
+    MainWindowLogic& form_;
 };

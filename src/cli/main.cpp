@@ -10,7 +10,7 @@
 #include "cli/StderrConsole.h"
 #include "cli/WorkDirSettings.h"
 #include "core/AboutFacts.h"
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/history/RunRecordJson.h"
 #include "gui/FontFaces.h"
@@ -96,10 +96,10 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
         .history = history,
     };
 
-    TFMain form(ports);
-    frame.onInterrupt = [&form] { form.BStopClick(); };
+    MainWindowLogic form(ports);
+    frame.onInterrupt = [&form] { form.StopClick(); };
     InterruptSignals::Install();
-    form.FormCreate();
+    form.Created();
     if (selection.skippedDrawing) console.Note(QStringLiteral("Drawing tests skipped: no display."));
     if (selection.drawing) {
         window.CentreOnScreen();

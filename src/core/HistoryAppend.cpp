@@ -1,12 +1,12 @@
 #include "core/HandlerErrors.h"
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
 
 #include <exception>
 
 // The results stay on the labels either way; the box only says that the history missed this run.
-void TFMain::AppendRunToHistory(double clockMHz) {
+void MainWindowLogic::AppendRunToHistory(double clockMHz) {
     try {
         AppendRun(ports_.history, RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
         ports_.dialogs.results.HistoryChanged();

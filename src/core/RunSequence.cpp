@@ -1,14 +1,14 @@
 #include "core/HandlerErrors.h"
+#include "core/MainWindowLogic.h"
 #include "core/PreciseHints.h"
 #include "core/SecondsText.h"
-#include "core/TFMain.h"
 #include "core/history/RunFromStore.h"
 
 #include <QTime>
 
 #include <exception>
 
-void TFMain::ResetResults() {
+void MainWindowLogic::ResetResults() {
     store_.times.fill(TestTime{});
     store_.totalTime = store_.writeSeconds = store_.readSeconds = 0;
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetText(test.Result(), QString());
@@ -22,16 +22,16 @@ void TFMain::ResetResults() {
     ports_.window.frame.ProcessMessages();
 }
 
-void TFMain::ShowTotal() {
+void MainWindowLogic::ShowTotal() {
     ports_.window.controls.SetText(Control::TotalResult, SecondsText(store_.totalTime));
     ShowTotalHint(ports_.window.controls, store_);
     ports_.window.frame.RepaintNow();
     ports_.window.frame.ProcessMessages();
 }
 
-void TFMain::BStopClick() { store_.stopped = true; }
+void MainWindowLogic::StopClick() { store_.stopped = true; }
 
-void TFMain::BAllClick() {
+void MainWindowLogic::StartClick() {
     running_ = true;
     try {
         ResetResults();
@@ -80,7 +80,7 @@ void TFMain::BAllClick() {
     if (closePending_) ports_.window.frame.Close();
 }
 
-void TFMain::RunTests() {
+void MainWindowLogic::RunTests() {
     bool diskDataPrepared = false;
     for (const TestEntry& test : TestCatalog) {
         if (test.needsDiskData && !diskDataPrepared) {
@@ -91,7 +91,7 @@ void TFMain::RunTests() {
     }
 }
 
-void TFMain::PrepareDiskDataIfNeeded() {
+void MainWindowLogic::PrepareDiskDataIfNeeded() {
     bool needed = false;
     for (const TestEntry& test : TestCatalog) needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
     if (store_.stopped || !needed) return;
@@ -101,7 +101,7 @@ void TFMain::PrepareDiskDataIfNeeded() {
     tests_.PrepareDiskData();
 }
 
-void TFMain::RunTest(const TestEntry& test) {
+void MainWindowLogic::RunTest(const TestEntry& test) {
     if (test.pauseMs > 0) ports_.clock.SleepMs(test.pauseMs);
     ports_.window.controls.SetText(Control::StatusLine, QString::fromUtf8(test.status));
     if (test.redCaption) ports_.window.controls.SetFontColor(test.Caption(), FontColor::Red);
@@ -117,7 +117,7 @@ void TFMain::RunTest(const TestEntry& test) {
 }
 
 // An error inside a run ends it like a stopped run, after its text is shown; the work files go.
-void TFMain::EndRunAfterError(const QString& text) {
+void MainWindowLogic::EndRunAfterError(const QString& text) {
     store_.stopped = true;
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);

@@ -1,35 +1,35 @@
 #include "core/AboutFacts.h"
+#include "core/MainWindowLogic.h"
 #include "core/ProgramFiles.h"
-#include "core/TFMain.h"
 #include "core/settings/StoredSettings.h"
 
-void TFMain::ToggleCaption(Control caption) {
+void MainWindowLogic::ToggleCaption(Control caption) {
     const Control box = TestOfControl(caption)->CheckBox();
     ports_.window.controls.SetChecked(box, !ports_.window.controls.IsChecked(box));
 }
 
-void TFMain::LAllClick() {
+void MainWindowLogic::TotalCaptionClick() {
     const bool tick = !ports_.window.controls.IsChecked(Control::AllTestsToggle);
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), tick);
     ports_.window.controls.SetChecked(Control::AllTestsToggle, tick);
 }
 
-void TFMain::ALLCheck1Click() {
+void MainWindowLogic::CheckAllClick() {
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), true);
 }
 
-void TFMain::ALLClear1Click() {
+void MainWindowLogic::ClearAllClick() {
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), false);
 }
 
 // The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.
-void TFMain::MSetClick() {
+void MainWindowLogic::EnvironmentClick() {
     if (ports_.dialogs.settings.ShowModal() == DialogResult::OK) ports_.window.frame.RepaintNow();
     ReadStoredSettings(ports_.location.settings, store_);
 }
 
 // The help file next to the executable, else the user manual, opened with the desktop's handler.
-void TFMain::Help1Click() {
+void MainWindowLogic::ManualClick() {
     const QString path = HelpToShow(ports_.desktop);
     if (path.isEmpty())
         return ports_.window.boxes.Show(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(HelpFilePath(ports_.desktop)),
@@ -38,6 +38,6 @@ void TFMain::Help1Click() {
         ports_.window.boxes.Show(QStringLiteral("ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
 }
 
-void TFMain::MAboutClick() { ports_.dialogs.about.Execute(AboutProductName, AboutVersion, AboutComment); }
+void MainWindowLogic::VersionClick() { ports_.dialogs.about.Execute(AboutProductName, AboutVersion, AboutComment); }
 
-void TFMain::MExitClick() { ports_.window.frame.Close(); }
+void MainWindowLogic::ExitClick() { ports_.window.frame.Close(); }

@@ -112,18 +112,18 @@ void QtSettingsDialog::BuildButtons() {
     ok_ = button("fmOK", QStringLiteral("OK"), 180);
     cancel_ = button("fmNG", QStringLiteral("Cancel"), 270);
     connect(ok_, &QPushButton::clicked, this, [this] {
-        if (events_) events_->fmOKClick();
+        if (events_) events_->OkClick();
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        if (events_) events_->fmNGClick();
+        if (events_) events_->CancelClick();
     });
 }
 
 QLineEdit* QtSettingsDialog::Field(DialogField field) const {
     switch (field) {
-    case DialogField::fmDrv: return drv_;
-    case DialogField::fmYName: return yName_;
-    case DialogField::fmPCName: return pcName_;
+    case DialogField::WorkDrive: return drv_;
+    case DialogField::YourName: return yName_;
+    case DialogField::PcName: return pcName_;
     }
     return nullptr;
 }
@@ -131,7 +131,7 @@ QLineEdit* QtSettingsDialog::Field(DialogField field) const {
 QString QtSettingsDialog::Text(DialogField field) const { return Field(field)->text(); }
 
 void QtSettingsDialog::SetText(DialogField field, const QString& text) {
-    if (field == DialogField::fmDrv) return drv_->ShowText(text);
+    if (field == DialogField::WorkDrive) return drv_->ShowText(text);
     Field(field)->setText(text);
 }
 
@@ -154,7 +154,7 @@ void QtSettingsDialog::CentreOnScreen() { CentreByFrame(*this); }
 
 // Every ending (OK, Cancel, the close box) reaches here while the dialog is still shown.
 void QtSettingsDialog::done(int result) {
-    if (events_) events_->FormDeactivate();
+    if (events_) events_->Deactivated();
     QDialog::done(result);
 }
 
@@ -170,7 +170,7 @@ bool QtSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
         return drop;
     }
     if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) && events_ != nullptr) {
-        for (DialogField field : {DialogField::fmDrv, DialogField::fmYName, DialogField::fmPCName}) {
+        for (DialogField field : {DialogField::WorkDrive, DialogField::YourName, DialogField::PcName}) {
             if (watched != Field(field)) continue;
             QChar key(13);
             events_->KeyPress(field, key);
@@ -185,7 +185,7 @@ bool QtSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 void QtSettingsDialog::DrvExited(Qt::FocusReason reason) {
     if (!events_) return;
     QWidget* target = QApplication::focusWidget();
-    events_->fmDrvExit();
+    events_->WorkDriveExit();
     if (reason != Qt::MouseFocusReason || QApplication::focusWidget() == target) return;
     dropNextPress_ = true;
     QTimer::singleShot(0, this, [this] { dropNextPress_ = false; });

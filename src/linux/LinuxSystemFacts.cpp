@@ -29,7 +29,7 @@ ScreenFacts PrimaryScreen() {
 OsVersionInfo LinuxVersionRecord(const QString& kernelRelease, const QString& distribution) {
     static const QRegularExpression numbers(QStringLiteral("^(\\d+)\\.(\\d+)(?:\\.(\\d+))?"));
     OsVersionInfo version;
-    version.CSDVersion = distribution;
+    version.distribution = distribution;
     const QRegularExpressionMatch match = numbers.match(kernelRelease);
     if (!match.hasMatch()) return version;
     version.MajorVersion = match.captured(1).toUInt();

@@ -6,9 +6,9 @@ constexpr int DrvTypedLength = 3;
 
 QString FieldName(DialogField field) {
     switch (field) {
-    case DialogField::fmDrv: return QStringLiteral("fmDrv");
-    case DialogField::fmYName: return QStringLiteral("fmYName");
-    case DialogField::fmPCName: return QStringLiteral("fmPCName");
+    case DialogField::WorkDrive: return QStringLiteral("fmDrv");
+    case DialogField::YourName: return QStringLiteral("fmYName");
+    case DialogField::PcName: return QStringLiteral("fmPCName");
     }
     return QString();
 }
@@ -44,20 +44,20 @@ DialogResult FakeSettingsDialog::ShowModal() {
 void FakeSettingsDialog::End(DialogResult result) {
     log_.Add(result == DialogResult::OK ? QStringLiteral("dialog end ok") : QStringLiteral("dialog end cancel"));
     result_ = result;
-    if (events_) events_->FormDeactivate();
+    if (events_) events_->Deactivated();
     shown = false;
 }
 
 // Typing into fmDrv stops at three characters; what the program puts there is kept whole.
 void FakeSettingsDialog::Type(const QString& text) {
-    if (const auto field = FocusedField()) SetText(*field, *field == DialogField::fmDrv ? text.left(DrvTypedLength) : text);
+    if (const auto field = FocusedField()) SetText(*field, *field == DialogField::WorkDrive ? text.left(DrvTypedLength) : text);
 }
 
 void FakeSettingsDialog::PressKey(QChar key) {
     const auto field = FocusedField();
     if (!field) return;
     if (events_) events_->KeyPress(*field, key);
-    if (key.isNull() || (*field == DialogField::fmDrv && Text(*field).size() >= DrvTypedLength)) return;
+    if (key.isNull() || (*field == DialogField::WorkDrive && Text(*field).size() >= DrvTypedLength)) return;
     SetText(*field, Text(*field) + key);
 }
 
@@ -76,13 +76,13 @@ void FakeSettingsDialog::MoveFocus(Target to) {
     if (from == to) return;
     focus = to;
     log_.Add(QStringLiteral("dialog focus %1").arg(TargetName(to)));
-    if (from == Target::fmDrv && events_) events_->fmDrvExit();
+    if (from == Target::fmDrv && events_) events_->WorkDriveExit();
 }
 
 // A mouse click focuses the button first; when the device check takes the focus back, the click is lost.
 void FakeSettingsDialog::Click(Target button) {
     MoveFocus(button);
     if (focus != button || !events_) return;
-    if (button == Target::fmOK) events_->fmOKClick();
-    else events_->fmNGClick();
+    if (button == Target::fmOK) events_->OkClick();
+    else events_->CancelClick();
 }

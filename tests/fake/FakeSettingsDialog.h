@@ -9,7 +9,7 @@
 
 // The settings dialog without a window, behaving as the real one: leaving fmDrv for another control
 // runs the device check, the fields take typed characters the handlers let through, typing into fmDrv
-// stops at three characters, and every ending runs FormDeactivate before the dialog goes.
+// stops at three characters, and every ending runs Deactivated before the dialog goes.
 class FakeSettingsDialog : public SettingsDialogView {
 public:
     // Controls in tab order.

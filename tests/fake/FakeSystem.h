@@ -9,7 +9,7 @@ public:
         version.MajorVersion = 6;
         version.MinorVersion = 1;
         version.BuildNumber = 0;
-        version.CSDVersion = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+        version.distribution = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     }
     OsVersionInfo OsVersion() const override { return version; }
     MemoryFacts Memory() const override { return memory; }

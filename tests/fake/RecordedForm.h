@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
@@ -11,7 +11,7 @@
 struct RecordedForm {
     FakePlatform fake;
     RecordingSuite suite{fake.log};
-    TFMain form{fake.ports, suite};
+    MainWindowLogic form{fake.ports, suite};
 
     RecordedForm() {
         suite.store = &form.Store();

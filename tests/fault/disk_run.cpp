@@ -3,7 +3,7 @@
 //   disk_run <directory> <rows ticked, e.g. 7,8,9>
 // It installs the program's signal handling, presses Start, presses Report when it is enabled, and
 // prints the boxes shown and the buttons' states ("StartButton 1", "ReportButton 0", "StopButton 0"), one per line.
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "fake/ControlNames.h"
 #include "fake/RecordedForm.h"
 #include "fault/RealDiskPlatform.h"
@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     }
     InstallSignalCleanup();
     RealDiskPlatform real(QString::fromLocal8Bit(argv[1]));
-    TFMain form(real.ports);
-    form.FormCreate();
+    MainWindowLogic form(real.ports);
+    form.Created();
     form.Store().fileNumber = 999;
     TickOnly(real.fake.controls, {});
     for (const QString& row : QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -1,4 +1,4 @@
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/PatternBlock.h"
 #include "fake/FakeSettings.h"
@@ -309,10 +309,10 @@ private slots:
         WatchedFiles files;
         files.cachesDespiteDirect = cachesDespiteDirect;
         RealDiskPlatform real(disk.dir.path(), &files);
-        TFMain form(real.ports);
-        form.FormCreate();
+        MainWindowLogic form(real.ports);
+        form.Created();
         TickOnly(real.fake.controls, {9});
-        form.BAllClick();
+        form.StartClick();
         QCOMPARE(real.fake.log.Matching("box "),
                  QStringList{"box info 計測が終了しました。Reportボタンで結果が保存されます。"});
         QCOMPARE(files.residentAtReadOpen, std::vector<int>{0});

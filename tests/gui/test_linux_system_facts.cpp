@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(version.MajorVersion, major);
         QCOMPARE(version.MinorVersion, minor);
         QCOMPARE(version.BuildNumber, build);
-        QCOMPARE(version.CSDVersion, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
+        QCOMPARE(version.distribution, QStringLiteral("Debian GNU/Linux 12 (bookworm)"));
     }
 
     void memInfo() {

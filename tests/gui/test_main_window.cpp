@@ -1,5 +1,5 @@
 #include "ModalBoxCatcher.h"
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordingSuite.h"
@@ -33,13 +33,13 @@ struct LiveWindow {
         .history = fake.history,
     };
     RecordingSuite suite{fake.log};
-    TFMain form{ports, suite};
+    MainWindowLogic form{ports, suite};
 
     LiveWindow() {
         suite.store = &form.Store();
         window.onClick = [this](Control control) { form.Click(control); };
         window.canClose = [this] { return form.CloseQuery(); };
-        form.FormCreate();
+        form.Created();
         window.CentreOnScreen();
         window.show();
         window.SetFocus(Control::StartButton);

@@ -1,4 +1,4 @@
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
@@ -37,14 +37,14 @@ struct LiveResults {
         .reportFile = fake.reportFile,
         .history = history,
     };
-    TFMain form{ports};
+    MainWindowLogic form{ports};
 
     // A run of Memory, HDD Write and HDD Read whose writes take the given fake time.
     void Run(int msPerBlockWrite) {
         TickOnly(fake.controls, {7, 8, 9});
         fake.files.msPerBlockWrite = msPerBlockWrite;
         fake.system.localNow = fake.system.localNow.addSecs(3600);
-        form.BAllClick();
+        form.StartClick();
     }
     void SelectAll() { window.Table()->selectAll(); }
     // The bars of every chart: test name -> values in the order of the compared runs.

@@ -1,6 +1,6 @@
 #include "ModalBoxCatcher.h"
 #include "core/AboutFacts.h"
-#include "core/settings/TForm2.h"
+#include "core/settings/SettingsDialogLogic.h"
 #include "fake/FakePlatform.h"
 #include "gui/FontFaces.h"
 #include "gui/HotTrackLabel.h"
@@ -37,16 +37,16 @@ struct LiveDialog {
     FakePlatform fake;
     QtMessageBoxes boxes{nullptr};
     QtSettingsDialog dialog{nullptr};
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<SettingsDialogLogic> form;
 
     LiveDialog() {
         fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), 3};
         fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), 5};
     }
     void Create() {
-        form = std::make_unique<TForm2>(dialog, boxes, fake.location, fake.user);
+        form = std::make_unique<SettingsDialogLogic>(dialog, boxes, fake.location, fake.user);
         dialog.SetEvents(form.get());
-        form->FormCreate();
+        form->Created();
     }
     // Shown without a modal loop of its own, so the test can act on it.
     void Show() {
@@ -54,7 +54,7 @@ struct LiveDialog {
         dialog.CentreOnScreen();
         dialog.show();
         Activate(&dialog);
-        QTRY_COMPARE(QApplication::focusWidget(), Field(DialogField::fmDrv));
+        QTRY_COMPARE(QApplication::focusWidget(), Field(DialogField::WorkDrive));
     }
     QLineEdit* Field(DialogField field) const { return dialog.Field(field); }
     QWidget* Named(const char* name) const { return dialog.findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -140,8 +140,8 @@ private slots:
         const QFont title = live.Named("URLLabel1")->font();
         QVERIFY(title.bold() && title.italic());
         QCOMPARE(live.Named("URLLabel1")->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(live.Field(DialogField::fmDrv)->maxLength(), 3);
-        QCOMPARE(live.Field(DialogField::fmYName)->maxLength(), 32767);  // Qt's own ceiling, no limit of ours
+        QCOMPARE(live.Field(DialogField::WorkDrive)->maxLength(), 3);
+        QCOMPARE(live.Field(DialogField::YourName)->maxLength(), 32767);  // Qt's own ceiling, no limit of ours
         for (QPushButton* button : {Button(live.dialog, "fmOK"), Button(live.dialog, "fmNG")})
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
@@ -203,7 +203,7 @@ private slots:
         ModalBoxCatcher boxes;
         live.Type(typed);
         live.Key(static_cast<Qt::Key>(key));
-        QCOMPARE(live.Field(DialogField::fmDrv)->text(), shown);
+        QCOMPARE(live.Field(DialogField::WorkDrive)->text(), shown);
         QCOMPARE(boxes.seen, rejected ? QStringList{Rejected} : QStringList());
         QTRY_COMPARE(QApplication::focusWidget(), live.Named(qPrintable(focus)));
         QVERIFY(live.dialog.isVisible());
@@ -217,12 +217,12 @@ private slots:
         live.Type(QStringLiteral("Taro"));
         live.Key(Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), live.Named("fmPCName"));
-        QCOMPARE(live.Field(DialogField::fmYName)->text(), QStringLiteral("Taro"));
+        QCOMPARE(live.Field(DialogField::YourName)->text(), QStringLiteral("Taro"));
         live.Type(QStringLiteral("pc"));
         live.Key(Qt::Key_Return);
         live.Key(Qt::Key_Enter);
         QCOMPARE(QApplication::focusWidget(), live.Named("fmPCName"));
-        QCOMPARE(live.Field(DialogField::fmPCName)->text(), QStringLiteral("pc"));
+        QCOMPARE(live.Field(DialogField::PcName)->text(), QStringLiteral("pc"));
         live.Key(Qt::Key_Escape);
         QVERIFY(live.dialog.isVisible());
         QCOMPARE(live.Stored("YName"), QStringLiteral("<none>"));
@@ -249,7 +249,7 @@ private slots:
         LiveDialog live;
         live.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\bench");
         live.Show();
-        QLineEdit* drv = live.Field(DialogField::fmDrv);
+        QLineEdit* drv = live.Field(DialogField::WorkDrive);
         QCOMPARE(drv->text(), QStringLiteral("D:\\bench"));
         QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         QTRY_VERIFY(!live.dialog.isVisible());
@@ -260,7 +260,7 @@ private slots:
         LiveDialog live;
         live.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\bench");
         live.Show();
-        QLineEdit* drv = live.Field(DialogField::fmDrv);
+        QLineEdit* drv = live.Field(DialogField::WorkDrive);
         drv->end(false);
         QTest::keyClicks(drv, QStringLiteral("x"));
         QCOMPARE(drv->text(), QStringLiteral("D:\\bench"));
@@ -277,10 +277,10 @@ private slots:
             Activate(&live.dialog);
             const QRect screen = live.dialog.screen()->geometry();
             QVERIFY(qAbs(live.dialog.frameGeometry().center().x() - screen.center().x()) <= 12);
-            QTRY_COMPARE(QApplication::focusWidget(), live.Field(DialogField::fmDrv));
+            QTRY_COMPARE(QApplication::focusWidget(), live.Field(DialogField::WorkDrive));
             live.Type(QStringLiteral("d"));
-            QTest::mouseClick(live.Field(DialogField::fmPCName), Qt::LeftButton);
-            QTRY_COMPARE(QApplication::focusWidget(), live.Field(DialogField::fmPCName));
+            QTest::mouseClick(live.Field(DialogField::PcName), Qt::LeftButton);
+            QTRY_COMPARE(QApplication::focusWidget(), live.Field(DialogField::PcName));
             live.Type(QStringLiteral("lab pc"));
             QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         });
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(live.Stored("Drv"), QStringLiteral("D:\\"));
         QCOMPARE(live.Stored("YName"), QStringLiteral("Fake Owner"));
         QCOMPARE(live.Stored("PCName"), QStringLiteral("lab pc"));
-        QCOMPARE(live.form->SetupDrv, QStringLiteral("D:\\"));
+        QCOMPARE(live.form->shownWorkDrive, QStringLiteral("D:\\"));
     }
 
     void clickOnOKWithARejectedDeviceIsLost() {
@@ -314,15 +314,15 @@ private slots:
         live.fake.settings.values[QStringLiteral("Locate/PCName")] = QStringLiteral("desk");
         live.Show();
         ModalBoxCatcher boxes;
-        live.Field(DialogField::fmYName)->setText(QStringLiteral("Someone else"));
+        live.Field(DialogField::YourName)->setText(QStringLiteral("Someone else"));
         live.Type(QStringLiteral("e"));  // left in the field, never checked
         live.dialog.close();
         QTRY_VERIFY(!live.dialog.isVisible());
         QCOMPARE(boxes.seen, QStringList());
         QCOMPARE(live.dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(live.Field(DialogField::fmDrv)->text(), QStringLiteral("C:\\"));
-        QCOMPARE(live.Field(DialogField::fmYName)->text(), QStringLiteral("Fake Owner"));
-        QCOMPARE(live.Field(DialogField::fmPCName)->text(), QStringLiteral("desk"));
+        QCOMPARE(live.Field(DialogField::WorkDrive)->text(), QStringLiteral("C:\\"));
+        QCOMPARE(live.Field(DialogField::YourName)->text(), QStringLiteral("Fake Owner"));
+        QCOMPARE(live.Field(DialogField::PcName)->text(), QStringLiteral("desk"));
         QVERIFY(!live.fake.settings.values.contains(QStringLiteral("Locate/YName")));
     }
 

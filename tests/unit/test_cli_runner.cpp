@@ -57,7 +57,7 @@ struct CliBench {
         .history = fake.history,
     };
     RecordingSuite suite{fake.log};
-    TFMain form{ports, suite};
+    MainWindowLogic form{ports, suite};
     CliRunner runner{controls, form};
 };
 
@@ -90,7 +90,7 @@ private slots:
     void aStoppedRunEndsTheSeriesWithoutReport() {
         CliBench bench({7, 9}, 3);
         bench.plan.report = true;
-        bench.suite.during["memory"] = [&bench] { bench.form.BStopClick(); };
+        bench.suite.during["memory"] = [&bench] { bench.form.StopClick(); };
         QVERIFY(!bench.runner.Run(bench.plan));
         QCOMPARE(bench.CountOf("memory"), 1);
         QCOMPARE(bench.CountOf("read"), 0);

@@ -1,4 +1,4 @@
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/cpu/CpuTests.h"
 #include "fake/FakePlatform.h"
@@ -94,7 +94,7 @@ struct PassTimes {
 struct CpuRun {
     FakePlatform fake;
     CpuSuite suite{fake.log};
-    TFMain form{fake.ports, suite};
+    MainWindowLogic form{fake.ports, suite};
     CpuTests cpu;
     int processings = 0;
 
@@ -234,7 +234,7 @@ private slots:
         QFETCH(Tenths, calcElapsed);
         QFETCH(Tenths, trigElapsed);
         CpuRun run(ms);
-        run.form.BAllClick();
+        run.form.StartClick();
         const ResultStore& store = run.form.Store();
         QCOMPARE(run.fake.log.Matching("load "), FivePasses("IntegerWorker", ms.integerWorker, "worker") +
                                                      FivePasses("IntegerUi", ms.integerUi, "ui") +

@@ -1,4 +1,4 @@
-#include "core/TFMain.h"
+#include "core/MainWindowLogic.h"
 #include "core/TestCatalog.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
@@ -18,7 +18,7 @@ QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(
 // Whole runs of the program's own routines on the fake platform; FileNumber starts at 999.
 struct RunBench {
     FakePlatform fake;
-    TFMain form{fake.ports};
+    MainWindowLogic form{fake.ports};
 
     RunBench() { form.Store().fileNumber = 999; }
     // Ticks the given rows (0 Integer ... 9 HDD Read) and nothing else.
@@ -55,7 +55,7 @@ private slots:
         RunBench bench;
         bench.Tick({7, 8, 9});
         bench.fake.files.msPerBlockWrite = 5;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{Completed});
         QCOMPARE(bench.Text(EntryOf(TestId::Memory).Result()), QStringLiteral("  0.0sec"));
         QCOMPARE(bench.Text(EntryOf(TestId::DiskWrite).Result()), QStringLiteral("  8.0sec"));
@@ -72,7 +72,7 @@ private slots:
         // the next run goes on at 1056
         bench.fake.log.entries.clear();
         bench.Tick({9});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Opened("direct"), QStringList{Home(1058)});
         QCOMPARE(bench.Opened("replace"), QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1062, 25));
         bench.ExpectNothingLeft();
@@ -125,7 +125,7 @@ private slots:
         RunBench bench;
         bench.Tick({7, 8, 9});
         fault(bench);
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{box});
         bench.ExpectNothingLeft();
         QCOMPARE(!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty(), writeShown);
@@ -140,7 +140,7 @@ private slots:
     void runHoldsTheWorkLocationFromTheCheckToTheLastRemoval() {
         RunBench bench;
         bench.Tick({7, 8, 9});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         const QStringList& log = bench.fake.log.entries;
         const qsizetype taken = bench.Index("lock take /fake/home/TAVORN.lock");
         const qsizetype released = bench.Index("lock release /fake/home/TAVORN.lock");
@@ -162,7 +162,7 @@ private slots:
                                "/fake/other/TAVORN5.dat", Home(6)};
         for (const QString& path : kept) files[path].size = 10;
         bench.fake.files.foreign.insert(Home(6));  // another user's, or not a regular file
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), (QStringList{"box info 前回の計測で残った作業ファイル 2 個（100.5 MB）を削除しました。", Completed}));
         QVERIFY(bench.Index("lock take /fake/home/TAVORN.lock") < bench.Index("file remove " + Home(12)));
         QVERIFY(bench.Index("file remove " + Home(12)) < bench.Index("file open replace /fake/home/TAVORN.rd0"));
@@ -179,7 +179,7 @@ private slots:
         bench.Tick({7, 8, 9});
         bench.fake.files.lockedElsewhere = true;
         bench.fake.files.files[Home(5)].size = 100 * MiB;  // the other run's file
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(),
                  (QStringList{"box error 別の計測がこの作業場所を使用しています。計測を中止します。", Stopped}));
         QVERIFY(bench.fake.log.Matching("file ").isEmpty());
@@ -194,7 +194,7 @@ private slots:
         RunBench bench;
         bench.Tick({});
         bench.fake.files.lockedElsewhere = true;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), (QStringList{"box error 計測指示がありません。計測を中止します。", Stopped}));
         QVERIFY(bench.fake.log.Matching("file ").isEmpty());
     }
@@ -203,7 +203,7 @@ private slots:
         RunBench bench;
         bench.Tick({8, 9});
         bench.fake.files.refuseDirect = true;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{Completed});
         for (const QString& testFile : {Home(1002), Home(1005)}) {
             const auto found = std::find_if(bench.fake.files.removed.begin(), bench.fake.files.removed.end(),
@@ -222,9 +222,9 @@ private slots:
         RunBench bench;
         bench.Tick({8, 9});
         bench.fake.frame.onProcessMessages = [&bench] {
-            if (!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty()) bench.form.BStopClick();
+            if (!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty()) bench.form.StopClick();
         };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         QVERIFY(bench.Opened("writethrough").isEmpty());
         QVERIFY(!bench.Text(EntryOf(TestId::DiskWrite).Result()).isEmpty());
@@ -237,7 +237,7 @@ private slots:
         RunBench bench;
         bench.Tick({0, 1});
         bench.fake.drives.drives[QLatin1Char('C')].free = 100.0 * MiB;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), (QStringList{"box error HDDの空き領域が不足しています。計測を中止します。", Stopped}));
         QVERIFY(bench.fake.log.Matching("worker").isEmpty());
         bench.ExpectNothingLeft();
@@ -247,7 +247,7 @@ private slots:
         RunBench bench;
         bench.Tick({0, 7, 9});
         bench.fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("Q:\\");
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), (QStringList{"box error HDD情報が取得できません。計測を中止します。", Stopped}));
         QVERIFY(bench.fake.log.Matching("file ").isEmpty());
         QVERIFY(bench.fake.controls.State(Control::StartButton).enabled);
@@ -256,7 +256,7 @@ private slots:
     void startWithNothingTickedStillWritesLoadsAndDeletesTheMemoryData() {
         RunBench bench;
         bench.Tick({});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.fake.log.Matching("file "),
                  (QStringList{"file open replace /fake/home/TAVORN.rd0", "file close /fake/home/TAVORN.rd0",
                               "file open read /fake/home/TAVORN.rd0", "file close /fake/home/TAVORN.rd0",

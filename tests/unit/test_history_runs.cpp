@@ -1,6 +1,6 @@
+#include "core/MainWindowLogic.h"
 #include "core/PreciseText.h"
 #include "core/SecondsText.h"
-#include "core/TFMain.h"
 #include "core/TestCatalog.h"
 #include "core/TickClock.h"
 #include "core/history/ResultsHistory.h"
@@ -19,7 +19,7 @@ const QString Completed = QStringLiteral("box info 計測が終了しました�
 // transfers move; the history is the fake's.
 struct RunBench {
     FakePlatform fake;
-    TFMain form{fake.ports};
+    MainWindowLogic form{fake.ports};
 
     RunBench() { form.Store().fileNumber = 999; }
     QList<RunRecord> Saved() const {
@@ -52,7 +52,7 @@ private slots:
         bench.fake.clock.extraNs = extraNs;
         bench.fake.files.msPerBlockWrite = 3;
         bench.fake.files.msPerFlush = msPerFlush;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.fake.log.Matching("box "), QStringList{Completed});
         const QList<RunRecord> runs = bench.Saved();
         QCOMPARE(runs.size(), 1);
@@ -86,9 +86,9 @@ private slots:
         // Stop is pressed while the write test runs: it finishes, the read test does not start.
         bench.fake.frame.onProcessMessages = [&bench] {
             if (bench.fake.controls.State(Control::StatusLine).text == QStringLiteral("HDD Writing ability measure."))
-                bench.form.BStopClick();
+                bench.form.StopClick();
         };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         const QList<RunRecord> runs = bench.Saved();
         QCOMPARE(runs.size(), 1);
         QVERIFY(!runs[0].complete);
@@ -102,10 +102,10 @@ private slots:
         RunBench bench;
         TickOnly(bench.fake.controls, {7, 8});
         bench.fake.files.msPerBlockWrite = 1;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QVERIFY(!bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint.isEmpty());
         TickOnly(bench.fake.controls, {7});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint, QString());
         QVERIFY(!bench.fake.controls.State(EntryOf(TestId::Memory).Result()).hint.isEmpty());
         QCOMPARE(bench.Saved().size(), 2);
@@ -115,7 +115,7 @@ private slots:
     void runWithoutAFinishedTestIsNotSaved() {
         RunBench bench;
         TickOnly(bench.fake.controls, {});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QVERIFY(bench.fake.history.lines.isEmpty());
         QCOMPARE(bench.fake.log.Matching("history "), QStringList{});
     }
@@ -132,7 +132,7 @@ private slots:
         RecordedForm bench;
         bench.suite.times = {{"integer", 12}, {"memory", 3}};
         bench.fake.history.appendError = error;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         const QStringList boxes = bench.Boxes();
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0], Completed);

@@ -1,5 +1,5 @@
+#include "core/MainWindowLogic.h"
 #include "core/ResultStore.h"
-#include "core/TFMain.h"
 #include "core/report/Report.h"
 #include "fake/FakePlatform.h"
 
@@ -89,14 +89,14 @@ class ReportTest : public QObject {
 private slots:
     void wholeBlockByteForByte() {
         ReportBench bench;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.File(), QByteArray(ExpectedBlock));
         QCOMPARE(bench.fake.log.Matching(QStringLiteral("box")), QStringList());
     }
 
     void reportButtonOfTheMainWindowWritesTheFormsResults() {
         ReportBench bench;
-        TFMain form(bench.fake.ports);
+        MainWindowLogic form(bench.fake.ports);
         form.Store().Time(TestId::Integer).elapsed = form.Store().totalTime = 123;
         form.Click(Control::ReportButton);
         QVERIFY(bench.File().contains("   Integer       :  12.3sec ( 32520.33 KInOp/sec )\r\n"));
@@ -106,10 +106,10 @@ private slots:
 
     void secondReportAppendsAfterOneBlankLineWithFreshFacts() {
         ReportBench bench;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         bench.fake.system.localNow = bench.fake.system.localNow.addSecs(60);
         bench.fake.settings.values[QStringLiteral("Locate/YName")] = QStringLiteral("Hanako");
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         const QByteArray file = bench.File();
         const QByteArray first(ExpectedBlock);
         QVERIFY(file.startsWith(first));
@@ -123,7 +123,7 @@ private slots:
     void opensTheFileThenGivesFocusToStart() {
         ReportBench bench;
         bench.fake.desktop.executablePath = QStringLiteral("/opt/bench.d/tavorn.bin");
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         const QStringList& log = bench.fake.log.entries;
         const QString path = QStringLiteral("/opt/bench.d/tavorn.txt");
         QCOMPARE(log.mid(log.indexOf(QStringLiteral("file close"))),
@@ -134,7 +134,7 @@ private slots:
 
     void colonsStandInColumn18() {
         ReportBench bench;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         const QStringList rows = bench.Rows();
         QCOMPARE(rows.size(), 25);  // 24 rows (Scroll did not run) and the empty one
         for (const QString& row : rows.mid(1, rows.size() - 3)) QCOMPARE(row.at(17), QLatin1Char(':'));
@@ -145,7 +145,7 @@ private slots:
         bench.fake.processor.signature.L1CacheSupport = false;
         bench.fake.processor.signature.L2CacheSupport = false;
         bench.SetTimes({5, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         const QStringList rows = bench.Rows();
         QCOMPARE(rows.size(), 15);
         QVERIFY(bench.RowStarting(QStringLiteral("     On Chip")).isEmpty());
@@ -156,7 +156,7 @@ private slots:
 
     void diskSecondsAreKeptInTheStore() {
         ReportBench bench;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.store.writeSeconds, std::int64_t(100 * 10000));
         QCOMPARE(bench.store.readSeconds, std::int64_t(2 * 10000 + 5000));
     }
@@ -164,14 +164,14 @@ private slots:
     void failedFreeSpaceProbeGivesTheDriveAlone() {
         ReportBench bench;
         bench.fake.drives.drives[QLatin1Char('D')].probeFails = true;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("   HDD Info")), QStringLiteral("   HDD Info      : D:\\"));
     }
 
     void missingSettingsReadAsDefaults() {
         ReportBench bench;
         bench.fake.settings.values.clear();
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.store.workDrive, QStringLiteral("C:\\"));
         QCOMPARE(bench.RowStarting(QStringLiteral("   Your Name")), QStringLiteral("   Your Name     : "));
         QCOMPARE(bench.RowStarting(QStringLiteral("   PC-Name")), QStringLiteral("   PC-Name       : "));
@@ -192,14 +192,14 @@ private slots:
         QFETCH(QString, row);
         ReportBench bench;
         bench.fake.system.localNow = QDateTime(QDate(2024, 3, 9), time, Qt::UTC);
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("   Date")), row);
     }
 
     void numbersTakeTheLocalesDecimalSeparator() {
         ReportBench bench;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("   CPU")),
                  QStringLiteral("   CPU           : GenuineFake Fake Processor 2394,56MHz"));
         QVERIFY(bench.RowStarting(QStringLiteral("   Integer")).endsWith(QStringLiteral("( 32520,33 KInOp/sec )")));
@@ -208,7 +208,7 @@ private slots:
     void noTimeStampCounterShowsZeroMHz() {
         ReportBench bench;
         bench.fake.processor.hasCounter = false;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("   CPU")),
                  QStringLiteral("   CPU           : GenuineFake Fake Processor 0.00MHz"));
     }
@@ -228,7 +228,7 @@ private slots:
         ReportBench bench;
         bench.fake.processor.signature.ProcessorType = type;
         bench.fake.system.processors = processors;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.RowStarting(QStringLiteral("     Stepping")), row);
         QCOMPARE(bench.store.processorCount, processors);
     }
@@ -236,7 +236,7 @@ private slots:
     void namesAreWrittenInTheLocalEncoding() {
         ReportBench bench;
         bench.fake.settings.values[QStringLiteral("Locate/YName")] = QStringLiteral("山田太郎");
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QVERIFY(bench.File().contains(QByteArray("   Your Name     : ") + QStringLiteral("山田太郎").toLocal8Bit() + "\r\n"));
     }
 
@@ -245,7 +245,7 @@ private slots:
         bench.fake.reportFile.files[ReportFilePath] = "earlier block\r\n";
         bench.fake.reportFile.openError = EACCES;
         bench.store.workDrive = QStringLiteral("E:\\");
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.fake.log.entries,
                  QStringList({QStringLiteral("file open ") + ReportFilePath,
                               QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(EACCES))}));
@@ -257,7 +257,7 @@ private slots:
     void failedWriteKeepsRowsWrittenClosesAndShowsTheError() {
         ReportBench bench;
         bench.fake.reportFile.writesBeforeFailure = 3;
-        bench.report.BRepClick();
+        bench.report.ReportClick();
         QCOMPARE(bench.File(), QByteArray(ExpectedBlock).left(QByteArray(ExpectedBlock).indexOf("   PC-Name")));
         QVERIFY(!bench.fake.reportFile.IsOpen());
         const QStringList log = bench.fake.log.entries;

@@ -1,6 +1,6 @@
+#include "core/MainWindowLogic.h"
 #include "core/RoundHalfEven.h"
 #include "core/SecondsText.h"
-#include "core/TFMain.h"
 #include "core/TickClock.h"
 #include "fake/FakePlatform.h"
 
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QString, line);
         FakePlatform fake;
         fake.cpu.mhz = mhz;
-        TFMain form(fake.ports);
+        MainWindowLogic form(fake.ports);
         form.ShowCpuLine();
         QCOMPARE(fake.controls.State(Control::StatusLine).text, line);
     }
@@ -95,8 +95,8 @@ private slots:
     void formCreateClearsLabelsThenShowsCpuLineAndDrawsFileNumber() {
         FakePlatform fake;
         fake.controls.State(EntryOf(TestId::Integer).Result()).text = QStringLiteral("sec");
-        TFMain form(fake.ports);
-        form.FormCreate();
+        MainWindowLogic form(fake.ports);
+        form.Created();
         QCOMPARE(fake.controls.State(EntryOf(TestId::Integer).Result()).text, QString());
         QCOMPARE(fake.controls.State(Control::TotalResult).text, QString());
         QCOMPARE(fake.controls.State(Control::StatusLine).text, QStringLiteral("Fake Processor 2400MHz"));

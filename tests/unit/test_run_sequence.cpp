@@ -31,7 +31,7 @@ private slots:
     void nothingTickedShowsBothBoxesAndEndsStopped() {
         Bench bench;
         bench.Tick({});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), (QStringList{NoSelection, Stopped}));
         QCOMPARE(bench.Calls(), (QStringList{"PrepareMemoryData", "RemoveWorkFiles"}));
         QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  0.0sec"));
@@ -42,7 +42,7 @@ private slots:
     void completeRunRunsEveryRowInOrderAndEnablesReport() {
         Bench bench;
         bench.suite.times = {{"integer", 123}, {"float", 45}, {"memory", 7}, {"read", 300}};
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Calls(),
                  (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "float",
                               "quadrangle", "circle", "triangle", "text", "scroll", "memory",
@@ -63,7 +63,7 @@ private slots:
 
     void statusTextsCaptionsAndPausesFollowTheRows() {
         Bench bench;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QStringList steps;
         for (const QString& entry : bench.fake.log.entries)
             if (entry.startsWith("sleep") || entry.startsWith("text StatusLine=") || entry.startsWith("color StatusLine=") ||
@@ -103,7 +103,7 @@ private slots:
         Bench bench;
         TickOnly(bench.fake.controls, {});
         for (int row : rows) bench.State(TestCatalog[row].CheckBox()).checked = true;
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QStringList measured = bench.Calls();
         measured = measured.mid(2, measured.size() - 3);  // without the check, memory data and clean-up
         QCOMPARE(measured, calls);
@@ -112,7 +112,7 @@ private slots:
     void memoryAloneHasNoPause() {
         Bench bench;
         bench.Tick({7});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QVERIFY(bench.fake.log.Matching("sleep").isEmpty());
     }
 
@@ -133,7 +133,7 @@ private slots:
                             .arg(bench.fake.controls.focus == Control::StopButton ? "StopButton" : "elsewhere");
             };
         }
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QStringList expected;
         Tenths total = 0;
         for (int i = 0; i < routines.size(); ++i) {
@@ -176,7 +176,7 @@ private slots:
                 stoppedAtStart << bench.form.Store().stopped;
                 bench.fake.frame.ProcessMessages();  // as the tests themselves do
             };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Calls(),
                  QStringList({"DiskCheck", "PrepareMemoryData"}) + calls + QStringList({"RemoveWorkFiles"}));
         QCOMPARE(stoppedAtStart, QList<bool>(pause, false));
@@ -193,7 +193,7 @@ private slots:
         Bench bench;
         bench.suite.times = {{"integer", 37}};
         bench.suite.during["integer"] = [&bench] { bench.form.Click(Control::StopButton); };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
                                              "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
@@ -208,7 +208,7 @@ private slots:
             for (int row = 2; row < 10; ++row) bench.State(TestCatalog[row].CheckBox()).checked = false;
             bench.State(EntryOf(TestId::DiskRead).CheckBox()).checked = true;
         };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
                                              "PrepareDiskData", "read", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
@@ -217,7 +217,7 @@ private slots:
     void failedDiskCheckEndsAsStopped() {
         Bench bench;
         bench.suite.during["DiskCheck"] = [&bench] { bench.form.Store().stopped = true; };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         bench.ExpectIdleStopped();
@@ -226,7 +226,7 @@ private slots:
     void errorInsideATestShowsItsTextAndLeavesTheButtonsIdle() {
         Bench bench;
         bench.suite.failing = "write";
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{"box error No space left on device"});
         QCOMPARE(bench.Calls().last(), QStringLiteral("RemoveWorkFiles"));
         QVERIFY(!bench.Calls().contains("read"));
@@ -238,7 +238,7 @@ private slots:
     void runningOutOfMemoryIsSaidInWords() {
         Bench bench;
         bench.suite.during["memory"] = [] { throw std::bad_alloc(); };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.Boxes(), QStringList{"box error Cannot allocate memory"});
         bench.ExpectIdleStopped();
     }
@@ -246,9 +246,9 @@ private slots:
     void secondRunStartsFromZero() {
         Bench bench;
         bench.suite.times = {{"integer", 20}, {"memory", 5}};
-        bench.form.BAllClick();
+        bench.form.StartClick();
         bench.Tick({7});
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QCOMPARE(bench.form.Store().Time(TestId::Integer).elapsed, Tenths(0));
         QCOMPARE(bench.State(EntryOf(TestId::Integer).Result()).text, QString());
         QCOMPARE(bench.form.Store().totalTime, Tenths(5));
@@ -258,7 +258,7 @@ private slots:
         Bench bench;
         bench.Tick({0, 7});
         bench.suite.during["integer"] = [&bench] { bench.form.Click(Control::ExitCommand); };
-        bench.form.BAllClick();
+        bench.form.StartClick();
         QVERIFY(bench.Calls().contains("memory"));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
         QVERIFY(bench.fake.frame.closed);

@@ -1,5 +1,5 @@
-#include "core/TFMain.h"
-#include "core/settings/TForm2.h"
+#include "core/MainWindowLogic.h"
+#include "core/settings/SettingsDialogLogic.h"
 #include "fake/FakePlatform.h"
 
 #include <QtTest>
@@ -19,7 +19,7 @@ const QString PCName = QStringLiteral("Locate/PCName");
 struct Dialog {
     FakePlatform fake;
     FakeSettingsDialog& view = fake.settingsDialog;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<SettingsDialogLogic> form;
 
     Dialog() {
         fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), 3};
@@ -29,9 +29,9 @@ struct Dialog {
     }
     // Created as at program start, once the test has arranged the store.
     void Create() {
-        form = std::make_unique<TForm2>(fake.settingsDialog, fake.boxes, fake.location, fake.user);
+        form = std::make_unique<SettingsDialogLogic>(fake.settingsDialog, fake.boxes, fake.location, fake.user);
         view.SetEvents(form.get());
-        form->FormCreate();
+        form->Created();
     }
     QString Text(DialogField field) const { return view.Text(field); }
     QStringList Boxes() const { return fake.log.Matching(QStringLiteral("box ")); }
@@ -45,10 +45,10 @@ private slots:
     void firstStartShowsDefaultsAndOwner() {
         Dialog dialog;
         dialog.Create();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("C:\\"));
-        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Fake Owner"));
-        QCOMPARE(dialog.Text(DialogField::fmPCName), QString());
-        QCOMPARE(dialog.form->SetupDrv, QStringLiteral("C:\\"));
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("C:\\"));
+        QCOMPARE(dialog.Text(DialogField::YourName), QStringLiteral("Fake Owner"));
+        QCOMPARE(dialog.Text(DialogField::PcName), QString());
+        QCOMPARE(dialog.form->shownWorkDrive, QStringLiteral("C:\\"));
         QVERIFY(dialog.fake.settings.values.isEmpty());
     }
 
@@ -60,15 +60,15 @@ private slots:
         QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text")),
                  (QStringList{"dialog text fmDrv=", "dialog text fmYName=", "dialog text fmPCName=",
                               "dialog text fmDrv=D:\\", "dialog text fmYName=Hanako", "dialog text fmPCName=desk"}));
-        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Hanako"));
-        QCOMPARE(dialog.Text(DialogField::fmPCName), QStringLiteral("desk"));
+        QCOMPARE(dialog.Text(DialogField::YourName), QStringLiteral("Hanako"));
+        QCOMPARE(dialog.Text(DialogField::PcName), QStringLiteral("desk"));
     }
 
     void storedValueIsNotCheckedWhenLoaded() {
         Dialog dialog;
         dialog.fake.settings.values[Drv] = QStringLiteral("E");
         dialog.Create();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E"));
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("E"));
         QVERIFY(dialog.Boxes().isEmpty());
     }
 
@@ -76,7 +76,7 @@ private slots:
         Dialog dialog;
         dialog.fake.settings.values[Drv] = QStringLiteral("D:\\bench");
         dialog.Create();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("D:\\bench"));
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("D:\\bench"));
         dialog.view.whileShown = [&] { dialog.view.ClickOK(); };
         dialog.view.ShowModal();
         QVERIFY(dialog.Boxes().isEmpty());
@@ -119,7 +119,7 @@ private slots:
         dialog.view.focus = Target::fmDrv;
         if (!typed.isNull()) dialog.view.Type(typed);
         dialog.view.Tab();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), shown);
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), shown);
         QCOMPARE(dialog.Boxes(), rejected ? QStringList{Rejected} : QStringList());
         QCOMPARE(dialog.view.focus, rejected ? Target::fmDrv : Target::fmYName);
         QCOMPARE(dialog.fake.settings.values.value(Drv, QStringLiteral("<none>")),
@@ -131,9 +131,9 @@ private slots:
         dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
         dialog.fake.settings.values[Drv] = QStringLiteral("E");
         dialog.Create();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E"));
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("E"));
         dialog.view.Tab();
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("E:\\"));
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("E:\\"));
         QVERIFY(dialog.Boxes().isEmpty());
     }
 
@@ -167,7 +167,7 @@ private slots:
         dialog.view.Type(QStringLiteral("i"));
         dialog.view.Tab();
         QLocale::setDefault(previous);
-        QCOMPARE(dialog.Text(DialogField::fmDrv), shown);
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), shown);
     }
 
     void enterKey_data() {
@@ -198,7 +198,7 @@ private slots:
         dialog.view.shown = true;
         dialog.view.PressKey(QChar(13));
         QCOMPARE(dialog.view.focus, static_cast<Target>(focusAfter));
-        QCOMPARE(dialog.Text(DialogField::fmDrv), drvAfter);
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), drvAfter);
         QCOMPARE(dialog.Boxes(), rejected ? QStringList{Rejected} : QStringList());
         // the carriage return never reaches a field, and never ends the dialog
         if (field != int(Target::fmDrv)) QCOMPARE(dialog.Text(static_cast<DialogField>(field)), typed);
@@ -212,7 +212,7 @@ private slots:
         dialog.Create();
         dialog.view.focus = Target::fmPCName;
         for (QChar key : QStringLiteral("pc 1")) dialog.view.PressKey(key);
-        QCOMPARE(dialog.Text(DialogField::fmPCName), QStringLiteral("pc 1"));
+        QCOMPARE(dialog.Text(DialogField::PcName), QStringLiteral("pc 1"));
     }
 
     void okStoresTheFieldsAsTheyStand() {
@@ -260,9 +260,9 @@ private slots:
         };
         QCOMPARE(dialog.view.ShowModal(), DialogResult::Cancel);
         QCOMPARE(dialog.fake.settings.values, stored);
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QStringLiteral("D:\\"));
-        QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Hanako"));
-        QCOMPARE(dialog.Text(DialogField::fmPCName), QString());
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("D:\\"));
+        QCOMPARE(dialog.Text(DialogField::YourName), QStringLiteral("Hanako"));
+        QCOMPARE(dialog.Text(DialogField::PcName), QString());
         QCOMPARE(dialog.view.focus, Target::fmDrv);
     }
 
@@ -299,8 +299,8 @@ private slots:
         dialog.fake.settings.failing = QStringLiteral("Drv");
         dialog.Create();
         QCOMPARE(dialog.Boxes(), QStringList{"box error bad value Drv"});
-        QCOMPARE(dialog.Text(DialogField::fmDrv), QString());
-        QCOMPARE(dialog.Text(DialogField::fmYName), QString());
+        QCOMPARE(dialog.Text(DialogField::WorkDrive), QString());
+        QCOMPARE(dialog.Text(DialogField::YourName), QString());
     }
 
     // An unreadable drive map ends the check in its own error box; the dialog stays shown and usable.
@@ -312,7 +312,7 @@ private slots:
             dialog.view.Type(QStringLiteral("d"));
             dialog.view.Tab();
             QVERIFY(dialog.view.shown);
-            dialog.view.SetFocus(DialogField::fmDrv);
+            dialog.view.SetFocus(DialogField::WorkDrive);
             dialog.view.Type(QStringLiteral("c"));
             dialog.view.ClickOK();
         };
@@ -325,11 +325,11 @@ private slots:
     void environmentCommandOnAFirstStart() {
         Dialog dialog;
         dialog.Create();
-        TFMain main(dialog.fake.ports);
+        MainWindowLogic main(dialog.fake.ports);
         main.Store().workDrive = QStringLiteral("stale");
         main.Store().yourName = QStringLiteral("stale");
         dialog.view.whileShown = [&] {
-            QCOMPARE(dialog.Text(DialogField::fmYName), QStringLiteral("Fake Owner"));
+            QCOMPARE(dialog.Text(DialogField::YourName), QStringLiteral("Fake Owner"));
             dialog.view.ClickCancel();
         };
         main.Click(Control::EnvironmentCommand);
@@ -344,7 +344,7 @@ private slots:
         Dialog dialog;
         dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
         dialog.Create();
-        TFMain main(dialog.fake.ports);
+        MainWindowLogic main(dialog.fake.ports);
         dialog.view.whileShown = [&] {
             dialog.view.Type(QStringLiteral("e"));
             dialog.view.Tab();
@@ -363,7 +363,7 @@ private slots:
     void environmentCommandShowsAStoreError() {
         Dialog dialog;
         dialog.Create();
-        TFMain main(dialog.fake.ports);
+        MainWindowLogic main(dialog.fake.ports);
         dialog.fake.settings.failing = QStringLiteral("PCName");
         main.Click(Control::EnvironmentCommand);
         QCOMPARE(dialog.Boxes().last(), QStringLiteral("box error bad value PCName"));

@@ -13,6 +13,6 @@ QString Decimal(std::uint32_t value) { return QString::number(static_cast<std::i
 QString BuildOSText(const OsVersionInfo& version) {
     const QString text = QStringLiteral("Linux %1.%2").arg(Decimal(version.MajorVersion), Decimal(version.MinorVersion));
     const QString build = Decimal(version.BuildNumber);
-    if (version.CSDVersion.isEmpty()) return text + QStringLiteral(" (Build %1)").arg(build);
-    return text + QStringLiteral(" (Build %1: %2)").arg(build, version.CSDVersion);
+    if (version.distribution.isEmpty()) return text + QStringLiteral(" (Build %1)").arg(build);
+    return text + QStringLiteral(" (Build %1: %2)").arg(build, version.distribution);
 }

@@ -30,7 +30,7 @@ QString RowLabel(const TestEntry& test) {
 
 }  // namespace
 
-void Report::BRepClick() {
+void Report::ReportClick() {
     QString path;
     try {
         path = ReportLocation(desktop_);

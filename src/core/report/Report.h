@@ -17,7 +17,7 @@ public:
            ReportFile& reportFile, ResultStore& store)
         : window_(window), location_(location), machine_(machine), desktop_(desktop), reportFile_(reportFile),
           store_(store) {}
-    void BRepClick();
+    void ReportClick();
 
 private:
     void WriteBlockAndClose();

@@ -11,7 +11,7 @@ struct OsVersionInfo {
     std::uint32_t MinorVersion = 0;
     std::uint32_t BuildNumber = 0;
     // The distribution's name.
-    QString CSDVersion;
+    QString distribution;
 };
 
 struct MemoryFacts {

@@ -4,21 +4,21 @@
 #include <QString>
 
 // The settings dialog "A setup of an environment": its three fields and how it ends.
-enum class DialogField { fmDrv, fmYName, fmPCName };
+enum class DialogField { WorkDrive, YourName, PcName };
 enum class DialogResult { OK, Cancel };
 
 // The dialog's event handlers, which its window calls.
 class SettingsDialogEvents {
 public:
     virtual ~SettingsDialogEvents() = default;
-    // The focus left fmDrv for another control of the dialog (not for another window).
-    virtual void fmDrvExit() = 0;
+    // The focus left the work drive field for another control of the dialog (not for another window).
+    virtual void WorkDriveExit() = 0;
     // A character typed into a field; the handler sets it to QChar() to drop it.
     virtual void KeyPress(DialogField field, QChar& key) = 0;
-    virtual void fmOKClick() = 0;
-    virtual void fmNGClick() = 0;
+    virtual void OkClick() = 0;
+    virtual void CancelClick() = 0;
     // The dialog has ended (OK, Cancel or the close box) and is still on the screen.
-    virtual void FormDeactivate() = 0;
+    virtual void Deactivated() = 0;
 };
 
 class SettingsDialogView {
@@ -32,6 +32,6 @@ public:
     virtual void RepaintNow() = 0;
     // Shows the dialog modally, centred on the screen; returns once it has ended.
     virtual DialogResult ShowModal() = 0;
-    // Ends the modal showing; FormDeactivate is called before the window goes.
+    // Ends the modal showing; Deactivated is called before the window goes.
     virtual void End(DialogResult result) = 0;
 };

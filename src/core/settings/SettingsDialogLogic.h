@@ -10,22 +10,22 @@
 // The settings dialog's behaviour: it loads the stored settings, checks the work location when the
 // focus leaves it, handles Enter in the fields, and stores the three values with OK.
 // Each handler runs whole or ends at an error of the store, whose text is then shown.
-class TForm2 : public SettingsDialogEvents {
+class SettingsDialogLogic : public SettingsDialogEvents {
 public:
-    TForm2(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user);
+    SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user);
 
-    void FormCreate();
-    void FormDeactivate() override;
-    void fmDrvExit() override;
+    void Created();
+    void Deactivated() override;
+    void WorkDriveExit() override;
     void KeyPress(DialogField field, QChar& key) override;
-    void fmDrvKeyPress(QChar& key);
-    void fmYNameKeyPress(QChar& key);
-    void fmPCNameKeyPress(QChar& key);
-    void fmOKClick() override;
-    void fmNGClick() override;
+    void WorkDriveKeyPress(QChar& key);
+    void YourNameKeyPress(QChar& key);
+    void PcNameKeyPress(QChar& key);
+    void OkClick() override;
+    void CancelClick() override;
 
     // The work location as the dialog last read it; a rejected one is put back to it.
-    QString SetupDrv;
+    QString shownWorkDrive;
 
 private:
     void LoadSettings();

@@ -7,20 +7,20 @@
 #include "ports/ProgramPorts.h"
 
 // The main window's behaviour: start-up, the run sequence, test selection and the menu commands.
-class TFMain {
+class MainWindowLogic {
 public:
-    explicit TFMain(const ProgramPorts& ports);
+    explicit MainWindowLogic(const ProgramPorts& ports);
     // With a suite of its own in place of the program's tests (the run sequence alone).
-    TFMain(const ProgramPorts& ports, TestSuite& suite);
+    MainWindowLogic(const ProgramPorts& ports, TestSuite& suite);
 
-    void FormCreate();
+    void Created();
     // A click on a button, a caption label or a menu item; an error it raises is shown, not passed on.
     void Click(Control control);
     // Whether the window may close now; during a run it closes once the run has returned.
     bool CloseQuery();
 
-    void BAllClick();
-    void BStopClick();
+    void StartClick();
+    void StopClick();
     void ResetResults();
     void ShowTotal();
     // Shows the processor's name and clock in the status line; returns the clock measured, in MHz.
@@ -29,13 +29,13 @@ public:
     void AppendRunToHistory(double clockMHz);
 
     void ToggleCaption(Control caption);
-    void LAllClick();
-    void ALLCheck1Click();
-    void ALLClear1Click();
-    void MSetClick();
-    void Help1Click();
-    void MAboutClick();
-    void MExitClick();
+    void TotalCaptionClick();
+    void CheckAllClick();
+    void ClearAllClick();
+    void EnvironmentClick();
+    void ManualClick();
+    void VersionClick();
+    void ExitClick();
 
     ResultStore& Store() { return store_; }
     bool Running() const { return running_; }
