@@ -45,18 +45,9 @@ int main(int argc, char** argv) {
     WindowBackend backend(window, clock);
     LinuxHistoryFile history;
     QtResultsWindow results(history, &window);
-    const ProgramPorts ports{
-        .window = {.controls = window, .frame = window, .boxes = boxes},
-        .dialogs = {.settings = backend.settingsDialog, .about = backend.about, .results = results},
-        .drawing = backend.Drawing(),
-        .clock = clock,
-        .threads = threads,
-        .machine = backend.Machine(),
-        .location = {.settings = settings, .drives = drives, .files = files},
-        .desktop = desktop,
-        .reportFile = backend.reportFile,
-        .history = history,
-    };
+    const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
+                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             desktop, history);
 
     MainWindowLogic form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };

@@ -11,8 +11,7 @@
 #include "linux/LinuxReportFile.h"
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
-#include "ports/drawing/DrawingPorts.h"
-#include "ports/machine/MachinePorts.h"
+#include "ports/ProgramPorts.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
 // facts, the report file, the dialogs and the drawing stage with its surfaces.
@@ -25,8 +24,22 @@ struct WindowBackend {
           canvas(dynamic_cast<PaintSurface&>(*window.Widget(Control::DrawingSurface))),
           memo(window) {}
 
-    MachinePorts Machine() { return {.cpu = cpu, .processor = processor, .system = system, .user = user}; }
-    DrawingPorts Drawing() { return {.stage = stage, .canvas = canvas, .memo = memo}; }
+    // Everything the main window's logic reaches, with the pieces each program chooses for itself.
+    ProgramPorts Ports(MainWindowPorts window, ResultsWindow& results, Clock& clock, WorkerThreads& threads,
+                       WorkLocationPorts location, Desktop& desktop, HistoryFile& history) {
+        return {
+            .window = window,
+            .dialogs = {.settings = settingsDialog, .about = about, .results = results},
+            .drawing = {.stage = stage, .canvas = canvas, .memo = memo},
+            .clock = clock,
+            .threads = threads,
+            .machine = {.cpu = cpu, .processor = processor, .system = system, .user = user},
+            .location = location,
+            .desktop = desktop,
+            .reportFile = reportFile,
+            .history = history,
+        };
+    }
 
     LinuxProcessorFacts processor;
     LinuxCpuFacts cpu;

@@ -83,18 +83,9 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     LinuxHistoryFile storedHistory;
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
     NoResultsWindow results;
-    const ProgramPorts ports{
-        .window = {.controls = controls, .frame = frame, .boxes = boxes},
-        .dialogs = {.settings = backend.settingsDialog, .about = backend.about, .results = results},
-        .drawing = backend.Drawing(),
-        .clock = clock,
-        .threads = threads,
-        .machine = backend.Machine(),
-        .location = {.settings = settings, .drives = drives, .files = files},
-        .desktop = desktop,
-        .reportFile = backend.reportFile,
-        .history = history,
-    };
+    const ProgramPorts ports = backend.Ports({.controls = controls, .frame = frame, .boxes = boxes}, results, clock,
+                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             desktop, history);
 
     MainWindowLogic form(ports);
     frame.onInterrupt = [&form] { form.StopClick(); };

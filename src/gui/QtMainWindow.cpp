@@ -7,6 +7,7 @@
 #include "gui/ProgramIcon.h"
 #include "gui/ResultLabel.h"
 #include "gui/ScreenCentring.h"
+#include "gui/TextColor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,12 +31,6 @@ QFont TimesBold(int pixels) {
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 // Where each test's row sits: its check box, its caption and its result label (at the caption's height).

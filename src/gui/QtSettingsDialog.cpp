@@ -5,6 +5,7 @@
 #include "gui/HotTrackLabel.h"
 #include "gui/ProgramIcon.h"
 #include "gui/ScreenCentring.h"
+#include "gui/TextColor.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,12 +24,6 @@ QFont Face(const QString& family, int pixels) {
     QFont font(family);
     font.setPixelSize(pixels);
     return font;
-}
-
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 }  // namespace

@@ -53,16 +53,21 @@ struct FakePlatform {
     WorkLocationPorts location{.settings = settings, .drives = drives, .files = files};
     MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
-    ProgramPorts ports{
-        .window = window,
-        .dialogs = {.settings = settingsDialog, .about = about, .results = results},
-        .drawing = drawing,
-        .clock = clock,
-        .threads = threads,
-        .machine = machine,
-        .location = location,
-        .desktop = desktop,
-        .reportFile = reportFile,
-        .history = history,
-    };
+    ProgramPorts ports = Ports(window, history, results);
+
+    // The fake's ports with the main window, the history or the Results window of a test's own.
+    ProgramPorts Ports(MainWindowPorts mainWindow, HistoryFile& runs, ResultsWindow& resultsWindow) {
+        return {
+            .window = mainWindow,
+            .dialogs = {.settings = settingsDialog, .about = about, .results = resultsWindow},
+            .drawing = drawing,
+            .clock = clock,
+            .threads = threads,
+            .machine = machine,
+            .location = location,
+            .desktop = desktop,
+            .reportFile = reportFile,
+            .history = runs,
+        };
+    }
 };

@@ -20,18 +20,7 @@ struct LiveWindow {
     FakePlatform fake;
     QtMainWindow window;
     QtMessageBoxes boxes{&window};
-    ProgramPorts ports{
-        .window = {.controls = window, .frame = window, .boxes = boxes},
-        .dialogs = fake.ports.dialogs,
-        .drawing = fake.drawing,
-        .clock = fake.clock,
-        .threads = fake.threads,
-        .machine = fake.machine,
-        .location = fake.location,
-        .desktop = fake.desktop,
-        .reportFile = fake.reportFile,
-        .history = fake.history,
-    };
+    ProgramPorts ports = fake.Ports({.controls = window, .frame = window, .boxes = boxes}, fake.history, fake.results);
     RecordingSuite suite{fake.log};
     MainWindowLogic form{ports, suite};
 

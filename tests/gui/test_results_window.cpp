@@ -25,18 +25,7 @@ struct LiveResults {
     FakePlatform fake;
     LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
     QtResultsWindow window{history};
-    ProgramPorts ports{
-        .window = fake.window,
-        .dialogs = {.settings = fake.settingsDialog, .about = fake.about, .results = window},
-        .drawing = fake.drawing,
-        .clock = fake.clock,
-        .threads = fake.threads,
-        .machine = fake.machine,
-        .location = fake.location,
-        .desktop = fake.desktop,
-        .reportFile = fake.reportFile,
-        .history = history,
-    };
+    ProgramPorts ports = fake.Ports(fake.window, history, window);
     MainWindowLogic form{ports};
 
     // A run of Memory, HDD Write and HDD Read whose writes take the given fake time.

@@ -44,18 +44,8 @@ struct CliBench {
     RecordingOutput output;
     CliRunner::Plan plan;
     ProgressControls controls;
-    ProgramPorts ports{
-        .window = {.controls = controls, .frame = fake.frame, .boxes = fake.boxes},
-        .dialogs = fake.ports.dialogs,
-        .drawing = fake.drawing,
-        .clock = fake.clock,
-        .threads = fake.threads,
-        .machine = fake.machine,
-        .location = fake.location,
-        .desktop = fake.desktop,
-        .reportFile = fake.reportFile,
-        .history = fake.history,
-    };
+    ProgramPorts ports =
+        fake.Ports({.controls = controls, .frame = fake.frame, .boxes = fake.boxes}, fake.history, fake.results);
     RecordingSuite suite{fake.log};
     MainWindowLogic form{ports, suite};
     CliRunner runner{controls, form};
