@@ -17,7 +17,9 @@ enum class RateTime { InTenths, InSeconds };
 struct TestEntry {
     TestId id;
     const char* key;  // names the test in the history, exported files and on the command line; stored files rely on it
-    const char* name;  // its caption, its row in the report and in the command line's table
+    // its caption, its row label in the report (kept: reports people compare rely on it) and in the command
+    // line's table
+    const char* name;
     const char* hint;  // the caption's hint
     const char* status;  // the status line while it runs
     int pauseMs;  // untimed pause before it starts
@@ -27,7 +29,7 @@ struct TestEntry {
     // The rate in `unit`: `work` divided by the time (in `rateTime` units) and then by `divisor`.
     double work;
     double divisor;
-    const char* unit;
+    const char* unit;  // part of the report's rows and the history's records: kept as it is
     RateTime rateTime;
 
     constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
