@@ -27,12 +27,25 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QWindow>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
+
+// The drawing tests paint straight into the window's backing store, which has an image to paint on only
+// once the window is exposed; the first test starts moments after the window is shown.
+void ShowExposed(QtMainWindow& window) {
+    constexpr int LongestWaitMs = 5000;
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle()->isExposed() && waited.elapsed() < LongestWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 // The command line has no Results window: no menu leads to it.
 class NoResultsWindow : public ResultsWindow {
@@ -94,7 +107,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     if (selection.skippedDrawing) console.Note(QStringLiteral("Drawing tests skipped: no display."));
     if (selection.drawing) {
         window.CentreOnScreen();
-        window.show();
+        ShowExposed(window);
     }
     CliRunner runner(controls, form);
     const bool complete = runner.Run({selection.run, options.repeat, options.report});
