@@ -10,6 +10,7 @@
 #include "linux/LinuxHistoryFile.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
+#include "linux/ProgramTranslations.h"
 #include "linux/QtDesktop.h"
 #include "linux/QtSettingsStore.h"
 #include "linux/QtWorkerThreads.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     NameTheProgram();
+    InstallTranslations(app);
     InstallFontSubstitutions();
     InstallSignalCleanup();
 

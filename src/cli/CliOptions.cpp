@@ -2,6 +2,8 @@
 
 #include "core/TestCatalog.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <map>
 
@@ -47,7 +49,7 @@ std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) 
 }
 
 std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {
-    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a path").arg(option)};
+    if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a path").arg(option)};
     target = text;
     return std::nullopt;
 }
@@ -88,15 +90,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             parsed.options.*flag->second = true;
         } else if (const auto option = ValueOptions().find(name); option != ValueOptions().end()) {
             if (equals < 0 && i + 1 >= arguments.size())
-                parsed.error = UsageError{QStringLiteral("%1 needs a value").arg(name)};
+                parsed.error = UsageError{QCoreApplication::translate("Cli", "%1 needs a value").arg(name)};
             else
                 parsed.error = option->second(equals < 0 ? arguments[++i] : argument.mid(equals + 1), parsed.options);
         } else if (flag != Flags().end()) {
-            parsed.error = UsageError{QStringLiteral("%1 takes no value").arg(name)};
+            parsed.error = UsageError{QCoreApplication::translate("Cli", "%1 takes no value").arg(name)};
         } else {
             parsed.error = UsageError{argument.startsWith(QLatin1Char('-'))
-                                          ? QStringLiteral("unknown option %1").arg(Quoted(argument))
-                                          : QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+                                          ? QCoreApplication::translate("Cli", "unknown option %1").arg(Quoted(argument))
+                                          : QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
         }
     }
     return parsed;
@@ -109,7 +111,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
         const bool drawing = test.draws;
         if (named && drawing && !displayReachable) {
             selection.error = UsageError{
-                QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
+                QCoreApplication::translate("Cli", "the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
             return selection;
         }
         const bool chosen = named || (options.allTests && (!drawing || displayReachable));

@@ -4,6 +4,7 @@
 #include "core/TestCatalog.h"
 #include "core/formats/ResultsJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -86,7 +87,7 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
 }
 
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
-    if (runs.isEmpty()) return QStringLiteral("No test finished.\n");
+    if (runs.isEmpty()) return QCoreApplication::translate("Cli", "No test finished.\n");
     return repeated ? SummaryTable(runs) : SingleRunTable(runs.front());
 }
 

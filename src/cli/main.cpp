@@ -21,11 +21,13 @@
 #include "linux/LinuxHistoryFile.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
+#include "linux/ProgramTranslations.h"
 #include "linux/QtDesktop.h"
 #include "linux/QtSettingsStore.h"
 #include "linux/QtWorkerThreads.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -104,7 +106,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     frame.onInterrupt = [&form] { form.StopClick(); };
     InterruptSignals::Install();
     form.Created();
-    if (selection.skippedDrawing) console.Note(QStringLiteral("Drawing tests skipped: no display."));
+    if (selection.skippedDrawing) console.Note(QCoreApplication::translate("Cli", "Drawing tests skipped: no display."));
     if (selection.drawing) {
         window.CentreOnScreen();
         ShowExposed(window);
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
     const bool opened = options.output.isEmpty() ? output.open(stdout, QIODevice::WriteOnly)
                                                  : output.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!opened) {
-        Print(stderr, QStringLiteral("tavorn-lite-cli: cannot write %1: %2\n").arg(options.output, output.errorString()));
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write %1: %2\n").arg(options.output, output.errorString()));
         return ExitFailed;
     }
 
@@ -152,6 +154,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;  // the command line is this program's own, not the toolkit's
     QApplication app(qtArgc, argv);
     QApplication::setApplicationDisplayName(AboutProductName);
+    InstallTranslations(app);
     InstallFontSubstitutions();
     return RunTests(options, selection, output);
 }

@@ -3,6 +3,7 @@
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 // The results stay on the labels either way; the box only says that the history missed this run.
@@ -11,7 +12,7 @@ void MainWindowLogic::AppendRunToHistory(double clockMHz) {
         AppendRun(ports_.history, RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
         ports_.dialogs.results.HistoryChanged();
     } catch (const std::exception& error) {
-        ports_.window.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
+        ports_.window.boxes.Show(QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")
                           .arg(ports_.history.Path(), ErrorText(error)),
                       BoxIcon::Error);
     }

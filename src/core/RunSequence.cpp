@@ -4,6 +4,7 @@
 #include "core/SecondsText.h"
 #include "core/history/RunFromStore.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 #include <exception>
@@ -40,7 +41,7 @@ void MainWindowLogic::StartClick() {
         for (const TestEntry& test : TestCatalog) checked += ports_.window.controls.IsChecked(test.CheckBox()) ? 1 : 0;
         if (checked == 0) {
             store_.stopped = true;
-            ports_.window.boxes.Show(QStringLiteral("計測指示がありません。計測を中止します。"), BoxIcon::Error);
+            ports_.window.boxes.Show(QCoreApplication::translate("RunSequence", "計測指示がありません。計測を中止します。"), BoxIcon::Error);
         } else {
             store_.stopped = false;
             tests_.DiskCheck();
@@ -61,10 +62,10 @@ void MainWindowLogic::StartClick() {
         RunTests();
         ShowTotal();
         ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-        ports_.window.controls.SetText(Control::StatusLine, QStringLiteral("Measuring completion."));
+        ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Measuring completion."));
         const bool complete = !store_.stopped;
-        ports_.window.boxes.Show(complete ? QStringLiteral("計測が終了しました。Reportボタンで結果が保存されます。")
-                               : QStringLiteral("計測を中止しました。"),
+        ports_.window.boxes.Show(complete ? QCoreApplication::translate("RunSequence", "計測が終了しました。Reportボタンで結果が保存されます。")
+                               : QCoreApplication::translate("RunSequence", "計測を中止しました。"),
                       BoxIcon::Information);
         ports_.window.controls.SetEnabled(Control::StartButton, true);
         ports_.window.controls.SetEnabled(Control::ReportButton, complete);
@@ -95,7 +96,7 @@ void MainWindowLogic::PrepareDiskDataIfNeeded() {
     bool needed = false;
     for (const TestEntry& test : TestCatalog) needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
     if (store_.stopped || !needed) return;
-    ports_.window.controls.SetText(Control::StatusLine, QStringLiteral("Data semi-Bicchu for measuring."));
+    ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."));
     ports_.window.frame.RepaintNow();
     ports_.window.frame.ProcessMessages();
     tests_.PrepareDiskData();
@@ -103,7 +104,7 @@ void MainWindowLogic::PrepareDiskDataIfNeeded() {
 
 void MainWindowLogic::RunTest(const TestEntry& test) {
     if (test.pauseMs > 0) ports_.clock.SleepMs(test.pauseMs);
-    ports_.window.controls.SetText(Control::StatusLine, QString::fromUtf8(test.status));
+    ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("TestCatalog", test.status));
     if (test.redCaption) ports_.window.controls.SetFontColor(test.Caption(), FontColor::Red);
     ports_.window.frame.RepaintNow();
     store_.finishedWorkers = 0;
@@ -121,7 +122,7 @@ void MainWindowLogic::EndRunAfterError(const QString& text) {
     store_.stopped = true;
     for (const TestEntry& test : TestCatalog) ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-    ports_.window.controls.SetText(Control::StatusLine, QStringLiteral("Measuring completion."));
+    ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Measuring completion."));
     ports_.window.boxes.Show(text, BoxIcon::Error);
     ports_.window.controls.SetEnabled(Control::StartButton, true);
     ports_.window.controls.SetEnabled(Control::ReportButton, false);

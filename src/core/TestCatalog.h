@@ -20,8 +20,8 @@ struct TestEntry {
     // its caption, its row label in the report (kept: reports people compare rely on it) and in the command
     // line's table
     const char* name;
-    const char* hint;  // the caption's hint
-    const char* status;  // the status line while it runs
+    const char* hint;  // the caption's hint (translated in the "TestCatalog" context)
+    const char* status;  // the status line while it runs (translated alike)
     int pauseMs;  // untimed pause before it starts
     bool draws;  // runs on the drawing stage, so it needs a display
     bool redCaption;  // its caption turns red while it runs
@@ -40,30 +40,30 @@ struct TestEntry {
 
 namespace catalog_detail {
 inline constexpr int TestPauseMs = 1000;
-inline constexpr const char* Drawing = "Drawing ability measure.";
+inline constexpr const char* Drawing = QT_TRANSLATE_NOOP("TestCatalog", "Drawing ability measure.");
 }  // namespace catalog_detail
 
 inline constexpr std::array<TestEntry, 10> TestCatalog{{
-    {TestId::Integer, "integer", "Integer", "整数演算", "CPU Integer operation is being measured.",
+    {TestId::Integer, "integer", "Integer", QT_TRANSLATE_NOOP("TestCatalog", "整数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Integer operation is being measured."),
      catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths},
-    {TestId::Float, "float", "Float", "浮動小数演算", "CPU Floating decimal operation is being measured.",
+    {TestId::Float, "float", "Float", QT_TRANSLATE_NOOP("TestCatalog", "浮動小数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Floating decimal operation is being measured."),
      catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths},
-    {TestId::Quadrangle, "quadrangle", "Quadrangle", "四角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs,
+    {TestId::Quadrangle, "quadrangle", "Quadrangle", QT_TRANSLATE_NOOP("TestCatalog", "四角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs,
      true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
-    {TestId::Circle, "circle", "Circle", "円形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+    {TestId::Circle, "circle", "Circle", QT_TRANSLATE_NOOP("TestCatalog", "円形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
      false, 500000, 1, "Draws/sec", RateTime::InTenths},
-    {TestId::Triangle, "triangle", "Triangle", "三角形描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
+    {TestId::Triangle, "triangle", "Triangle", QT_TRANSLATE_NOOP("TestCatalog", "三角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
      false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
-    {TestId::Text, "text", "Text", "テキスト描画", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+    {TestId::Text, "text", "Text", QT_TRANSLATE_NOOP("TestCatalog", "テキスト描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
      false, 500000, 1, "Draws/sec", RateTime::InTenths},
-    {TestId::Scroll, "scroll", "Scroll", "スクロール", catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
+    {TestId::Scroll, "scroll", "Scroll", QT_TRANSLATE_NOOP("TestCatalog", "スクロール"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
      false, 25000, 1, "Lines/sec", RateTime::InTenths},
     // Memory pauses inside its routine, after it has taken its buffers.
-    {TestId::Memory, "memory", "Memory", "メモリー転送", "Memory transfer ability measuring.", 0, false, true, false,
+    {TestId::Memory, "memory", "Memory", QT_TRANSLATE_NOOP("TestCatalog", "メモリー転送"), QT_TRANSLATE_NOOP("TestCatalog", "Memory transfer ability measuring."), 0, false, true, false,
      10240, 1, "MByte/sec", RateTime::InTenths},
-    {TestId::DiskWrite, "write", "HDD Write", "ディスク書込み", "HDD Writing ability measure.", 0, false, true, true,
+    {TestId::DiskWrite, "write", "HDD Write", QT_TRANSLATE_NOOP("TestCatalog", "ディスク書込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Writing ability measure."), 0, false, true, true,
      100, 1, "MByte/sec", RateTime::InSeconds},
-    {TestId::DiskRead, "read", "HDD Read", "ディスク読込み", "HDD Reading ability measure.", 0, false, true, true, 100,
+    {TestId::DiskRead, "read", "HDD Read", QT_TRANSLATE_NOOP("TestCatalog", "ディスク読込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Reading ability measure."), 0, false, true, true, 100,
      1, "MByte/sec", RateTime::InSeconds},
 }};
 

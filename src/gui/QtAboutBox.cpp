@@ -15,9 +15,9 @@ namespace {
 
 const char* const MakerLines[] = {
     "Zuli Soft Laboratory",
-    "Bench tools for personal computers",
+    QT_TRANSLATE_NOOP("QtAboutBox", "Bench tools for personal computers"),
     "E-Mail: tavorn@zuli.example",
-    "Freeware - copy and pass it on freely",
+    QT_TRANSLATE_NOOP("QtAboutBox", "Freeware - copy and pass it on freely"),
 };
 
 int LeadingNumber(const QString& text) {
@@ -94,11 +94,11 @@ QtAboutBox::QtAboutBox(QWidget* owner, const SystemFacts& system) : QDialog(owne
     int number = 1;
     for (const char* text : MakerLines) {
         QLabel* maker = Line(QStringLiteral("Maker%1").arg(number++), panel);
-        maker->setText(QString::fromUtf8(text));
+        maker->setText(tr(text));
         inside->addWidget(maker);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,11 +111,11 @@ QtAboutBox::QtAboutBox(QWidget* owner, const SystemFacts& system) : QDialog(owne
 }
 
 void QtAboutBox::Execute(const QString& productName, const QString& version, const QString& comment) {
-    setWindowTitle(productName + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(productName));
     product_->SetText(productName);
     version_->setText(version);
     comment_->setText(comment);
     system_->setText(OperatingSystemLine(QSysInfo::kernelVersion(), QSysInfo::prettyProductName()));
-    memory_->setText(QStringLiteral("Memory Available to Windows: %L1 KB").arg(facts_.Memory().TotalPhys / 1024));
+    memory_->setText(tr("Total memory (MemTotal): %L1 kB").arg(facts_.Memory().TotalPhys / 1024));
     exec();
 }

@@ -11,6 +11,8 @@ class ShadowTitle;
 // The about box: icon, product name with a grey-and-white shadow, version, comment, the operating
 // system, the memory, the maker's details and OK.
 class QtAboutBox : public QDialog, public AboutBox {
+    Q_OBJECT
+
 public:
     QtAboutBox(QWidget* owner, const SystemFacts& system);
     void Execute(const QString& productName, const QString& version, const QString& comment) override;

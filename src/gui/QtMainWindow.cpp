@@ -3,6 +3,7 @@
 #include "core/TestCatalog.h"
 #include "gui/ClickableLabel.h"
 #include "gui/EnterPressesButton.h"
+#include "gui/MnemonicsOnAlt.h"
 #include "gui/PaintSurface.h"
 #include "gui/ProgramIcon.h"
 #include "gui/ResultLabel.h"
@@ -88,7 +89,7 @@ void QtMainWindow::BuildTestRows() {
 
         auto* caption = new ClickableLabel(QString::fromUtf8(test.name), Client());
         caption->setFont(TimesBold(18));
-        caption->setToolTip(QString::fromUtf8(test.hint));
+        caption->setToolTip(QCoreApplication::translate("TestCatalog", test.hint));
         caption->move(row.captionLeft, row.captionTop);
         caption->adjustSize();
         connect(caption, &ClickableLabel::clicked, this, [this, c = test.Caption()] { Clicked(c); });
@@ -103,9 +104,9 @@ void QtMainWindow::BuildTestRows() {
 }
 
 void QtMainWindow::BuildTotalRowAndButtons() {
-    auto* total = new ClickableLabel(QStringLiteral("Total"), Client());
+    auto* total = new ClickableLabel(tr("Total"), Client());
     total->setFont(TimesBold(22));
-    total->setToolTip(QStringLiteral("経過秒数"));
+    total->setToolTip(tr("経過秒数"));
     total->setGeometry(41, 255, 50, 25);
     connect(total, &ClickableLabel::clicked, this, [this] { Clicked(Control::TotalCaption); });
     Register(Control::TotalCaption, total);
@@ -130,15 +131,15 @@ void QtMainWindow::BuildTotalRowAndButtons() {
     };
     auto* enterPresses = new EnterPressesButton(this);
     const ButtonDefinition buttons[] = {
-        {Control::StartButton, 270, "Start", "計測開始", true},
-        {Control::ReportButton, 340, "Report", "計測結果保存", false},
-        {Control::StopButton, 410, "Stop", "計測中止", false},
+        {Control::StartButton, 270, QT_TR_NOOP("Start"), QT_TR_NOOP("計測開始"), true},
+        {Control::ReportButton, 340, QT_TR_NOOP("Report"), QT_TR_NOOP("計測結果保存"), false},
+        {Control::StopButton, 410, QT_TR_NOOP("Stop"), QT_TR_NOOP("計測中止"), false},
     };
     for (const ButtonDefinition& definition : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(definition.text), Client());
+        auto* button = new QPushButton(tr(definition.text), Client());
         button->setGeometry(definition.left, 255, 60, 31);
         button->setFont(TimesBold(17));
-        button->setToolTip(QString::fromUtf8(definition.hint));
+        button->setToolTip(tr(definition.hint));
         button->setEnabled(definition.enabled);
         button->setAutoDefault(false);
         enterPresses->Watch(button);
@@ -172,7 +173,7 @@ void QtMainWindow::BuildPanels() {
 
 void QtMainWindow::BuildSurfaces() {
     auto* paint = new PaintSurface(Client());
-    paint->setToolTip(QStringLiteral("図形描画中"));
+    paint->setToolTip(tr("図形描画中"));
     paint->setGeometry(0, 0, ClientWidth, 105);
     paint->hide();
     Register(Control::DrawingSurface, paint);
@@ -180,7 +181,7 @@ void QtMainWindow::BuildSurfaces() {
     auto* memo = new QPlainTextEdit(Client());
     QFont memoFont(QStringLiteral("ＭＳ ゴシック"));
     memo->setFont(memoFont);
-    memo->setToolTip(QStringLiteral("スクロール計測中"));
+    memo->setToolTip(tr("スクロール計測中"));
     memo->setReadOnly(true);
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // a box without scroll bars
@@ -195,6 +196,9 @@ void QtMainWindow::BuildSurfaces() {
 
 void QtMainWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
+    auto* mnemonics = new MnemonicsOnAlt;
+    mnemonics->setParent(bar);
+    bar->setStyle(mnemonics);
     struct ItemDefinition {
         Control control;
         const char* caption;
@@ -207,30 +211,30 @@ void QtMainWindow::BuildMenu() {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+            QAction* action = menu->addAction(tr(item.caption));
             if (*item.hint != '\0') {
-                action->setToolTip(QString::fromUtf8(item.hint));
-                action->setStatusTip(QString::fromUtf8(item.hint));
+                action->setToolTip(tr(item.hint));
+                action->setStatusTip(tr(item.hint));
             }
             connect(action, &QAction::triggered, this, [this, c = item.control] { Clicked(c); });
             actions_[item.control] = action;
         }
     };
-    QMenu* setting = bar->addMenu(QStringLiteral("Setting"));
-    setting->menuAction()->setStatusTip(QStringLiteral("設定"));
+    QMenu* setting = bar->addMenu(tr("&Setting"));
+    setting->menuAction()->setStatusTip(tr("設定"));
     actions_[Control::SettingMenu] = setting->menuAction();
-    addItems(setting, {{Control::EnvironmentCommand, "Environment", "計測環境設定"},
+    addItems(setting, {{Control::EnvironmentCommand, QT_TR_NOOP("Environment"), QT_TR_NOOP("計測環境設定")},
                        {Control::EnvironmentCommand, nullptr, ""},
-                       {Control::CheckAllCommand, "ALL Check", "全項目チェック"},
-                       {Control::ClearAllCommand, "ALL Clear", "全項目チェックを外す"},
+                       {Control::CheckAllCommand, QT_TR_NOOP("ALL Check"), QT_TR_NOOP("全項目チェック")},
+                       {Control::ClearAllCommand, QT_TR_NOOP("ALL Clear"), QT_TR_NOOP("全項目チェックを外す")},
                        {Control::EnvironmentCommand, nullptr, ""},
-                       {Control::ExitCommand, "Exit", "終了"}});
-    QMenu* results = bar->addMenu(QStringLiteral("Results"));
+                       {Control::ExitCommand, QT_TR_NOOP("Exit"), QT_TR_NOOP("終了")}});
+    QMenu* results = bar->addMenu(tr("&Results"));
     actions_[Control::ResultsMenu] = results->menuAction();
-    addItems(results, {{Control::CompareRunsCommand, "Compare Runs", ""}});
-    QMenu* help = bar->addMenu(QStringLiteral("？"));
+    addItems(results, {{Control::CompareRunsCommand, QT_TR_NOOP("Compare Runs"), ""}});
+    QMenu* help = bar->addMenu(tr("？"));
     actions_[Control::HelpMenu] = help->menuAction();
-    addItems(help, {{Control::ManualCommand, "Help", ""}, {Control::VersionCommand, "Version", "バージョン情報"}});
+    addItems(help, {{Control::ManualCommand, QT_TR_NOOP("Help"), ""}, {Control::VersionCommand, QT_TR_NOOP("Version"), QT_TR_NOOP("バージョン情報")}});
 }
 
 void QtMainWindow::SetTabOrder() {

@@ -13,6 +13,8 @@ class QPlainTextEdit;
 
 // The main window "TAVORN Lite" with every control of its window definition.
 class QtMainWindow : public QMainWindow, public Controls, public WindowFrame {
+    Q_OBJECT
+
 public:
     QtMainWindow();
 

@@ -29,7 +29,7 @@ QFont Face(const QString& family, int pixels) {
 }  // namespace
 
 QtSettingsDialog::QtSettingsDialog(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(QStringLiteral("A setup of an environment"));
+    setWindowTitle(tr("A setup of an environment"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
@@ -60,13 +60,13 @@ void QtSettingsDialog::BuildLabels() {
         QColor color;
     };
     const LabelDefinition labels[] = {
-        {"Label1", "HDD Device", 10, 70, 90, Navy},
-        {"Label5", "※パス形式で指定", 190, 70, 144, Blue},
-        {"Label3", "Your Name", 10, 110, 81, Navy},
-        {"label4", "PC   Name", 10, 150, 81, Navy},
+        {"Label1", QT_TR_NOOP("HDD Device"), 10, 70, 90, Navy},
+        {"Label5", QT_TR_NOOP("※パス形式で指定"), 190, 70, 144, Blue},
+        {"Label3", QT_TR_NOOP("Your Name"), 10, 110, 81, Navy},
+        {"label4", QT_TR_NOOP("PC   Name"), 10, 150, 81, Navy},
     };
     for (const LabelDefinition& definition : labels) {
-        auto* label = new QLabel(QString::fromUtf8(definition.text), this);
+        auto* label = new QLabel(tr(definition.text), this);
         label->setObjectName(QString::fromLatin1(definition.name));
         label->setFont(Face(QStringLiteral("ＭＳ 明朝"), 18));
         SetTextColor(label, definition.color);
@@ -77,7 +77,7 @@ void QtSettingsDialog::BuildLabels() {
 void QtSettingsDialog::BuildFields() {
     drv_ = new DriveEdit(this);
     drv_->setObjectName(QStringLiteral("fmDrv"));
-    drv_->setFont(Face(QStringLiteral("ＭＳ ゴシック"), 18));
+    drv_->setFont(Face(QStringLiteral("Liberation Mono"), 18));  // Japanese faces draw "\\" as a yen sign
     drv_->setText(QStringLiteral("C:\\"));
     drv_->setGeometry(130, 70, 51, 26);
     connect(drv_, &DriveEdit::exited, this, &QtSettingsDialog::DrvExited);
@@ -104,8 +104,8 @@ void QtSettingsDialog::BuildButtons() {
         enterPresses->Watch(made);
         return made;
     };
-    ok_ = button("fmOK", QStringLiteral("OK"), 180);
-    cancel_ = button("fmNG", QStringLiteral("Cancel"), 270);
+    ok_ = button("fmOK", tr("OK"), 180);
+    cancel_ = button("fmNG", tr("Cancel"), 270);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (events_) events_->OkClick();
     });

@@ -12,6 +12,8 @@ class QPushButton;
 // Neither button is a default or cancel button: Enter presses only a button that has the focus,
 // Escape presses nothing.
 class QtSettingsDialog : public QDialog, public SettingsDialogView {
+    Q_OBJECT
+
 public:
     explicit QtSettingsDialog(QWidget* owner);
 

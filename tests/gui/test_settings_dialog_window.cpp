@@ -105,7 +105,7 @@ private slots:
         QTest::newRow("URLLabel1") << "URLLabel1" << QRect(10, 18, 187, 34) << "TAVORN Lite "
                                    << "Times New Roman" << 30 << Navy;
         QTest::newRow("Label1") << "Label1" << QRect(10, 70, 90, 18) << "HDD Device" << mincho << 18 << Navy;
-        QTest::newRow("fmDrv") << "fmDrv" << QRect(130, 70, 51, 26) << "C:\\" << "ＭＳ ゴシック" << 18 << QColor();
+        QTest::newRow("fmDrv") << "fmDrv" << QRect(130, 70, 51, 26) << "C:\\" << "Liberation Mono" << 18 << QColor();
         QTest::newRow("Label5") << "Label5" << QRect(190, 70, 144, 18) << "※パス形式で指定" << mincho << 18
                                 << QColor(0, 0, 0xFF);
         QTest::newRow("Label3") << "Label3" << QRect(10, 110, 81, 18) << "Your Name" << mincho << 18 << Navy;
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(seen.mid(0, 4), (QStringList{"TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報", "TAVORN Lite", "Version 1.20",
                                               "Time Trial Bench Mark"}));
         QVERIFY(seen[4].startsWith(QStringLiteral("Linux ")));
-        QCOMPARE(seen[5], QStringLiteral("Memory Available to Windows: %L1 KB").arg(3 * 1024 * 1024));
+        QCOMPARE(seen[5], QStringLiteral("Total memory (MemTotal): %L1 kB").arg(3 * 1024 * 1024));
         for (const QString& maker : seen.mid(6)) QVERIFY(!maker.isEmpty());
     }
 };

@@ -5,6 +5,7 @@
 #include "core/memdisk/TimedTransfers.h"
 #include "core/settings/StoredSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -86,7 +87,7 @@ void WorkFiles::RemoveLeftovers() {
         bytes += file.size;
     }
     if (count == 0) return;
-    window_.boxes.Show(QStringLiteral("前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
+    window_.boxes.Show(QCoreApplication::translate("WorkFiles", "前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
                       .arg(count)
                       .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
                   BoxIcon::Information);

@@ -3,6 +3,7 @@
 #include "core/HandlerErrors.h"
 #include "core/settings/StoredSettings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -52,7 +53,7 @@ void SettingsDialogLogic::CheckDevice() {
     view_.SetText(DialogField::WorkDrive, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
     if (DriveTypeOf(view_.Text(DialogField::WorkDrive)) != FixedDisk) {
-        boxes_.Show(QStringLiteral("HDD以外のデバイスが指定されました"), BoxIcon::None);
+        boxes_.Show(QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"), BoxIcon::None);
         view_.SetText(DialogField::WorkDrive, shownWorkDrive);
         view_.SetFocus(DialogField::WorkDrive);
     }

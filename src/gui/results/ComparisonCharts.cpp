@@ -69,7 +69,7 @@ ComparisonCharts::ComparisonCharts(QWidget* parent)
     legend_->setWordWrap(true);
     legend_->setTextFormat(Qt::RichText);
     empty_->setAlignment(Qt::AlignCenter);
-    empty_->setText(QStringLiteral("Select two or more runs to compare them."));
+    empty_->setText(tr("Select two or more runs to compare them."));
     layout->addWidget(legend_);
     layout->addWidget(empty_);
     layout->addLayout(grid_, 1);
@@ -96,8 +96,8 @@ void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList&
     for (int run = 0; run < names.size(); ++run)
         entries << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
                        .arg(RunColor(run).name(), names[run].toHtmlEscaped());
-    const QString measure = by == CompareBy::Seconds ? QStringLiteral("Precise seconds (shorter is faster):")
-                                                     : QStringLiteral("Rate in % of the reference run's rate:");
+    const QString measure = by == CompareBy::Seconds ? tr("Precise seconds (shorter is faster):")
+                                                     : tr("Rate in % of the reference run's rate:");
     legend_->setText(measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
     legend_->setVisible(!tests.isEmpty());
     empty_->setVisible(tests.isEmpty());

@@ -11,6 +11,8 @@ class QLabel;
 // One small bar chart per test, one bar per compared run in the run's colour, the value on each bar;
 // a legend line above names the runs. A test a run did not run has no bar for that run.
 class ComparisonCharts : public QWidget {
+    Q_OBJECT
+
 public:
     explicit ComparisonCharts(QWidget* parent = nullptr);
 

@@ -7,6 +7,7 @@
 #include "gui/results/ComparisonCharts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,14 +40,14 @@ constexpr int EntryRole = Qt::UserRole + 1;
 
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
-    if (who.isEmpty()) who = QStringLiteral("(no name)");
+    if (who.isEmpty()) who = QCoreApplication::translate("QtResultsWindow", "(no name)");
     return run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char(' ') + who;
 }
 
 // Everything the run keeps about its machine, for the row's hint.
 QString MachineText(const RunRecord& run) {
     const MachineFacts& m = run.machine;
-    return QStringLiteral("%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
+    return QCoreApplication::translate("QtResultsWindow", "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
                           "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
         .arg(m.processor)
         .arg(m.clockMHz, 0, 'f', 2)
@@ -64,8 +65,8 @@ QString MachineText(const RunRecord& run) {
         .arg(m.workDrive, m.workPath, m.fileSystem)
         .arg(m.freeMB)
         .arg(m.totalMB)
-        .arg(run.yourName.isEmpty() ? QString() : QStringLiteral("Your name: %1, ").arg(run.yourName),
-             run.complete ? QStringLiteral("complete run") : QStringLiteral("stopped run"));
+        .arg(run.yourName.isEmpty() ? QString() : QCoreApplication::translate("QtResultsWindow", "Your name: %1, ").arg(run.yourName),
+             run.complete ? QCoreApplication::translate("QtResultsWindow", "complete run") : QCoreApplication::translate("QtResultsWindow", "stopped run"));
 }
 
 QStandardItem* Cell(const QString& text, const QVariant& sortKey, const QString& hint) {
@@ -83,16 +84,16 @@ QString SecondsCell(double seconds) { return QLocale().toString(seconds, 'f', 4)
 QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), model_(new QStandardItemModel(this)),
       sorted_(new QSortFilterProxyModel(this)), table_(new QTableView), by_(new QComboBox), reference_(new QComboBox),
-      delete_(new QPushButton(QStringLiteral("Delete..."))), export_(new QPushButton(QStringLiteral("Export..."))),
-      saveChart_(new QPushButton(QStringLiteral("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts) {
+      delete_(new QPushButton(tr("Delete..."))), export_(new QPushButton(tr("Export..."))),
+      saveChart_(new QPushButton(tr("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts) {
     setWindowTitle(Title);
     resize(1240, 860);
     BuildControls();
 }
 
 void QtResultsWindow::BuildControls() {
-    QStringList header{QStringLiteral("Chart"), QStringLiteral("Date"), QStringLiteral("PC Name"),
-                       QStringLiteral("Processor"), QStringLiteral("Total")};
+    QStringList header{tr("Chart"), tr("Date"), tr("PC Name"),
+                       tr("Processor"), tr("Total")};
     for (const TestEntry& test : TestCatalog) header << QString::fromLatin1(test.name);
     model_->setHorizontalHeaderLabels(header);
     sorted_->setSourceModel(model_);
@@ -117,23 +118,23 @@ void QtResultsWindow::BuildControls() {
         UpdateComparison();
     });
 
-    by_->addItem(QStringLiteral("Rate relative to the reference run (%)"));
-    by_->addItem(QStringLiteral("Seconds"));
+    by_->addItem(tr("Rate relative to the reference run (%)"));
+    by_->addItem(tr("Seconds"));
     connect(by_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
     connect(reference_, &QComboBox::activated, this, [this] {
         referenceLine_ = reference_->currentData().toByteArray();
         UpdateComparison();
     });
-    auto* import = new QPushButton(QStringLiteral("Import..."));
+    auto* import = new QPushButton(tr("Import..."));
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(export_, &QPushButton::clicked, this, [this] { AskExportPath(); });
     connect(import, &QPushButton::clicked, this, [this] { AskImportPath(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { AskChartPath(); });
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(new QLabel(QStringLiteral("Compare by:")));
+    commands->addWidget(new QLabel(tr("Compare by:")));
     commands->addWidget(by_);
-    commands->addWidget(new QLabel(QStringLiteral("Reference:")));
+    commands->addWidget(new QLabel(tr("Reference:")));
     // a long run name is elided rather than widening the window past a small screen
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);
@@ -187,7 +188,7 @@ void QtResultsWindow::Reload() {
     try {
         const LoadedHistory loaded = LoadHistory(history_);
         entries_ = loaded.entries;
-        status_->setText(QStringLiteral("%1 runs in %2").arg(entries_.size()).arg(history_.Path()) +
+        status_->setText(tr("%1 runs in %2").arg(entries_.size()).arg(history_.Path()) +
                          (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + loaded.warnings.join(QLatin1Char('\n'))));
     } catch (const std::exception& error) {
         entries_.clear();
@@ -209,7 +210,7 @@ void QtResultsWindow::FillTable() {
     for (int i = 0; i < entries_.size(); ++i) {
         const RunRecord& run = entries_[i].run;
         const QString hint = MachineText(run);
-        auto* chart = Cell(QString(), 1, QStringLiteral("Shown in the chart when selected"));
+        auto* chart = Cell(QString(), 1, tr("Shown in the chart when selected"));
         chart->setCheckable(true);
         chart->setCheckState(hidden_.contains(entries_[i].line) ? Qt::Unchecked : Qt::Checked);
         auto* date = Cell(run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), run.date.toMSecsSinceEpoch(), hint);
@@ -290,13 +291,13 @@ bool QtResultsWindow::DeleteSelected() {
     const QList<HistoryEntry> selected = SelectedEntries();
     if (selected.isEmpty()) return false;
     const auto answer = QMessageBox::question(
-        this, Title, QStringLiteral("Delete the %1 selected runs from the history?").arg(selected.size()),
+        this, Title, tr("Delete the %1 selected runs from the history?").arg(selected.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     try {
         RemoveEntries(history_, selected);
     } catch (const std::exception& error) {
-        ShowError(QStringLiteral("The runs could not be deleted:\n%1").arg(QString::fromStdString(error.what())));
+        ShowError(tr("The runs could not be deleted:\n%1").arg(QString::fromStdString(error.what())));
         return false;
     }
     table_->clearSelection();
@@ -311,22 +312,22 @@ void QtResultsWindow::ExportTo(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 ||
         !file.commit())
-        ShowError(QStringLiteral("%1 could not be written:\n%2").arg(path, file.errorString()));
+        ShowError(tr("%1 could not be written:\n%2").arg(path, file.errorString()));
 }
 
 void QtResultsWindow::ImportFrom(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ShowError(QStringLiteral("%1 could not be read:\n%2").arg(path, file.errorString()));
+        return ShowError(tr("%1 could not be read:\n%2").arg(path, file.errorString()));
     const ImportedRuns imported = RunsFromFile(file.readAll());
     int added = 0;
     try {
         added = AddRuns(history_, imported.runs);
     } catch (const std::exception& error) {
-        ShowError(QStringLiteral("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
+        ShowError(tr("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
     }
     Reload();
-    QString text = QStringLiteral("%1 of %2 runs imported from %3; the others were in the history already.")
+    QString text = tr("%1 of %2 runs imported from %3; the others were in the history already.")
                        .arg(added)
                        .arg(imported.runs.size())
                        .arg(QFileInfo(path).fileName());
@@ -336,7 +337,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {
     if (charts_->grab().save(path, "PNG")) return true;
-    ShowError(QStringLiteral("%1 could not be written.").arg(path));
+    ShowError(tr("%1 could not be written.").arg(path));
     return false;
 }
 
@@ -344,7 +345,7 @@ bool QtResultsWindow::SaveChartTo(const QString& path) {
 void QtResultsWindow::AskExportPath() {
     const QString json = QStringLiteral("JSON (*.json)");
     QString type = json;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Runs"), QString(),
+    QString path = QFileDialog::getSaveFileName(this, tr("Export Runs"), QString(),
                                                 json + QStringLiteral(";;CSV (*.csv)"), &type);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += type == json ? QStringLiteral(".json") : QStringLiteral(".csv");
@@ -352,13 +353,13 @@ void QtResultsWindow::AskExportPath() {
 }
 
 void QtResultsWindow::AskImportPath() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Import Runs"), QString(),
-                                                      QStringLiteral("Runs (*.json *.csv *.jsonl);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Runs"), QString(),
+                                                      tr("Runs (*.json *.csv *.jsonl);;All files (*)"));
     if (!path.isEmpty()) ImportFrom(path);
 }
 
 void QtResultsWindow::AskChartPath() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QString(),
-                                                      QStringLiteral("PNG image (*.png)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart"), QString(),
+                                                      tr("PNG image (*.png)"));
     if (!path.isEmpty()) SaveChartTo(path);
 }

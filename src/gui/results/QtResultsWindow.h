@@ -19,6 +19,8 @@ class QTableView;
 // "TAVORN Lite Results": the saved runs in a sortable table, newest first; the selected runs that are
 // shown in the chart are compared test by test. An ordinary window: it may stay open during a run.
 class QtResultsWindow : public QWidget, public ResultsWindow {
+    Q_OBJECT
+
 public:
     explicit QtResultsWindow(HistoryFile& history, QWidget* parent = nullptr);
 
