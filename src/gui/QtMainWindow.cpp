@@ -85,6 +85,7 @@ void QtMainWindow::BuildTestRows() {
         auto* box = new QCheckBox(Client());
         box->setGeometry(row.boxLeft, row.boxTop, 15, 17);
         box->setChecked(true);
+        box->setAccessibleName(QString::fromUtf8(test.name));
         Register(test.CheckBox(), box);
 
         auto* caption = new ClickableLabel(QString::fromUtf8(test.name), Client());
@@ -98,6 +99,7 @@ void QtMainWindow::BuildTestRows() {
         auto* result = new ResultLabel(Client(), row.resultLeft, row.captionTop, ResultWidth, ResultHeight);
         result->setFont(TimesBold(18));
         SetTextColor(result, Navy);
+        result->caption = QString::fromUtf8(test.name);
         result->setResult(QStringLiteral("sec"));
         Register(test.Result(), result);
     }
@@ -113,6 +115,7 @@ void QtMainWindow::BuildTotalRowAndButtons() {
 
     auto* totalTime = new ResultLabel(Client(), 205, 255, ResultWidth, ResultHeight);
     totalTime->setFont(TimesBold(18));
+    totalTime->caption = tr("Total");
     SetTextColor(totalTime, Navy);
     Register(Control::TotalResult, totalTime);
 

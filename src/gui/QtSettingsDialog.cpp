@@ -80,15 +80,18 @@ void QtSettingsDialog::BuildFields() {
     drv_->setFont(Face(QStringLiteral("Liberation Mono"), 18));  // Japanese faces draw "\\" as a yen sign
     drv_->setText(QStringLiteral("C:\\"));
     drv_->setGeometry(130, 70, 51, 26);
+    drv_->setAccessibleName(tr("HDD Device"));
     connect(drv_, &DriveEdit::exited, this, &QtSettingsDialog::DrvExited);
 
     yName_ = new QLineEdit(this);
     yName_->setObjectName(QStringLiteral("fmYName"));
     yName_->setGeometry(110, 110, 241, 23);
+    yName_->setAccessibleName(tr("Your Name"));
 
     pcName_ = new QLineEdit(this);
     pcName_->setObjectName(QStringLiteral("fmPCName"));
     pcName_->setGeometry(110, 150, 241, 23);
+    pcName_->setAccessibleName(tr("PC Name"));
 
     for (QLineEdit* field : {static_cast<QLineEdit*>(drv_), yName_, pcName_}) field->installEventFilter(this);
 }

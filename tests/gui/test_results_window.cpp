@@ -140,6 +140,67 @@ private slots:
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
     }
 
+    // The Delete key asks as the button does.
+    void deleteKeyAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("remaining");
+        QTest::newRow("No") << int(QMessageBox::No) << 3;
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << 2;
+    }
+    void deleteKeyAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(int, remaining);
+        LiveResults live;
+        live.Run(3);
+        live.Run(4);
+        live.Run(5);
+        live.window.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&live.window));
+        live.window.Table()->selectRow(0);
+        live.window.Table()->setFocus();
+        AnswerNextQuestion(QMessageBox::StandardButton(answer));
+        QTest::keyClick(live.window.Table(), Qt::Key_Delete);
+        QCOMPARE(live.history.ReadLines().size(), remaining);
+        QCOMPARE(live.window.Table()->model()->rowCount(), remaining);
+    }
+
+    void keysCloseTheWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keysCloseTheWindow() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        LiveResults live;
+        live.window.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&live.window));
+        live.window.Table()->setFocus();
+        QTest::keyClick(live.window.Table(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!live.window.isVisible());
+    }
+
+    // Tab walks from the table through every command, not from cell to cell.
+    void tabReachesEveryCommand() {
+        LiveResults live;
+        live.Run(3);
+        live.Run(4);
+        live.window.Open();
+        QVERIFY(QTest::qWaitForWindowActive(&live.window));
+        live.SelectAll();
+        live.window.Table()->setFocus();
+        QSet<QWidget*> reached;
+        for (int press = 0; press < 20; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget();
+        }
+        QSet<QWidget*> commands{live.window.Table()};
+        for (QWidget* command : live.window.findChildren<QPushButton*>()) commands << command;
+        for (QWidget* command : live.window.findChildren<QComboBox*>()) commands << command;
+        for (QWidget* command : commands) QVERIFY2(reached.contains(command), command->metaObject()->className());
+    }
+
     // Runs exported on one machine import on another, beside its own, with their machine facts.
     void exportedRunsImportElsewhere_data() {
         QTest::addColumn<QString>("name");

@@ -56,6 +56,7 @@ QChartView* TestChart(const ComparedTest& test, CompareBy by) {
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 200);
+    view->setAccessibleName(test.name);
     return view;
 }
 

@@ -6,6 +6,7 @@
 #include "core/formats/RunsImport.h"
 #include "gui/results/ComparisonCharts.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -79,6 +81,19 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey, const QString&
 
 QString SecondsCell(double seconds) { return QLocale().toString(seconds, 'f', 4); }
 
+// A screen reader names a combo box on Linux by its value and reads the caption labelling it beside it.
+QLabel* Caption(const QString& text, QWidget* control) {
+    auto* caption = new QLabel(text);
+    caption->setBuddy(control);
+    return caption;
+}
+
+// Assistive technology sees a plain QWidget as a "filler" inside another window; this one is a window.
+QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
+    if (className != QLatin1String("QtResultsWindow") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
@@ -89,6 +104,24 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
     setWindowTitle(Title);
     resize(1240, 860);
     BuildControls();
+    NameControls();
+    BuildKeys();
+}
+
+void QtResultsWindow::NameControls() {
+    static const bool windowRole = (QAccessible::installFactory(WindowRole), true);
+    Q_UNUSED(windowRole);
+    table_->setAccessibleName(tr("Saved runs"));
+    charts_->setAccessibleName(tr("Comparison charts"));
+    status_->setAccessibleName(tr("Status"));
+}
+
+// Tab leaves the table for the next command instead of walking its cells.
+void QtResultsWindow::BuildKeys() {
+    table_->setTabKeyNavigation(false);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this, [this] { DeleteSelected(); });
 }
 
 void QtResultsWindow::BuildControls() {
@@ -132,9 +165,9 @@ void QtResultsWindow::BuildControls() {
     connect(saveChart_, &QPushButton::clicked, this, [this] { AskChartPath(); });
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(new QLabel(tr("Compare by:")));
+    commands->addWidget(Caption(tr("Compare by:"), by_));
     commands->addWidget(by_);
-    commands->addWidget(new QLabel(tr("Reference:")));
+    commands->addWidget(Caption(tr("Reference:"), reference_));
     // a long run name is elided rather than widening the window past a small screen
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);

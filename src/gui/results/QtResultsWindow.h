@@ -48,6 +48,8 @@ public:
 
 private:
     void BuildControls();
+    void NameControls();
+    void BuildKeys();
     void FitIntoScreen();
     void FillTable();
     void UpdateComparison();
