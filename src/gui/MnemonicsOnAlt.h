@@ -12,6 +12,6 @@ public:
                   QStyleHintReturn* returned) const override {
         if (hint != SH_UnderlineShortcut) return QProxyStyle::styleHint(hint, option, widget, returned);
         const auto* bar = qobject_cast<const QMenuBar*>(widget);
-        return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier) || (bar && bar->activeAction());
+        return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier) || (bar && bar->activeAction());
     }
 };

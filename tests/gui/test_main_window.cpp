@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -141,8 +142,30 @@ private slots:
             captions << top->text();
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "Results",
+        QCOMPARE(captions, (QStringList{"&Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "&Results",
                                         "Compare Runs", "？", "Help", "Version"}));
+    }
+
+    // Alt and a menu's letter open it; the captions are drawn without underlines until Alt is pressed.
+    void menusOpenWithAltAndALetter_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << "&Setting";
+        QTest::newRow("Alt+R") << int(Qt::Key_R) << "&Results";
+    }
+    void menusOpenWithAltAndALetter() {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        LiveWindow live;
+        live.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&live.window));
+        QMenuBar* bar = live.window.menuBar();
+        QCOMPARE(bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar), 0);
+        QTest::keyClick(&live.window, Qt::Key(key), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QCOMPARE(bar->activeAction()->text(), menu);
+        QCOMPARE(bar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, bar), 1);
+        QApplication::activePopupWidget()->close();
     }
 
     void startByMouseRunsToTheCompletedBox() {
