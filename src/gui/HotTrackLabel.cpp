@@ -1,5 +1,7 @@
 #include "gui/HotTrackLabel.h"
 
+#include "gui/TextColor.h"
+
 #include <QMouseEvent>
 
 const QColor HotTrackLabel::HotColor(0x00, 0xFF, 0xFF);
@@ -38,7 +40,5 @@ void HotTrackLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void HotTrackLabel::ShowColor(const QColor& color) {
-    QPalette shown = palette();
-    shown.setColor(QPalette::WindowText, color);
-    setPalette(shown);
+    SetTextColor(this, color);
 }

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -17,7 +18,19 @@ namespace {
 constexpr int ChartsPerRow = 5;
 constexpr double HeadroomForLabels = 1.2;
 
+// The charts are drawn in the window's own colours, so they read on a dark desktop as on a light one.
+void FollowPalette(QChart* chart, const QPalette& palette) {
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->setTitleBrush(palette.color(QPalette::Text));
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setLinePenColor(palette.color(QPalette::Mid));
+        axis->setGridLineColor(palette.color(QPalette::Midlight));
+    }
+}
+
 QChartView* TestChart(const ComparedTest& test, CompareBy by) {
+    const QPalette palette = QGuiApplication::palette();
     auto* series = new QBarSeries;
     double highest = 0;
     for (int run = 0; run < test.values.size(); ++run) {
@@ -26,7 +39,7 @@ QChartView* TestChart(const ComparedTest& test, CompareBy by) {
         bar->append(*test.values[run]);
         bar->setColor(ComparisonCharts::RunColor(run));
         bar->setBorderColor(ComparisonCharts::RunColor(run).darker());
-        bar->setLabelColor(Qt::black);
+        bar->setLabelColor(palette.color(QPalette::Text));
         series->append(bar);
         highest = std::max(highest, *test.values[run]);
     }
@@ -52,6 +65,7 @@ QChartView* TestChart(const ComparedTest& test, CompareBy by) {
     values->setLabelFormat(QStringLiteral("%.4g"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
+    FollowPalette(chart, palette);
 
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
