@@ -47,7 +47,7 @@ for file in "${expected[@]}"; do
   grep -qxF "./$file" <<<"$listing" || fail "the package lacks $file"
 done
 depends="$(dpkg-deb -f "${package[0]}" Depends)"
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2; do
+for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 qt6-translations-l10n; do
   grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
