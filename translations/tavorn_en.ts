@@ -378,7 +378,7 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
     <message>
         <source>※パス形式で指定</source>
-        <translation>* Give it as a path</translation>
+        <translation>* Path format</translation>
     </message>
     <message>
         <source>Your Name</source>

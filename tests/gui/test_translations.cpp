@@ -40,10 +40,10 @@ private slots:
         QTest::addColumn<QString>("qtCancel");
         QTest::newRow("ja_JP") << "ja_JP" << "全項目チェック" << "整数演算" << "※パス形式で指定"
                                << "TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報" << "キャンセル";
-        QTest::newRow("en_US") << "en_US" << "Tick every test" << "Integer arithmetic" << "* Give it as a path"
+        QTest::newRow("en_US") << "en_US" << "Tick every test" << "Integer arithmetic" << "* Path format"
                                << "About TAVORN Lite" << "Cancel";
         // no German translation: English throughout, Qt's buttons included
-        QTest::newRow("de_DE") << "de_DE" << "Tick every test" << "Integer arithmetic" << "* Give it as a path"
+        QTest::newRow("de_DE") << "de_DE" << "Tick every test" << "Integer arithmetic" << "* Path format"
                                << "About TAVORN Lite" << "Cancel";
     }
     void windowsSpeakTheDesktopsLanguage() {
