@@ -365,6 +365,18 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
         <source>PNG image (*.png)</source>
         <translation>PNG image (*.png)</translation>
     </message>
+    <message>
+        <source>Saved runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison charts</source>
+        <translation>Comparison charts</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -395,6 +407,10 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PC Name</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
