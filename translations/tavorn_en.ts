@@ -367,7 +367,7 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
     <message>
         <source>Saved runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved runs</translation>
     </message>
     <message>
         <source>Comparison charts</source>
@@ -410,7 +410,7 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
     <message>
         <source>PC Name</source>
-        <translation type="unfinished"></translation>
+        <translation>PC Name</translation>
     </message>
 </context>
 <context>
