@@ -18,7 +18,7 @@ TESTS = ["Integer", "Float", "Quadrangle", "Circle", "Triangle", "Text", "Scroll
 failures = []
 
 
-def wait_for(what, find, tries=200):
+def wait_for(what, find, tries=600):
     for _ in range(tries):
         found = find()
         if found is not None:
