@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libcpuid-dev libpci-dev
           libxcb1-dev xvfb xauth imagemagick ccache fonts-ipafont fonts-liberation2 libbenchmark-dev
-          desktop-file-utils appstream file dpkg-dev openbox xdotool fio)
+          desktop-file-utils appstream file dpkg-dev openbox xdotool fio
+          libqt6sql6-sqlite libqt6sql6-psql postgresql)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,7 @@
+#include "backends/ChosenStore.h"
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
+#include "core/history/IdentifiedHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
 #include "gui/ProgramName.h"
@@ -7,7 +9,7 @@
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
-#include "linux/LinuxHistoryFile.h"
+#include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/QtDesktop.h"
@@ -27,6 +29,15 @@ static bool ChooseX11Display() {
     return false;
 }
 
+// An older results.jsonl goes into the local store on its first use; a failure leaves it for the next start.
+static void ImportOlderHistory(ChosenStore& store) {
+    try {
+        for (const QString& warning : store.ImportOlderHistory().warnings) std::fprintf(stderr, "%s\n", qPrintable(warning));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The older history was not imported: %s\n", error.what());
+    }
+}
+
 int main(int argc, char** argv) {
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
@@ -43,8 +54,10 @@ int main(int argc, char** argv) {
     QtDesktop desktop;
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    LinuxHistoryFile history;
-    QtResultsWindow results(history, &window);
+    ChosenStore store;
+    ImportOlderHistory(store);
+    QtResultsWindow results(store.History(), &window);
+    IdentifiedHistory history(store.History(), ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
                                              threads, {.settings = settings, .drives = drives, .files = files},
                                              desktop, history);

@@ -52,6 +52,29 @@ std::optional<UsageError> NonEmptyPath(const QString& option, const QString& tex
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
+    bool ok = false;
+    options.last = text.toInt(&ok);
+    if (!ok || options.last < 1 || options.last > MaxLast)
+        return UsageError{QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
+    return std::nullopt;
+}
+
+// A day (from its local midnight) or a moment, as ISO 8601 writes them.
+std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
+    if (!options.since.isValid())
+        return UsageError{QStringLiteral("--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
+    return std::nullopt;
+}
+
+std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
+    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a value").arg(option)};
+    target = text;
+    return std::nullopt;
+}
+
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
@@ -63,6 +86,12 @@ const std::map<QString, ValueOption>& ValueOptions() {
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
         {QStringLiteral("--output"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--output"), text, o.output); }},
+        {QStringLiteral("--store"),
+         [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--store"), text, o.store); }},
+        {QStringLiteral("--machine"),
+         [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--machine"), text, o.machine); }},
+        {QStringLiteral("--since"), ParseSince},
+        {QStringLiteral("--last"), ParseLast},
     };
     return options;
 }
@@ -72,6 +101,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("--history"), &CliOptions::history},
     };
     return flags;
 }
@@ -99,6 +129,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                           : QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
         }
     }
+    const CliOptions& o = parsed.options;
+    if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
+        parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
     return parsed;
 }
 
@@ -123,7 +156,10 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 QString UsageLine() {
     return QStringLiteral(
         "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
-        "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
+        "                       [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
+        "                       [--list] [--help] [--version]\n"
+        "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME] [--since DATE] [--last N]\n"
+        "                       [--format table|json|csv] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -137,6 +173,12 @@ QString HelpText() {
         "  --report           append each complete run's report block to the report file\n"
         "  --no-history       do not add the runs to the results history\n"
         "  --quiet            print nothing but the results and errors\n"
+        "  --store URL        the results store: postgresql://user@host:port/dbname?sslmode=... or a SQLite\n"
+        "                     file (default: the local store); passwords come from ~/.pgpass or PGPASSWORD\n"
+        "  --history          print the stored runs instead of running tests, oldest first\n"
+        "  --machine ID|NAME  only the runs of the machine with this id (or its start), host or PC name\n"
+        "  --since DATE       only the runs from this date (2026-12-01) or moment on\n"
+        "  --last N           only the newest N runs\n"
         "  --list             list the tests and their names for --tests\n"
         "  --help             print this help\n"
         "  --version          print the program's version\n"

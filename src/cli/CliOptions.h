@@ -2,6 +2,7 @@
 
 #include "core/TestCatalog.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,12 @@ struct CliOptions {
     bool list = false;
     bool help = false;
     bool version = false;
+    // --history: print stored runs instead of running tests
+    bool history = false;
+    QString store;  // a results store other than the local one: postgresql://... or a SQLite file
+    QString machine;
+    QDateTime since;
+    int last = 0;
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.
@@ -39,6 +46,7 @@ constexpr int ExitAllRan = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int MaxRepeat = 1000;
+constexpr int MaxLast = 1000000;
 
 // The arguments after the program name; "--name value" and "--name=value" alike.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);

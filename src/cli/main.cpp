@@ -1,8 +1,10 @@
+#include "backends/ChosenStore.h"
 #include "backends/WindowBackend.h"
 #include "cli/CapturedHistory.h"
 #include "cli/CliOptions.h"
 #include "cli/CliResults.h"
 #include "cli/CliRunner.h"
+#include "cli/HistoryListing.h"
 #include "cli/ConsoleBoxes.h"
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
@@ -12,13 +14,14 @@
 #include "core/AboutFacts.h"
 #include "core/MainWindowLogic.h"
 #include "core/formats/ResultsCsv.h"
+#include "core/history/IdentifiedHistory.h"
 #include "core/history/RunRecordJson.h"
 #include "gui/FontFaces.h"
 #include "gui/QtMainWindow.h"
 #include "linux/DisplayConnection.h"
 #include "linux/InterruptSignals.h"
 #include "linux/LinuxDrives.h"
-#include "linux/LinuxHistoryFile.h"
+#include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/QtDesktop.h"
@@ -76,8 +79,29 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
     return ResultsTable(runs, repeated).toUtf8();
 }
 
+// An older results.jsonl goes into the local store on its first use; what fails there is said, not fatal.
+void ImportOlderHistory(ChosenStore& store) {
+    try {
+        for (const QString& warning : store.ImportOlderHistory().warnings) Print(stderr, warning + QLatin1Char('\n'));
+    } catch (const std::exception& error) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: the older history was not imported: %1\n").arg(QString::fromUtf8(error.what())));
+    }
+}
+
+int PrintHistory(const CliOptions& options, ChosenStore& store, QFile& output) {
+    ImportOlderHistory(store);
+    try {
+        output.write(HistoryOutput(store.Store().List(HistoryQuery(options)), options.format));
+        output.flush();
+        return ExitAllRan;
+    } catch (const std::exception& error) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
+        return ExitFailed;
+    }
+}
+
 // The tests through the window's own logic on the console backend; the window shows only for drawing.
-int RunTests(const CliOptions& options, const TestSelection& selection, QFile& output) {
+int RunTests(const CliOptions& options, const TestSelection& selection, ChosenStore& store, QFile& output) {
     StderrConsole console(options.quiet);
     QtMainWindow window;
     ProgressControls controls(window, console, SelectedCount(selection.run) * options.repeat);
@@ -93,8 +117,9 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     ConsoleDesktop desktop(windowDesktop, console);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    LinuxHistoryFile storedHistory;
-    CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
+    ImportOlderHistory(store);
+    CapturedHistory captured(options.noHistory ? nullptr : &store.History());
+    IdentifiedHistory history(captured, ReadMachineIdentity());
     NoResultsWindow results;
     const ProgramPorts ports = backend.Ports({.controls = controls, .frame = frame, .boxes = boxes}, results, clock,
                                              threads, {.settings = settings, .drives = drives, .files = files},
@@ -114,7 +139,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     window.hide();
     console.EndStatus();
 
-    output.write(Results(options, history.Appended()));
+    output.write(Results(options, captured.Appended()));
     output.flush();
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
     return complete && !boxes.ErrorShown() ? ExitAllRan : ExitFailed;
@@ -135,7 +160,13 @@ int main(int argc, char** argv) {
         return ExitAllRan;
     }
 
-    const bool display = DisplayReachable();
+    std::optional<StoreAddress> chosen;
+    if (!options.store.isEmpty()) {
+        const ParsedStoreAddress address = ParseStoreAddress(options.store);
+        if (!address.address) return UsageFailure(UsageError{address.error});
+        chosen = address.address;
+    }
+    const bool display = !options.history && DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);
 
@@ -147,11 +178,17 @@ int main(int argc, char** argv) {
         return ExitFailed;
     }
 
+    int qtArgc = 1;  // the command line is this program's own, not the toolkit's
+    if (options.history) {
+        QCoreApplication core(qtArgc, argv);
+        ChosenStore store(chosen);
+        return PrintHistory(options, store, output);
+    }
     // Without a display the window's objects still exist, on Qt's offscreen platform; they are never shown.
     if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;  // the command line is this program's own, not the toolkit's
     QApplication app(qtArgc, argv);
     QApplication::setApplicationDisplayName(AboutProductName);
     InstallFontSubstitutions();
-    return RunTests(options, selection, output);
+    ChosenStore store(chosen);
+    return RunTests(options, selection, store, output);
 }

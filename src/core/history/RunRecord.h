@@ -54,6 +54,10 @@ struct RunRecord {
     QString pcName;
     MachineFacts machine;
     QList<TestResult> tests;  // in run order, only the tests that ran
+    // Written by runs since the results store; empty in older records (RunIdentity derives them).
+    QString runId;  // unique per run, so that a run sent twice is stored once
+    QString machineId;  // keyed hash of the machine's id, never the id itself
+    QString host;
 
     // The test with the key; nullptr when it did not run.
     const TestResult* Test(const QString& key) const {

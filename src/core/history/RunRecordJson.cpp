@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QVariant>
 
+#include <utility>
+
 namespace {
 
 // The date with its UTC offset written out, so that a run read elsewhere keeps its own local time.
@@ -79,7 +81,7 @@ TestResult TestFromJson(const QJsonObject& o) {
 QJsonObject RunToJson(const RunRecord& run) {
     QJsonArray tests;
     for (const TestResult& test : run.tests) tests.append(TestToJson(test));
-    return QJsonObject{
+    QJsonObject object{
         {"format", run.format},
         {"date", DateText(run.date)},
         {"complete", run.complete},
@@ -88,6 +90,10 @@ QJsonObject RunToJson(const RunRecord& run) {
         {"machine", MachineToJson(run.machine)},
         {"tests", tests},
     };
+    // Left out when empty, so that an older record reads and writes back unchanged.
+    for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host}})
+        if (!value.isEmpty()) object[QLatin1String(name)] = value;
+    return object;
 }
 
 std::optional<RunRecord> RunFromJson(const QJsonObject& object) {
@@ -102,6 +108,9 @@ std::optional<RunRecord> RunFromJson(const QJsonObject& object) {
     run.machine = MachineFromJson(object.value(QLatin1String("machine")).toObject());
     for (const QJsonValue test : object.value(QLatin1String("tests")).toArray())
         run.tests.append(TestFromJson(test.toObject()));
+    run.runId = Text(object, "runId");
+    run.machineId = Text(object, "machineId");
+    run.host = Text(object, "host");
     return run;
 }
 
