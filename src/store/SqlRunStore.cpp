@@ -65,6 +65,12 @@ void SqlRunStore::Fail(const QString& text) const {
 QSqlQuery SqlRunStore::Run(const QString& statement, const QVariantList& values) const {
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
+    // Statements without values (fixed text: transactions, the schema) run as they are: PostgreSQL
+    // cannot prepare BEGIN or COMMIT.
+    if (values.isEmpty()) {
+        if (!query.exec(statement)) Fail(query.lastError().text());
+        return query;
+    }
     if (!query.prepare(statement)) Fail(query.lastError().text());
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
     if (!query.exec()) Fail(query.lastError().text());
