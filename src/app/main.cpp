@@ -1,4 +1,4 @@
-#include "backends/ChosenStore.h"
+#include "backends/StoreOfSettings.h"
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
 #include "core/history/IdentifiedHistory.h"
@@ -54,10 +54,11 @@ int main(int argc, char** argv) {
     QtDesktop desktop;
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    ChosenStore store;
-    ImportOlderHistory(store);
-    QtResultsWindow results(store.History(), &window);
-    IdentifiedHistory history(store.History(), ReadMachineIdentity());
+    const std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
+    ImportOlderHistory(*store);
+    QtResultsWindow results(store->History(), &window);
+    results.AddCommand(new StoreSettingButton(settings));
+    IdentifiedHistory history(store->History(), ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
                                              threads, {.settings = settings, .drives = drives, .files = files},
                                              desktop, history);

@@ -175,7 +175,7 @@ QString HelpText() {
         "  --quiet            print nothing but the results and errors\n"
         "  --store URL        the results store: postgresql://user@host:port/dbname?sslmode=... or a SQLite\n"
         "                     file (default: the local store); passwords come from ~/.pgpass or PGPASSWORD\n"
-        "  --history          print the stored runs instead of running tests, oldest first\n"
+        "  --history          print the stored runs instead of running tests, oldest first (sends pending runs)\n"
         "  --machine ID|NAME  only the runs of the machine with this id (or its start), host or PC name\n"
         "  --since DATE       only the runs from this date (2026-12-01) or moment on\n"
         "  --last N           only the newest N runs\n"

@@ -88,8 +88,19 @@ void ImportOlderHistory(ChosenStore& store) {
     }
 }
 
+// Listing a server's runs first sends the runs still pending for it.
+void SendPending(ChosenStore& store) {
+    if (!store.Sending()) return;
+    try {
+        store.Sending()->SendPending();
+    } catch (const std::exception& error) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
+    }
+}
+
 int PrintHistory(const CliOptions& options, ChosenStore& store, QFile& output) {
     ImportOlderHistory(store);
+    SendPending(store);
     try {
         output.write(HistoryOutput(store.Store().List(HistoryQuery(options)), options.format));
         output.flush();

@@ -1,5 +1,7 @@
 #include "core/formats/RunsImport.h"
+#include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
+#include "store/SqlRunStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,9 +42,17 @@ struct CliProcess {
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
     QStringList HistoryLines() const {
+        QStringList lines;
+        for (const StoredRun& run : SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}))
+            lines << QString::fromUtf8(run.record);
+        return lines;
+    }
+    // Lines added to the history file programs before the results store kept.
+    void AppendOlderHistory(const QList<RunRecord>& runs) const {
+        QDir().mkpath(home.filePath(QStringLiteral(".local/share/TAVORN")));
         QFile file(home.filePath(QStringLiteral(".local/share/TAVORN/results.jsonl")));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(file.open(QIODevice::Append));
+        for (const RunRecord& run : runs) file.write(RunToLine(run) + '\n');
     }
 
     QTemporaryDir home;
@@ -235,6 +245,41 @@ private slots:
         QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
         QVERIFY(cli.err.contains("Scroll: Drawing ability measure.\n"));
         QVERIFY(!cli.err.contains("skipped"));
+    }
+
+    // --history: an older results.jsonl goes into the store once, its runs with ids derived and marked so;
+    // the options select among the stored runs.
+    void historyListsStoredRuns_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("all") << QStringList{} << QStringList{"2026-01-01", "2026-01-02", "2026-01-03"};
+        QTest::newRow("machine") << QStringList{"--machine", "BETA"} << QStringList{"2026-01-03"};
+        QTest::newRow("last") << QStringList{"--last", "2"} << QStringList{"2026-01-02", "2026-01-03"};
+        QTest::newRow("since") << QStringList{"--since=2026-01-02"} << QStringList{"2026-01-02", "2026-01-03"};
+    }
+    void historyListsStoredRuns() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, dates);
+        CliProcess cli;
+        const auto older = [](const char* date, const char* pcName) {
+            RunRecord run;
+            run.date = QDateTime::fromString(QString::fromLatin1(date), Qt::ISODate);
+            run.pcName = QString::fromLatin1(pcName);
+            run.tests = {TestResult{QStringLiteral("integer"), 10, 1.0, 2.0, QStringLiteral("KInOp/sec")}};
+            return run;
+        };
+        cli.AppendOlderHistory({older("2026-01-01T12:00:00Z", "ALPHA"), older("2026-01-02T12:00:00Z", "ALPHA"),
+                                older("2026-01-03T12:00:00Z", "BETA")});
+        QCOMPARE(cli.Run({"--history"}), 0);
+        cli.AppendOlderHistory({older("2026-01-04T12:00:00Z", "BETA")});  // after the import: stays out
+        QCOMPARE(cli.Run(QStringList{"--history", "--format", "json"} + arguments), 0);
+        QStringList listed;
+        for (const QJsonValue& value : QJsonDocument::fromJson(cli.out).object().value("runs").toArray()) {
+            const std::optional<RunRecord> run = RunFromJson(value.toObject());
+            QVERIFY(run && IsDerivedMachineId(run->machineId) && run->runId.startsWith(QStringLiteral("line-")));
+            listed << run->date.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        QCOMPARE(listed, dates);
     }
 };
 

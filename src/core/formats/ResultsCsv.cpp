@@ -29,6 +29,7 @@ QMap<QString, QString> RowCells(qsizetype number, const QJsonObject& run, const 
 QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
+    sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())

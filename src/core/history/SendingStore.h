@@ -19,7 +19,6 @@ public:
 
     // Sends what is pending; returns how many runs the server added.
     int SendPending();
-    int PendingCount() const { return static_cast<int>(pending_.List({}).size()); }
 
 private:
     RunStore& server_;

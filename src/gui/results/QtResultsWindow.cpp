@@ -139,7 +139,7 @@ void QtResultsWindow::BuildControls() {
     reference_->setMinimumContentsLength(16);
     commands->addWidget(reference_, 1);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
-    auto* fileCommands = new QHBoxLayout;
+    auto* fileCommands = fileCommands_ = new QHBoxLayout;
     status_->setWordWrap(true);
     fileCommands->addWidget(status_, 1);
     fileCommands->addWidget(delete_);
@@ -161,6 +161,8 @@ void QtResultsWindow::BuildControls() {
     layout->addLayout(fileCommands);
     UpdateButtons();
 }
+
+void QtResultsWindow::AddCommand(QWidget* command) { fileCommands_->addWidget(command); }
 
 void QtResultsWindow::Open() {
     Reload();

@@ -10,6 +10,7 @@
 
 class ComparisonCharts;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -43,6 +44,8 @@ public:
     QList<HistoryEntry> SelectedEntries() const;
     QList<HistoryEntry> ComparedEntries() const;
     void SetShownInChart(int row, bool shown);
+    // A command of another room's among the file commands.
+    void AddCommand(QWidget* command);
 
 private:
     void BuildControls();
@@ -69,5 +72,6 @@ private:
     QPushButton* export_;
     QPushButton* saveChart_;
     QLabel* status_;
+    QHBoxLayout* fileCommands_ = nullptr;
     ComparisonCharts* charts_;
 };
