@@ -14,16 +14,14 @@ private slots:
     void typedAddressBecomesTheSetting_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("boxes");
         QTest::newRow("server") << "postgresql://lab@db:5432/results?sslmode=require"
-                                << "postgresql://lab@db:5432/results?sslmode=require" << 1;
-        QTest::newRow("password refused") << "postgresql://lab:secret@db/results" << "before" << 1;
-        QTest::newRow("local again") << "" << "" << 1;
+                                << "postgresql://lab@db:5432/results?sslmode=require";
+        QTest::newRow("password refused") << "postgresql://lab:secret@db/results" << "before";
+        QTest::newRow("local again") << "" << "";
     }
     void typedAddressBecomesTheSetting() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QFETCH(int, boxes);
         FakeSettings settings;
         settings.values[StoreSettingSection + QStringLiteral("/") + StoreSettingName] = QStringLiteral("before");
         StoreSettingButton button(settings);
@@ -43,7 +41,7 @@ private slots:
         answer.start(20);
         button.click();
         QCOMPARE(shown, QStringLiteral("before"));
-        QTRY_COMPARE(boxes.seen.size(), boxes);
+        QTRY_COMPARE(boxes.seen.size(), 1);  // it says what became of the choice
         QCOMPARE(settings.values.value(StoreSettingSection + QStringLiteral("/") + StoreSettingName), stored);
         QVERIFY(!boxes.seen.join(QString()).contains(QStringLiteral("secret")));
     }
