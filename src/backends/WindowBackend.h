@@ -8,9 +8,11 @@
 #include "gui/QtStageWindow.h"
 #include "linux/LinuxCpuFacts.h"
 #include "linux/LinuxProcessorFacts.h"
+#include "linux/LinuxProcessorSet.h"
 #include "linux/LinuxReportFile.h"
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
+#include "linux/StdCopyThreads.h"
 #include "ports/ProgramPorts.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
@@ -33,7 +35,8 @@ struct WindowBackend {
             .drawing = {.stage = stage, .canvas = canvas, .memo = memo},
             .clock = clock,
             .threads = threads,
-            .machine = {.cpu = cpu, .processor = processor, .system = system, .user = user},
+            .copies = copies,
+            .machine = {.cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors},
             .location = location,
             .desktop = desktop,
             .reportFile = reportFile,
@@ -51,4 +54,6 @@ struct WindowBackend {
     QtStageWindow stage;
     PaintSurface& canvas;
     QtMemoBox memo;
+    StdCopyThreads copies;
+    LinuxProcessorSet processors;
 };

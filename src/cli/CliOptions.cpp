@@ -52,12 +52,22 @@ std::optional<UsageError> NonEmptyPath(const QString& option, const QString& tex
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseThreads(const QString& text, CliOptions& options) {
+    bool ok = false;
+    const int threads = text.toInt(&ok);
+    if (!ok || threads < 1 || threads > MaxThreads)
+        return UsageError{QStringLiteral("--threads takes a whole number from 1 to %1, not %2").arg(MaxThreads).arg(Quoted(text))};
+    options.threads = threads;
+    return std::nullopt;
+}
+
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
         {QStringLiteral("--repeat"), ParseRepeat},
+        {QStringLiteral("--threads"), ParseThreads},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
@@ -112,7 +122,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
                 QStringLiteral("the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
             return selection;
         }
-        const bool chosen = named || (options.allTests && (!drawing || displayReachable));
+        const bool chosen = named || (options.allTests && InWindow(test) && (!drawing || displayReachable));
         selection.run[test.Index()] = chosen;
         selection.drawing = selection.drawing || (chosen && drawing);
         if (options.allTests && drawing && !displayReachable && !named) selection.skippedDrawing = true;
@@ -122,7 +132,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--threads N] [--work-dir DIR] [--format table|json|csv]\n"
         "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
 }
 
@@ -131,6 +141,7 @@ QString HelpText() {
         "\n"
         "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
         "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
+        "  --threads N        copies the all-core tests run (default: one per processor this process may use)\n"
         "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
         "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
         "  --output FILE      write the results to FILE instead of standard output\n"
@@ -149,5 +160,5 @@ QString TestListText() {
     QString text;
     for (const TestEntry& test : TestCatalog)
         text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
-    return text + QStringLiteral("%1 every test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+    return text + QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
 }

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
@@ -18,17 +20,40 @@ QString Title(const QString& key) {
 
 QString RateText(double rate, const QString& unit) { return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit; }
 
+// The copies, the machine's processors and how the copies scaled against one copy alone.
+QString ScalingLines(const TestResult& test) {
+    const CopyScaling& scaling = test.scaling;
+    QString text = QStringLiteral("  %1 copies (%2 physical cores, %3 logical processors): %4 x one copy, %5 % per copy\n")
+                       .arg(scaling.copies)
+                       .arg(scaling.physicalCores)
+                       .arg(scaling.logicalProcessors)
+                       .arg(Number(scaling.ratio, 2), Number(scaling.Efficiency() * 100, 1));
+    if (!scaling.warning.isEmpty()) text += QStringLiteral("  Warning: %1\n").arg(scaling.warning);
+    return text;
+}
+
 QString SingleRunTable(const RunRecord& run) {
+    qsizetype width = 12;  // the main window's titles; the all-core tests' are longer
+    for (const TestResult& test : run.tests) width = std::max(width, Title(test.key).size());
     QString text = QStringLiteral("%1 %2 %3 %4\n")
-                       .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Time trial").rightJustified(10),
+                       .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Time trial").rightJustified(10),
                             QStringLiteral("Seconds").rightJustified(12), QStringLiteral("Rate").rightJustified(14));
-    for (const TestResult& test : run.tests)
+    for (const TestResult& test : run.tests) {
         text += QStringLiteral("%1 %2 %3 %4\n")
-                    .arg(Title(test.key).leftJustified(12), SecondsText(test.tenths).rightJustified(10),
+                    .arg(Title(test.key).leftJustified(width), SecondsText(test.tenths).rightJustified(10),
                          Number(test.seconds, 6).rightJustified(12), RateText(test.rate, test.unit));
+        if (test.scaling.copies > 0) text += ScalingLines(test);
+    }
     return text + QStringLiteral("%1 %2 %3\n")
-                      .arg(QStringLiteral("Total").leftJustified(12), SecondsText(run.TotalTenths()).rightJustified(10),
+                      .arg(QStringLiteral("Total").leftJustified(width), SecondsText(run.TotalTenths()).rightJustified(10),
                            Number(run.TotalSeconds(), 6).rightJustified(12));
+}
+
+// Each run in turn: the main window's tests and the all-core tests come as runs of their own.
+QString SingleRunTables(const QList<RunRecord>& runs) {
+    QString text;
+    for (const RunRecord& run : runs) text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + SingleRunTable(run);
+    return text;
 }
 
 QString SummaryTable(const QList<RunRecord>& runs) {
@@ -87,7 +112,7 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
 
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
     if (runs.isEmpty()) return QStringLiteral("No test finished.\n");
-    return repeated ? SummaryTable(runs) : SingleRunTable(runs.front());
+    return repeated ? SummaryTable(runs) : SingleRunTables(runs);
 }
 
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {

@@ -6,8 +6,9 @@
 
 
 // Runs the selected tests through the main window's own run sequence, as often as asked: each run is a
-// Start with the selected rows ticked (the run sequence adds it to the history). A run that does not end
-// complete (stopped, or a failure) ends the series.
+// Start with the selected rows ticked (the run sequence adds it to the history), then the selected
+// all-core tests as a run of their own. A run that does not end complete (stopped, or a failure) ends the
+// series.
 class CliRunner {
 public:
     CliRunner(Controls& controls, MainWindowLogic& form) : controls_(controls), form_(form) {}
@@ -16,6 +17,7 @@ public:
         TestSet tests{};
         int repeat = 1;
         bool report = false;  // the Report command after every complete run
+        int copies = 0;  // of the all-core tests; 0: one per usable processor
     };
 
     // Returns whether every run ended complete.

@@ -25,7 +25,7 @@ void ProgressControls::SetFontColor(Control control, FontColor color) {
 }
 
 const TestEntry* ProgressControls::RunningTest() const {
-    for (const TestEntry& test : TestCatalog)
+    for (const TestEntry& test : WindowTests)
         if (!hasResult_[test.Index()] && window_.IsChecked(test.CheckBox())) return &test;
     return nullptr;
 }

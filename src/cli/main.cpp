@@ -61,7 +61,10 @@ int UsageFailure(const UsageError& error) {
     return ExitUsage;
 }
 
-int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
+// The tests that report progress: the main window's.
+int SelectedCount(const TestSet& tests) {
+    return static_cast<int>(std::count(tests.begin(), tests.begin() + WindowTestCount, true));
+}
 
 QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
     QList<RunRecord> runs;
@@ -110,7 +113,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
         ShowExposed(window);
     }
     CliRunner runner(controls, form);
-    const bool complete = runner.Run({selection.run, options.repeat, options.report});
+    const bool complete = runner.Run({selection.run, options.repeat, options.report, options.threads});
     window.hide();
     console.EndStatus();
 

@@ -5,14 +5,20 @@
 
 #include <exception>
 
-// The results stay on the labels either way; the box only says that the history missed this run.
 void MainWindowLogic::AppendRunToHistory(double clockMHz) {
+    AppendToHistory(RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
+}
+
+// The results stay on the labels either way; the box only says that the history missed this run.
+bool MainWindowLogic::AppendToHistory(const RunRecord& run) {
     try {
-        AppendRun(ports_.history, RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
+        AppendRun(ports_.history, run);
         ports_.dialogs.results.HistoryChanged();
+        return true;
     } catch (const std::exception& error) {
         ports_.window.boxes.Show(QStringLiteral("The results could not be added to the history %1:\n%2")
                           .arg(ports_.history.Path(), ErrorText(error)),
                       BoxIcon::Error);
+        return false;
     }
 }

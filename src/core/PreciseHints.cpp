@@ -21,6 +21,6 @@ void ShowTotalHint(Controls& controls, const ResultStore& store) {
 }
 
 void ClearPreciseHints(Controls& controls) {
-    for (const TestEntry& test : TestCatalog) controls.SetHint(test.Result(), QString());
+    for (const TestEntry& test : WindowTests) controls.SetHint(test.Result(), QString());
     controls.SetHint(Control::TotalResult, QString());
 }

@@ -132,6 +132,35 @@ private slots:
         QCOMPARE(RunToJson(*RunFromLine(history[0].toUtf8())), run);
     }
 
+    // The all-core tests as a run of their own: one copy per processor of the affinity mask, or --threads.
+    void allCoreTestsFollowTheAffinityMask_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("taskset -c 0") << QStringList{"-c", "0", Program, "--tests", "integer-all"} << "integer-all" << 1;
+        QTest::newRow("taskset -c 0, --threads 2")
+            << QStringList{"-c", "0", Program, "--tests", "float-all", "--threads", "2"} << "float-all" << 2;
+    }
+    void allCoreTestsFollowTheAffinityMask() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, key);
+        QFETCH(int, copies);
+        CliProcess cli;
+        QCOMPARE(cli.Run(arguments + QStringList{"--format", "json"}, QStringLiteral("taskset")), 0);
+        const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
+        QCOMPARE(runs.size(), 1);
+        const QJsonObject run = runs[0].toObject();
+        QCOMPARE(Keys(run), QStringList{key});
+        const QJsonObject test = run.value("tests").toArray()[0].toObject();
+        QCOMPARE(test.value("revision").toInt(), 1);
+        const QJsonObject scaling = test.value("scaling").toObject();
+        QCOMPARE(scaling.value("copies").toInt(), copies);
+        QVERIFY(scaling.value("logicalProcessors").toInt() >= 1);
+        QVERIFY(scaling.value("physicalCores").toInt() >= 1);
+        QVERIFY(scaling.value("ratio").toDouble() > 0);
+        QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+
     // A series with the report: medians in the summary, a history line and a report block per run.
     void repeatsWithReportAndHistory() {
         CliProcess cli;

@@ -6,6 +6,7 @@
 #include "fake/FakeCanvas.h"
 #include "fake/FakeClock.h"
 #include "fake/FakeControls.h"
+#include "fake/FakeCopyThreads.h"
 #include "fake/FakeCpu.h"
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
@@ -13,6 +14,7 @@
 #include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
+#include "fake/FakeProcessorSet.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeResultsWindow.h"
 #include "fake/FakeSettings.h"
@@ -46,12 +48,14 @@ struct FakePlatform {
     FakeSettingsDialog settingsDialog{log};
     FakeAboutBox about{log};
     FakeUserFacts user;
+    FakeCopyThreads copies{log};
+    FakeProcessorSet processors;
     FakeHistoryFile history{log};
     FakeResultsWindow results{log};
     // The groups of ports as the classes take them, and all of them for the main window's logic.
     MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
     WorkLocationPorts location{.settings = settings, .drives = drives, .files = files};
-    MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user};
+    MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
     ProgramPorts ports = Ports(window, history, results);
 
@@ -63,6 +67,7 @@ struct FakePlatform {
             .drawing = drawing,
             .clock = clock,
             .threads = threads,
+            .copies = copies,
             .machine = machine,
             .location = location,
             .desktop = desktop,

@@ -24,6 +24,7 @@ struct RealDiskPlatform {
               .drawing = fake.drawing,
               .clock = fake.clock,
               .threads = fake.threads,
+              .copies = fake.copies,
               .machine = fake.machine,
               .location = {.settings = fake.settings, .drives = drives, .files = files ? *files : posixFiles},
               .desktop = fake.desktop,

@@ -207,8 +207,8 @@ private slots:
     void nothingTickedByMouseGivesErrorThenStopped() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        for (const TestEntry& row : TestCatalog) live.Click(row.Caption());  // a caption click toggles its box
-        for (const TestEntry& row : TestCatalog) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
+        for (const TestEntry& row : WindowTests) live.Click(row.Caption());  // a caption click toggles its box
+        for (const TestEntry& row : WindowTests) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
         live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("TAVORN Lite|3|計測指示がありません。計測を中止します。"),
                                           QStringLiteral("TAVORN Lite|1|計測を中止しました。")}));

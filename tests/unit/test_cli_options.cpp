@@ -5,7 +5,7 @@
 namespace {
 
 // The tests a selection runs, as their --tests names.
-QStringList Names(const std::array<bool, 10>& run) {
+QStringList Names(const TestSet& run) {
     static const char* names[] = {"integer", "float",  "quadrangle", "circle", "triangle",
                                   "text",    "scroll", "memory",     "write",  "read"};
     QStringList chosen;

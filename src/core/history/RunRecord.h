@@ -32,13 +32,28 @@ struct MachineFacts {
     bool operator==(const MachineFacts&) const = default;
 };
 
+// How an all-core test's copies ran together; no copies for the other tests.
+struct CopyScaling {
+    int copies = 0;
+    double ratio = 0;  // the copies' rate over one copy's alone, timed the same way in the same run
+    int physicalCores = 0;
+    int logicalProcessors = 0;
+    double startSkewMs = 0;  // how much later the last copy's work began than the first's
+    QString warning;  // why the figure is not a fair measure of the copies at once; empty when it is
+
+    double Efficiency() const { return copies > 0 ? ratio / copies : 0; }
+    bool operator==(const CopyScaling&) const = default;
+};
+
 // One test that ran: its time trial in tenths, the same timed part in seconds, and its rate.
 struct TestResult {
-    QString key;  // one of the keys of TestCatalog: "integer" ... "read"
+    QString key;  // one of the keys of TestCatalog: "integer" ... "read", "integer-all", "float-all"
     Tenths tenths = 0;
     double seconds = 0;
     double rate = 0;  // in `unit`; 0 when `seconds` is 0
     QString unit;
+    int revision = 0;  // the catalog's revision of the test; 0 in records made before revisions
+    CopyScaling scaling{};
 
     bool operator==(const TestResult&) const = default;
 };

@@ -65,13 +65,34 @@ MachineFacts MachineFromJson(const QJsonObject& o) {
     return m;
 }
 
+QJsonObject ScalingToJson(const CopyScaling& s) {
+    return QJsonObject{{"copies", s.copies},
+                       {"ratio", s.ratio},
+                       {"efficiency", s.Efficiency()},
+                       {"physicalCores", s.physicalCores},
+                       {"logicalProcessors", s.logicalProcessors},
+                       {"startSkewMs", s.startSkewMs},
+                       {"warning", s.warning}};
+}
+
+CopyScaling ScalingFromJson(const QJsonObject& o) {
+    return CopyScaling{Int(o, "copies"), Number(o, "ratio"), Int(o, "physicalCores"), Int(o, "logicalProcessors"),
+                       Number(o, "startSkewMs"), Text(o, "warning")};
+}
+
+// The revision and the copies' scaling only where there are such (records made before revisions have none).
 QJsonObject TestToJson(const TestResult& t) {
-    return QJsonObject{{"key", t.key}, {"tenths", qint64(t.tenths)}, {"seconds", t.seconds}, {"rate", t.rate},
-                       {"unit", t.unit}};
+    QJsonObject test{{"key", t.key}, {"tenths", qint64(t.tenths)}, {"seconds", t.seconds}, {"rate", t.rate},
+                     {"unit", t.unit}};
+    if (t.revision > 0) test.insert(QLatin1String("revision"), t.revision);
+    if (t.scaling.copies > 0) test.insert(QLatin1String("scaling"), ScalingToJson(t.scaling));
+    return test;
 }
 
 TestResult TestFromJson(const QJsonObject& o) {
-    return TestResult{Text(o, "key"), Integer(o, "tenths"), Number(o, "seconds"), Number(o, "rate"), Text(o, "unit")};
+    return TestResult{Text(o, "key"),  Integer(o, "tenths"), Number(o, "seconds"),
+                      Number(o, "rate"), Text(o, "unit"),    Int(o, "revision"),
+                      ScalingFromJson(o.value(QLatin1String("scaling")).toObject())};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ports/machine/CpuFacts.h"
 #include "ports/machine/ProcessorFacts.h"
+#include "ports/machine/ProcessorSet.h"
 #include "ports/machine/SystemFacts.h"
 #include "ports/machine/UserFacts.h"
 
@@ -11,4 +12,5 @@ struct MachinePorts {
     ProcessorFacts& processor;
     SystemFacts& system;
     UserFacts& user;
+    ProcessorSet& processors;
 };
