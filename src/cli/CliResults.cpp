@@ -23,8 +23,9 @@ QString RateText(double rate, const QString& unit) { return Number(rate, 2).righ
 // The copies, the machine's processors and how the copies scaled against one copy alone.
 QString ScalingLines(const TestResult& test) {
     const CopyScaling& scaling = test.scaling;
-    QString text = QStringLiteral("  %1 copies (%2 physical cores, %3 logical processors): %4 x one copy, %5 % per copy\n")
+    QString text = QStringLiteral("  %1 %2 (%3 physical cores, %4 logical processors): %5 x one copy, %6 % per copy\n")
                        .arg(scaling.copies)
+                       .arg(scaling.copies == 1 ? QStringLiteral("copy") : QStringLiteral("copies"))
                        .arg(scaling.physicalCores)
                        .arg(scaling.logicalProcessors)
                        .arg(Number(scaling.ratio, 2), Number(scaling.Efficiency() * 100, 1));
