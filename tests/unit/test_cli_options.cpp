@@ -140,11 +140,11 @@ private slots:
         }
     }
 
-    void listNamesTheTenTestsInRunOrderThenAll() {
+    void listNamesEveryTestInRunOrderThenAll() {
         QStringList names;
         for (const QString& line : TestListText().split('\n', Qt::SkipEmptyParts)) names << line.section(' ', 0, 0);
         QCOMPARE(names, (QStringList{"integer", "float", "quadrangle", "circle", "triangle", "text", "scroll", "memory",
-                                     "write", "read", "all"}));
+                                     "write", "read", "integer-all", "float-all", "all"}));
         QVERIFY(TestListText().contains("write        HDD Write\n"));
     }
 };
