@@ -25,12 +25,13 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
     return std::nullopt;
 }
 
-std::optional<UsageError> ParseRepeat(const QString& text, CliOptions& options) {
+// A whole number from 1 to max.
+std::optional<UsageError> ParseCount(const QString& option, const QString& text, int max, int& target) {
     bool ok = false;
-    const int repeat = text.toInt(&ok);
-    if (!ok || repeat < 1 || repeat > MaxRepeat)
-        return UsageError{QStringLiteral("--repeat takes a whole number from 1 to %1, not %2").arg(MaxRepeat).arg(Quoted(text))};
-    options.repeat = repeat;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 1 || value > max)
+        return UsageError{QStringLiteral("%1 takes a whole number from 1 to %2, not %3").arg(option).arg(max).arg(Quoted(text))};
+    target = value;
     return std::nullopt;
 }
 
@@ -52,22 +53,15 @@ std::optional<UsageError> NonEmptyPath(const QString& option, const QString& tex
     return std::nullopt;
 }
 
-std::optional<UsageError> ParseThreads(const QString& text, CliOptions& options) {
-    bool ok = false;
-    const int threads = text.toInt(&ok);
-    if (!ok || threads < 1 || threads > MaxThreads)
-        return UsageError{QStringLiteral("--threads takes a whole number from 1 to %1, not %2").arg(MaxThreads).arg(Quoted(text))};
-    options.threads = threads;
-    return std::nullopt;
-}
-
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
-        {QStringLiteral("--repeat"), ParseRepeat},
-        {QStringLiteral("--threads"), ParseThreads},
+        {QStringLiteral("--repeat"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--repeat"), text, MaxRepeat, o.repeat); }},
+        {QStringLiteral("--threads"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--threads"), text, MaxThreads, o.threads); }},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
