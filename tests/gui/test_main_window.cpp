@@ -142,7 +142,7 @@ private slots:
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
         QCOMPARE(captions, (QStringList{"Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "Results",
-                                        "Compare Runs", "？", "Help", "Version"}));
+                                        "Compare Runs", "Run All-Core Tests", "？", "Help", "Version"}));
     }
 
     void startByMouseRunsToTheCompletedBox() {
