@@ -61,7 +61,7 @@ RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, co
         if (!time.finished) continue;
         const double seconds = static_cast<double>(time.preciseNs) / NsPerSecond;
         run.tests.append(TestResult{QString::fromLatin1(work.key), time.elapsed, seconds, RateOf(work, seconds),
-                                    QString::fromLatin1(work.unit), work.revision, {}});
+                                    QString::fromLatin1(work.unit)});
     }
     return run;
 }
