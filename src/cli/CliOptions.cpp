@@ -72,6 +72,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("-h"), &CliOptions::help},         {QStringLiteral("-V"), &CliOptions::version},
     };
     return flags;
 }
@@ -80,8 +81,14 @@ const std::map<QString, bool CliOptions::*>& Flags() {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
+    bool optionsEnded = false;  // after "--" every argument is an operand, and the program takes none
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
+        if (optionsEnded || argument == QStringLiteral("--")) {
+            if (optionsEnded) parsed.error = UsageError{QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+            optionsEnded = true;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
         if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
@@ -122,27 +129,38 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
-        "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR]\n"
+        "         [--format table|json|csv] [--output FILE] [--report] [--no-history]\n"
+        "         [--quiet] [--list] [-h|--help] [-V|--version]\n");
 }
 
 QString HelpText() {
     return UsageLine() + QStringLiteral(
         "\n"
-        "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
-        "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
-        "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
-        "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
-        "  --output FILE      write the results to FILE instead of standard output\n"
-        "  --report           append each complete run's report block to the report file\n"
-        "  --no-history       do not add the runs to the results history\n"
-        "  --quiet            print nothing but the results and errors\n"
-        "  --list             list the tests and their names for --tests\n"
-        "  --help             print this help\n"
-        "  --version          print the program's version\n"
+        "  --tests LIST     tests to run, comma-separated (see --list);\n"
+        "                   default: every test that can run here\n"
+        "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
+        "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
+        "                   which is the home folder until the settings change it)\n"
+        "  --format FORMAT  table (default), json (the history's objects) or csv\n"
+        "  --output FILE    write the results to FILE (replaced once they are complete)\n"
+        "                   instead of standard output\n"
+        "  --report         append each complete run's report block to the report file\n"
+        "                   (beside the program when it may write there, otherwise\n"
+        "                   ~/.local/share/TAVORN/tavorn-lite.txt)\n"
+        "  --no-history     do not add the runs to the results history\n"
+        "  --quiet          print nothing but the results and errors\n"
+        "  --list           list the tests and their names for --tests\n"
+        "  -h, --help       print this help\n"
+        "  -V, --version    print the program's version\n"
         "\n"
-        "Exit codes: 0 every selected test ran, 1 a test or the disk check failed, 2 usage error,\n"
-        "130 / 143 stopped by SIGINT / SIGTERM.\n");
+        "The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts\n"
+        "no further test; a second one stops at once. Either way the finished tests are\n"
+        "printed and added to the history.\n"
+        "\n"
+        "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
+        "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
+        "SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {

@@ -6,10 +6,16 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 
 namespace {
 
-QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+// The table is for reading: its numbers follow the locale, as its time trials do (SecondsText).
+QString Number(double value, int decimals) {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
 
 QString Title(const QString& key) {
     const TestEntry* test = FindTest(key);

@@ -4,6 +4,8 @@
 
 #include "core/MainWindowLogic.h"
 
+#include <functional>
+
 
 // Runs the selected tests through the main window's own run sequence, as often as asked: each run is a
 // Start with the selected rows ticked (the run sequence adds it to the history). A run that does not end
@@ -11,6 +13,8 @@
 class CliRunner {
 public:
     CliRunner(Controls& controls, MainWindowLogic& form) : controls_(controls), form_(form) {}
+    // Asked before each run: a requested stop starts none.
+    std::function<bool()> stopRequested;
 
     struct Plan {
         TestSet tests{};
