@@ -2,6 +2,7 @@
 #include "core/MainWindowLogic.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
+#include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     QtWorkerThreads threads;
     QtSettingsStore settings;
     LinuxDrives drives(settings);
-    QtDesktop desktop;
+    QtDesktop systemDesktop;
+    ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     LinuxHistoryFile history;

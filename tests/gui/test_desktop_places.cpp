@@ -79,11 +79,12 @@ private slots:
                  QStringList{QStringLiteral("/usr/share/doc/tavorn-lite/manual.html")});
     }
 
-    void programInBuildFolderAlsoFindsTheSourceTreesManual() {
-        const QStringList paths = QtDesktop().ManualPaths();
-        QCOMPARE(paths.size(), 2);
-        QVERIFY(paths.last().endsWith(QStringLiteral("/docs/manual.html")));
-        QVERIFY(QFileInfo(paths.last()).isFile());
+    // The build folder holds a copy of the manual where the programs built there look for it.
+    void programInBuildFolderFindsTheManual() {
+        const QString app = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app");
+        const QStringList paths = UserManualPaths(app);
+        QCOMPARE(paths.size(), 1);
+        QVERIFY2(QFileInfo(paths.first()).isFile(), qPrintable(paths.first()));
     }
 
     void dataFolderIsMadeUnderXdgDataHome() {
