@@ -56,6 +56,16 @@ void AnswerNextQuestion(QMessageBox::StandardButton answer) {
     });
 }
 
+// Keeps the text of the next box and presses its default button (or accepts it).
+void ReadNextBox(QString& text) {
+    QTimer::singleShot(50, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        box->accept();
+    });
+}
+
 }  // namespace
 
 class ResultsWindowTest : public QObject {
@@ -173,6 +183,37 @@ private slots:
         QCOMPARE(entries[2].run, exported[0].run);
         QCOMPARE(entries[2].run.machine.processor, QStringLiteral("GenuineFake Here 1"));
         QCOMPARE(entries[0].run.machine.processor, QStringLiteral("GenuineFake Fake Processor"));
+    }
+
+    // The import says what it added, counted in words that fit; a question to delete names the run.
+    void messagesSayWhatHappened() {
+        LiveResults here;
+        here.Run(3);
+        here.Run(4);
+        here.window.Open();
+        here.SelectAll();
+        QTemporaryDir out;
+        here.window.ExportTo(out.filePath("runs.json"));
+        LiveResults there;
+        there.window.Open();
+        QString text;
+        ReadNextBox(text);
+        there.window.ImportFrom(out.filePath("runs.json"));
+        QCOMPARE(text, QStringLiteral("2 runs imported from runs.json."));
+        ReadNextBox(text);
+        there.window.ImportFrom(out.filePath("runs.json"));
+        QCOMPARE(text, QStringLiteral("No run imported from runs.json: all 2 were in the history already."));
+        QVERIFY(there.window.Status().startsWith("2 runs in "));
+
+        there.window.Table()->selectRow(0);
+        QTimer::singleShot(50, [&text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!there.window.DeleteSelected());
+        QVERIFY2(text.startsWith("Delete one run from the history?\n\n20"), qPrintable(text));
     }
 };
 

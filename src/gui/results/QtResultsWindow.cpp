@@ -7,6 +7,7 @@
 #include "gui/results/ComparisonCharts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,6 +78,34 @@ QStandardItem* Cell(const QString& text, const QVariant& sortKey, const QString&
 }
 
 QString SecondsCell(double seconds) { return QLocale().toString(seconds, 'f', 4); }
+
+// The window has no meta-object of its own; its texts are translated under its name.
+QString Tr(const char* text) { return QCoreApplication::translate("QtResultsWindow", text); }
+
+QString RunsText(qsizetype count) {
+    return count == 1 ? Tr("one run") : Tr("%1 runs").arg(count);
+}
+
+// The runs a question is about, by date and name; a long list ends with how many more there are.
+QString RunList(const QList<HistoryEntry>& entries) {
+    constexpr qsizetype Shown = 10;
+    QStringList names;
+    for (const HistoryEntry& entry : entries.mid(0, Shown)) names << RunName(entry.run);
+    if (entries.size() > Shown) names << Tr("and %1 more").arg(entries.size() - Shown);
+    return names.join(QLatin1Char('\n'));
+}
+
+QString ImportText(int added, qsizetype read, const QString& file) {
+    if (read == 0) return Tr("%1 holds no run.").arg(file);
+    if (added == read) return Tr("%1 imported from %2.").arg(RunsText(added), file);
+    if (added == 0)
+        return Tr("No run imported from %1: %2 in the history already.")
+            .arg(file, read == 1 ? Tr("it was") : Tr("all %1 were").arg(read));
+    return Tr("%1 of %2 imported from %3; the other %4 in the history already.")
+        .arg(RunsText(added))
+        .arg(read)
+        .arg(file, read - added == 1 ? Tr("one was") : Tr("%1 were").arg(read - added));
+}
 
 }  // namespace
 
@@ -187,7 +216,7 @@ void QtResultsWindow::Reload() {
     try {
         const LoadedHistory loaded = LoadHistory(history_);
         entries_ = loaded.entries;
-        status_->setText(QStringLiteral("%1 runs in %2").arg(entries_.size()).arg(history_.Path()) +
+        status_->setText(Tr("%1 in %2").arg(RunsText(entries_.size()), history_.Path()) +
                          (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + loaded.warnings.join(QLatin1Char('\n'))));
     } catch (const std::exception& error) {
         entries_.clear();
@@ -290,7 +319,7 @@ bool QtResultsWindow::DeleteSelected() {
     const QList<HistoryEntry> selected = SelectedEntries();
     if (selected.isEmpty()) return false;
     const auto answer = QMessageBox::question(
-        this, Title, QStringLiteral("Delete the %1 selected runs from the history?").arg(selected.size()),
+        this, Title, Tr("Delete %1 from the history?\n\n%2").arg(RunsText(selected.size()), RunList(selected)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     try {
@@ -326,10 +355,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
         ShowError(QStringLiteral("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
     }
     Reload();
-    QString text = QStringLiteral("%1 of %2 runs imported from %3; the others were in the history already.")
-                       .arg(added)
-                       .arg(imported.runs.size())
-                       .arg(QFileInfo(path).fileName());
+    QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
     if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + imported.warnings.join(QLatin1Char('\n'));
     QMessageBox::information(this, Title, text);
 }
@@ -358,7 +384,9 @@ void QtResultsWindow::AskImportPath() {
 }
 
 void QtResultsWindow::AskChartPath() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QString(),
-                                                      QStringLiteral("PNG image (*.png)"));
-    if (!path.isEmpty()) SaveChartTo(path);
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart"), QString(),
+                                                QStringLiteral("PNG image (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");  // as Export adds its formats'
+    SaveChartTo(path);
 }
