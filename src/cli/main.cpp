@@ -16,6 +16,7 @@
 #include "gui/FontFaces.h"
 #include "gui/QtMainWindow.h"
 #include "linux/DisplayConnection.h"
+#include "linux/HomeFolder.h"
 #include "linux/InterruptSignals.h"
 #include "linux/LinuxDrives.h"
 #include "linux/LinuxHistoryFile.h"
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
         return ExitAllRan;
     }
 
+    if (!EnsureHome()) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
+        return ExitFailed;
+    }
     const bool display = DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);
