@@ -72,6 +72,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
     };
     return flags;
 }
@@ -122,7 +123,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
         "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
 }
 
@@ -131,7 +132,8 @@ QString HelpText() {
         "\n"
         "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
         "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
-        "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
+        "  --work-dir DIR     directory for the work files (default: the stored work drive); refused on a\n"
+        "                     memory file system (tmpfs, ramfs) unless --allow-memory-fs is given\n"
         "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
         "  --output FILE      write the results to FILE instead of standard output\n"
         "  --report           append each complete run's report block to the report file\n"

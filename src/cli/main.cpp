@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliResults.h"
 #include "cli/CliRunner.h"
+#include "cli/MemoryFsDrives.h"
 #include "cli/ConsoleBoxes.h"
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
@@ -13,6 +14,7 @@
 #include "core/MainWindowLogic.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/history/RunRecordJson.h"
+#include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
 #include "gui/QtMainWindow.h"
 #include "linux/DisplayConnection.h"
@@ -87,9 +89,19 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     MonotonicClock clock;
     QtWorkerThreads threads;
     QtSettingsStore storedSettings;
-    WorkDirSettings workDirSettings(storedSettings, QDir(options.workDir).absolutePath());
+    const QString workDir = QDir(options.workDir).absolutePath();
+    WorkDirSettings workDirSettings(storedSettings, workDir);
     SettingsStore& settings = options.workDir.isEmpty() ? static_cast<SettingsStore&>(storedSettings) : workDirSettings;
-    LinuxDrives drives(settings);
+    LinuxDrives linuxDrives(settings);
+    MemoryFsDrives drives(linuxDrives);
+    const QString workDrive = settings.ReadString(SectionLocate, ValueDrv, DefaultWorkDrive);
+    if (!options.workDir.isEmpty() && drives.InMemory(workDrive)) {
+        if (!options.allowMemoryFs) {
+            Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(drives.RefusalText(workDrive, workDir)));
+            return ExitFailed;
+        }
+        console.Note(drives.NoteText(workDrive, workDir));
+    }
     QtDesktop windowDesktop;
     ConsoleDesktop desktop(windowDesktop, console);
     PosixWorkFileSystem files;
