@@ -118,8 +118,10 @@ void CreateNew(const WorkDirectory& directory, const QByteArray& path) {
 int OpenCreated(const WorkDirectory& directory, const QByteArray& path, LiveWorkFiles::Identity file, int flags) {
     const int fd = directory.Open(flags);
     if (fd < 0) {
-        if (errno == ENOENT) throw PlatformError::FromErrno(ENOENT);
-        RaiseTaken(path);
+        const int error = errno;  // EINVAL where O_DIRECT is refused: the caller falls back to the cache
+        struct stat facts {};
+        if (directory.Entry(facts) && !Is(facts, file)) RaiseTaken(path);
+        throw PlatformError::FromErrno(error);
     }
     struct stat facts {};
     if (::fstat(fd, &facts) != 0 || !Is(facts, file)) {
