@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,8 @@ void LinuxHistoryFile::Append(const QByteArray& line) {
     if (file.fd < 0 && errno == ELOOP)
         throw PlatformError(ELOOP, QStringLiteral("%1 is a symbolic link; the history is not written through it").arg(path_));
     if (file.fd < 0) throw PlatformError::FromErrno(errno);
+    // held to the close: another appender's line half copied in would look like a torn last line
+    if (::flock(file.fd, LOCK_EX) != 0) throw PlatformError::FromErrno(errno);
     const QByteArray bytes = (EndsInsideALine(file.fd) ? QByteArray("\n") : QByteArray()) + line + '\n';
     ssize_t written = -1;
     do {
