@@ -8,6 +8,7 @@
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
+#include "linux/HomeFolder.h"
 #include "linux/LinuxHistoryFile.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
@@ -29,6 +30,10 @@ static bool ChooseX11Display() {
 }
 
 int main(int argc, char** argv) {
+    if (!EnsureHome()) {
+        std::fprintf(stderr, "tavorn-lite: %s\n", NoHomeText().toLocal8Bit().constData());
+        return 1;
+    }
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     NameTheProgram();

@@ -73,6 +73,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
         {QStringLiteral("-h"), &CliOptions::help},         {QStringLiteral("-V"), &CliOptions::version},
+        {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
     };
     return flags;
 }
@@ -129,9 +130,10 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR]\n"
-        "         [--format table|json|csv] [--output FILE] [--report] [--no-history]\n"
-        "         [--quiet] [--list] [-h|--help] [-V|--version]\n");
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N]\n"
+        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
+        "         [--output FILE] [--report] [--no-history] [--quiet] [--list]\n"
+        "         [-h|--help] [-V|--version]\n");
 }
 
 QString HelpText() {
@@ -141,7 +143,9 @@ QString HelpText() {
         "                   default: every test that can run here\n"
         "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
         "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
-        "                   which is the home folder until the settings change it)\n"
+        "                   which is the home folder until the settings change it);\n"
+        "                   refused on a memory file system (tmpfs, ramfs)\n"
+        "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
         "  --format FORMAT  table (default), json (the history's objects) or csv\n"
         "  --output FILE    write the results to FILE (replaced once they are complete)\n"
         "                   instead of standard output\n"

@@ -15,6 +15,7 @@ struct CliOptions {
     bool allTests = true;                // no --tests, or "all" among them
     int repeat = 1;
     QString workDir;
+    bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
     OutputFormat format = OutputFormat::Table;
     QString output;
     bool report = false;

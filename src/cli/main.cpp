@@ -6,21 +6,23 @@
 #include "cli/ConsoleBoxes.h"
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
+#include "cli/MemoryFsDrives.h"
 #include "cli/ProgressControls.h"
 #include "cli/ResultsTarget.h"
 #include "cli/RunSpanCpuFacts.h"
 #include "cli/StderrConsole.h"
-#include "cli/WorkLocationNames.h"
 #include "cli/WorkDirSettings.h"
+#include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
 #include "core/MainWindowLogic.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/history/RunFromStore.h"
-#include "core/settings/StoredSettings.h"
 #include "core/history/RunRecordJson.h"
+#include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
 #include "gui/QtMainWindow.h"
 #include "linux/DisplayConnection.h"
+#include "linux/HomeFolder.h"
 #include "linux/InterruptSignals.h"
 #include "linux/LinuxDrives.h"
 #include "linux/LinuxHistoryFile.h"
@@ -122,9 +124,11 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ResultsT
     MonotonicClock clock;
     QtWorkerThreads threads;
     QtSettingsStore storedSettings;
-    WorkDirSettings workDirSettings(storedSettings, QDir(options.workDir).absolutePath());
+    const QString workDir = QDir(options.workDir).absolutePath();
+    WorkDirSettings workDirSettings(storedSettings, workDir);
     SettingsStore& settings = options.workDir.isEmpty() ? static_cast<SettingsStore&>(storedSettings) : workDirSettings;
-    LinuxDrives drives(settings);
+    LinuxDrives linuxDrives(settings);
+    MemoryFsDrives drives(linuxDrives);
     ResultStore location;
     ReadWorkDrive(settings, location);
     const WorkLocationNames names(location.workDrive, drives.LocalPath(location.workDrive));
@@ -132,6 +136,13 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ResultsT
         const QString named = names.InFolder(text);
         return named == text ? text + QStringLiteral("\ntavorn-lite-cli: ") + names.Describe() : named;
     };
+    if (!options.workDir.isEmpty() && drives.InMemory(location.workDrive)) {
+        if (!options.allowMemoryFs) {
+            Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(drives.RefusalText(location.workDrive, workDir)));
+            return ExitFailed;
+        }
+        console.Note(drives.NoteText(location.workDrive, workDir));
+    }
     QtDesktop windowDesktop;
     ConsoleDesktop desktop(windowDesktop, console);
     PosixWorkFileSystem files;
@@ -194,6 +205,10 @@ int main(int argc, char** argv) {
         return ExitAllRan;
     }
 
+    if (!EnsureHome()) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
+        return ExitFailed;
+    }
     const bool display = DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);

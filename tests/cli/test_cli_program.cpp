@@ -228,6 +228,36 @@ private slots:
         QCOMPARE(RunToJson(*RunFromLine(history[0].toUtf8())), run);
     }
 
+    // A --work-dir on a memory file system would time memory as the disk: refused unless asked for, and
+    // then named so in the record.
+    void workDirOnAMemoryFileSystem_data() {
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("refused") << false;
+        QTest::newRow("asked for") << true;
+    }
+    void workDirOnAMemoryFileSystem() {
+        QFETCH(bool, allowed);
+        QTemporaryDir work(QStringLiteral("/dev/shm/tavorn-cli-XXXXXX"));
+        if (!work.isValid() || QStorageInfo(work.path()).fileSystemType() != "tmpfs") QSKIP("no tmpfs at /dev/shm");
+        CliProcess cli;
+        QStringList arguments{"--tests", "write", "--format", "json", "--work-dir", work.path()};
+        if (allowed) arguments << "--allow-memory-fs";
+        const int code = cli.Run(arguments);
+        QCOMPARE(Left(work), QStringList{});
+        if (!allowed) {
+            QCOMPARE(code, 1);
+            QVERIFY2(cli.err.contains(work.path() + " lies on tmpfs, a memory file system"), qPrintable(cli.err));
+            QCOMPARE(cli.out, QByteArray());
+            QCOMPARE(cli.HistoryLines(), QStringList());
+            return;
+        }
+        QCOMPARE(code, 0);
+        QVERIFY2(cli.err.contains("lies on tmpfs, a memory file system"), qPrintable(cli.err));
+        const QJsonObject run = ParsedJson(cli.out).value("runs").toArray().at(0).toObject();
+        QCOMPARE(run.value("machine").toObject().value("fileSystem").toString(), QStringLiteral("tmpfs (memory file system)"));
+        QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+
     // A series with the report: medians in the summary, a history line and a report block per run.
     void repeatsWithReportAndHistory() {
         CliProcess cli;

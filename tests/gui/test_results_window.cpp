@@ -150,6 +150,27 @@ private slots:
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
     }
 
+    // Unreadable lines (of a later format, say) are warned of in the status line, ten at most; the window
+    // keeps the size it has without them.
+    void manyUnreadableLinesLeaveTheWindowsSize() {
+        LiveResults plain;
+        plain.Run(3);
+        plain.window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
+        LiveResults later;
+        later.Run(3);
+        QFile file(later.history.Path());
+        QVERIFY(file.open(QIODevice::Append));
+        for (int i = 0; i < 3000; ++i) file.write("{\"format\":2}\n");
+        file.close();
+        later.window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&later.window));
+        QCOMPARE(later.window.size(), plain.window.size());
+        const QStringList status = later.window.Status().split('\n');
+        QCOMPARE(status.size(), 1 + 10 + 1);
+        QCOMPARE(status.last(), QStringLiteral("and 2990 more."));
+    }
+
     // Runs exported on one machine import on another, beside its own, with their machine facts.
     void exportedRunsImportElsewhere_data() {
         QTest::addColumn<QString>("name");

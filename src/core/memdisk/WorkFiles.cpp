@@ -31,9 +31,14 @@ WorkFileName WorkFiles::InWorkDrive(const QString& fileName) const {
     return {name, location_.drives.LocalPath(name)};
 }
 
+// A number whose name another entry holds is passed over: the run never opens what it did not create.
 WorkFileName WorkFiles::NextWorkFileName() {
-    ++store_.fileNumber;
-    return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
+    WorkFileName file;
+    do {
+        ++store_.fileNumber;
+        file = InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
+    } while (!file.path.isEmpty() && location_.files.Exists(file.path));
+    return file;
 }
 
 DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(location_.files, file); }
@@ -81,7 +86,8 @@ void WorkFiles::RemoveLeftovers() {
     std::int64_t bytes = 0;
     for (const DirectoryFile& file : files) {
         if (!IsWorkFileName(file.name)) continue;
-        RemoveIfExists(InWorkDrive(file.name));
+        const WorkFileName leftover = InWorkDrive(file.name);
+        if (!Named("Removing", leftover.name, [&] { return location_.files.RemoveLeftover(leftover.path); })) continue;
         ++count;
         bytes += file.size;
     }

@@ -4,6 +4,7 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
+#include "core/history/WarningLines.h"
 #include "gui/results/ComparisonCharts.h"
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ constexpr int ChartColumn = 0;
 constexpr int DateColumn = 1;
 constexpr int ProcessorColumn = 3;
 constexpr int ProcessorColumnWidth = 220;
+constexpr int StatusLines = 3;
 constexpr int FirstTestColumn = 5;
 constexpr int SortRole = Qt::UserRole;
 constexpr int EntryRole = Qt::UserRole + 1;
@@ -170,7 +172,14 @@ void QtResultsWindow::BuildControls() {
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
     auto* fileCommands = new QHBoxLayout;
     status_->setWordWrap(true);
-    fileCommands->addWidget(status_, 1);
+    // the status line's warnings scroll in a few lines' height: the window's size never depends on them
+    auto* statusArea = new QScrollArea;
+    statusArea->setWidget(status_);
+    statusArea->setWidgetResizable(true);
+    statusArea->setFrameShape(QFrame::NoFrame);
+    statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusArea->setMaximumHeight(status_->fontMetrics().lineSpacing() * StatusLines + 2 * statusArea->frameWidth());
+    fileCommands->addWidget(statusArea, 1);
     fileCommands->addWidget(delete_);
     fileCommands->addWidget(export_);
     fileCommands->addWidget(import);
@@ -217,7 +226,7 @@ void QtResultsWindow::Reload() {
         const LoadedHistory loaded = LoadHistory(history_);
         entries_ = loaded.entries;
         status_->setText(Tr("%1 in %2").arg(RunsText(entries_.size()), history_.Path()) +
-                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + loaded.warnings.join(QLatin1Char('\n'))));
+                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + WarningLines(loaded.warnings)));
     } catch (const std::exception& error) {
         entries_.clear();
         status_->setText(QString::fromStdString(error.what()));
@@ -356,7 +365,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
     }
     Reload();
     QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
-    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + imported.warnings.join(QLatin1Char('\n'));
+    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + WarningLines(imported.warnings);
     QMessageBox::information(this, Title, text);
 }
 
