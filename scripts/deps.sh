@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libcpuid-dev libpci-dev
           libxcb1-dev xvfb xauth imagemagick ccache fonts-ipafont fonts-liberation2 libbenchmark-dev
-          desktop-file-utils appstream file dpkg-dev openbox xdotool fio)
+          desktop-file-utils appstream file dpkg-dev openbox xdotool fio btrfs-progs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

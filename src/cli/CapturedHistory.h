@@ -10,6 +10,7 @@ public:
 
     QString Path() const override { return stored_ ? stored_->Path() : QString(); }
     void Append(const QByteArray& line) override {
+        if (!recording_) return;
         appended_.append(line);
         if (stored_) stored_->Append(line);
     }
@@ -19,10 +20,13 @@ public:
         appended_ = lines;
     }
 
+    // Warm-up runs are not recorded anywhere.
+    void SetRecording(bool recording) { recording_ = recording; }
     // The lines appended while this program ran, in order.
     const QList<QByteArray>& Appended() const { return appended_; }
 
 private:
     HistoryFile* stored_;
     QList<QByteArray> appended_;
+    bool recording_ = true;
 };

@@ -34,6 +34,15 @@ std::optional<UsageError> ParseRepeat(const QString& text, CliOptions& options) 
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseWarmup(const QString& text, CliOptions& options) {
+    bool ok = false;
+    const int warmup = text.toInt(&ok);
+    if (!ok || warmup < 0 || warmup > MaxRepeat)
+        return UsageError{QStringLiteral("--warmup takes a whole number from 0 to %1, not %2").arg(MaxRepeat).arg(Quoted(text))};
+    options.warmup = warmup;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) {
     static const std::map<QString, OutputFormat> formats{
         {QStringLiteral("table"), OutputFormat::Table},
@@ -58,6 +67,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
         {QStringLiteral("--repeat"), ParseRepeat},
+        {QStringLiteral("--warmup"), ParseWarmup},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
@@ -122,7 +132,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--work-dir DIR] [--format table|json|csv]\n"
         "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
 }
 
@@ -130,7 +140,8 @@ QString HelpText() {
     return UsageLine() + QStringLiteral(
         "\n"
         "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
-        "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
+        "  --repeat N         run the selection N times and give median, minimum, maximum, spread and outliers\n"
+        "  --warmup N         run the selection N times first without recording those runs\n"
         "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
         "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
         "  --output FILE      write the results to FILE instead of standard output\n"

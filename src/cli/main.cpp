@@ -63,10 +63,14 @@ int UsageFailure(const UsageError& error) {
 
 int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
-QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
+QList<RunRecord> RunsOfLines(const QList<QByteArray>& lines) {
     QList<RunRecord> runs;
     for (const QByteArray& line : lines)
         if (const std::optional<RunRecord> run = RunFromLine(line)) runs.append(*run);
+    return runs;
+}
+
+QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
     const bool repeated = options.repeat > 1;
     switch (options.format) {
     case OutputFormat::Json: return ResultsJson(runs, repeated);
@@ -80,7 +84,7 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
 int RunTests(const CliOptions& options, const TestSelection& selection, QFile& output) {
     StderrConsole console(options.quiet);
     QtMainWindow window;
-    ProgressControls controls(window, console, SelectedCount(selection.run) * options.repeat);
+    ProgressControls controls(window, console, SelectedCount(selection.run) * (options.repeat + options.warmup));
     ConsoleFrame frame(window, [] { return InterruptSignals::Received() != 0; });
     ConsoleBoxes boxes(console);
     MonotonicClock clock;
@@ -97,7 +101,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
     CapturedHistory history(options.noHistory ? nullptr : &storedHistory);
     NoResultsWindow results;
     const ProgramPorts ports = backend.Ports({.controls = controls, .frame = frame, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);
 
     MainWindowLogic form(ports);
@@ -110,12 +114,15 @@ int RunTests(const CliOptions& options, const TestSelection& selection, QFile& o
         ShowExposed(window);
     }
     CliRunner runner(controls, form);
-    const bool complete = runner.Run({selection.run, options.repeat, options.report});
+    const bool complete = runner.Run({selection.run, options.repeat, options.report, options.warmup, &history});
     window.hide();
     console.EndStatus();
 
-    output.write(Results(options, history.Appended()));
+    const QList<RunRecord> runs = RunsOfLines(history.Appended());
+    output.write(Results(options, runs));
     output.flush();
+    const QString warnings = WarningsText(runs);
+    if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
     return complete && !boxes.ErrorShown() ? ExitAllRan : ExitFailed;
 }
