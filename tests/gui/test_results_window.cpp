@@ -71,7 +71,7 @@ RunRecord MachineRun(const QString& pcName, const QString& processor, int number
 QStringList Verdicts(const QtResultsWindow& window) {
     QStringList texts;
     for (QLabel* label : window.Charts()->findChildren<QLabel*>())
-        if (label->isVisible() && label->text().contains(QStringLiteral("&#9632;")) && !label->text().contains("<b>"))
+        if (label->isVisibleTo(window.Charts()) && label->text().contains(QStringLiteral("&#9632;")) && !label->text().contains("<b>"))
             texts << label->text();
     return texts;
 }
@@ -164,7 +164,7 @@ private slots:
         const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
         QCOMPARE(charts.size(), 2);
         for (QChartView* chart : charts) {
-            QVERIFY(chart->isVisible());
+            QVERIFY(chart->isVisibleTo(window.Charts()));
             QCOMPARE(static_cast<QBoxPlotSeries*>(chart->chart()->series().front())->count(), 2);
         }
         const QStringList verdicts = Verdicts(window);

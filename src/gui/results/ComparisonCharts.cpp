@@ -40,7 +40,7 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
 
     auto* chart = new QChart;
     chart->setTitle(test.name);
-    if (series->count() == 0 && by == CompareBy::RelativeRate)
+    if (!test.referenceRan && by == CompareBy::RelativeRate)
         chart->setTitle(test.name + QStringLiteral("<br>") +
                         QCoreApplication::translate("ComparisonCharts", "The reference run did not run this test."));
     chart->setAnimationOptions(QChart::NoAnimation);
