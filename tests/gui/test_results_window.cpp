@@ -69,6 +69,7 @@ RunRecord MachineRun(const QString& pcName, const QString& processor, int number
 
 // The verdict lines under the series charts, one text per chart.
 QStringList Verdicts(const QtResultsWindow& window) {
+    QCoreApplication::processEvents();  // a layout shows the widgets added to it when events are processed
     QStringList texts;
     for (QLabel* label : window.Charts()->findChildren<QLabel*>())
         if (label->isVisibleTo(window.Charts()) && label->text().contains(QStringLiteral("&#9632;")) && !label->text().contains("<b>"))
@@ -161,6 +162,7 @@ private slots:
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();
+        QCoreApplication::processEvents();
         const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
         QCOMPARE(charts.size(), 2);
         for (QChartView* chart : charts) {

@@ -87,6 +87,7 @@ QJsonArray AsArray(const QList<RunRecord>& runs) {
 // The runs of the stored CSV file below, as the Results window exported it before the results CSV.
 QList<RunRecord> StoredRuns() {
     RunRecord a;
+    a.format = 1;  // written before the runs' conditions
     a.date = QDateTime(QDate(2026, 5, 4), QTime(21, 15, 30), QTimeZone(2 * 3600));
     a.complete = true;
     a.yourName = QStringLiteral("Kato, \"K\"");
