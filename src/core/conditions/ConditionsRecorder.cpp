@@ -17,6 +17,13 @@ QString Common(const std::vector<CpuPolicy>& policies, QString CpuPolicy::*fact)
     return policies.front().*fact;
 }
 
+// A list in which no processor tells anything is unknown as a whole.
+QStringList KnownOrNone(const QStringList& facts) {
+    for (const QString& fact : facts)
+        if (!fact.isEmpty()) return facts;
+    return {};
+}
+
 }  // namespace
 
 void ConditionsRecorder::Begin() {
@@ -29,6 +36,8 @@ void ConditionsRecorder::Begin() {
         conditions.governors << policy.governor;
         conditions.energyPreferences << policy.energyPreference;
     }
+    conditions.governors = KnownOrNone(conditions.governors);
+    conditions.energyPreferences = KnownOrNone(conditions.energyPreferences);
     conditions.frequencyDriver = Common(policies, &CpuPolicy::driver);
     conditions.boost = source_.Boost();
     conditions.loadAverage = source_.LoadAverage();
