@@ -6,7 +6,7 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev
           libxcb1-dev ccache fonts-ipafont fonts-liberation2)
 if [[ "${1:-}" != "--run" ]]; then
   packages+=(xvfb xauth imagemagick libbenchmark-dev desktop-file-utils appstream file dpkg-dev openbox xdotool
-             fio lintian)
+             fio lintian btrfs-progs)
 fi
 missing=()
 for p in "${packages[@]}"; do

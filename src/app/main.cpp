@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     LinuxHistoryFile history;
     QtResultsWindow results(history, &window);
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);
 
     MainWindowLogic form(ports);

@@ -5,7 +5,7 @@
 void CapturedHistory::Append(const QByteArray& line) {
     const std::lock_guard lock(mutex_);
     pending_.clear();
-    if (!closed_) AppendLocked(line);
+    if (!closed_ && recording_) AppendLocked(line);
 }
 
 void CapturedHistory::AppendLocked(const QByteArray& line) {
@@ -27,7 +27,12 @@ void CapturedHistory::Rewrite(const QList<QByteArray>& lines) {
 
 void CapturedHistory::SetPending(const QByteArray& line) {
     const std::lock_guard lock(mutex_);
-    pending_ = line;
+    if (recording_) pending_ = line;
+}
+
+void CapturedHistory::SetRecording(bool recording) {
+    const std::lock_guard lock(mutex_);
+    recording_ = recording;
 }
 
 QList<QByteArray> CapturedHistory::Close() {

@@ -26,6 +26,9 @@ public:
     QList<QByteArray> Close();
     QList<QByteArray> Appended() const;
 
+    // Warm-up runs are not recorded anywhere.
+    void SetRecording(bool recording);
+
 private:
     void AppendLocked(const QByteArray& line);
 
@@ -35,4 +38,5 @@ private:
     QList<QByteArray> appended_;
     QByteArray pending_;
     bool closed_ = false;
+    bool recording_ = true;
 };

@@ -34,6 +34,15 @@ std::optional<UsageError> ParseRepeat(const QString& text, CliOptions& options) 
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseWarmup(const QString& text, CliOptions& options) {
+    bool ok = false;
+    const int warmup = text.toInt(&ok);
+    if (!ok || warmup < 0 || warmup > MaxRepeat)
+        return UsageError{QStringLiteral("--warmup takes a whole number from 0 to %1, not %2").arg(MaxRepeat).arg(Quoted(text))};
+    options.warmup = warmup;
+    return std::nullopt;
+}
+
 std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) {
     static const std::map<QString, OutputFormat> formats{
         {QStringLiteral("table"), OutputFormat::Table},
@@ -58,6 +67,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
         {QStringLiteral("--repeat"), ParseRepeat},
+        {QStringLiteral("--warmup"), ParseWarmup},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
@@ -130,7 +140,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N]\n"
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N]\n"
         "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
         "         [--output FILE] [--report] [--no-history] [--quiet] [--list]\n"
         "         [-h|--help] [-V|--version]\n");
@@ -142,6 +152,8 @@ QString HelpText() {
         "  --tests LIST     tests to run, comma-separated (see --list);\n"
         "                   default: every test that can run here\n"
         "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
+        "                   and outliers\n"
+        "  --warmup N       run the tests N times first without recording those runs\n"
         "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
         "                   which is the home folder until the settings change it);\n"
         "                   refused on a memory file system (tmpfs, ramfs)\n"

@@ -14,6 +14,7 @@ struct CliOptions {
     TestSet namedTests{};  // tests asked for by name
     bool allTests = true;                // no --tests, or "all" among them
     int repeat = 1;
+    int warmup = 0;  // unrecorded runs before the series
     QString workDir;
     bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
     OutputFormat format = OutputFormat::Table;

@@ -2,6 +2,7 @@
 
 #include "core/TestCatalog.h"
 
+#include "cli/CapturedHistory.h"
 #include "core/MainWindowLogic.h"
 
 #include <functional>
@@ -20,12 +21,16 @@ public:
         TestSet tests{};
         int repeat = 1;
         bool report = false;  // the Report command after every complete run
+        int warmup = 0;  // runs before the series, neither recorded nor reported
+        CapturedHistory* history = nullptr;  // told to record nothing during the warm-up
     };
 
     // Returns whether every run ended complete.
     bool Run(const Plan& plan);
 
 private:
+    bool WarmUp(const Plan& plan);
+
     Controls& controls_;
     MainWindowLogic& form_;
 };

@@ -73,10 +73,14 @@ int UsageFailure(const UsageError& error) {
 
 int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
-QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
+QList<RunRecord> RunsOfLines(const QList<QByteArray>& lines) {
     QList<RunRecord> runs;
     for (const QByteArray& line : lines)
         if (const std::optional<RunRecord> run = RunFromLine(line)) runs.append(*run);
+    return runs;
+}
+
+QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
     const bool repeated = options.repeat > 1;
     switch (options.format) {
     case OutputFormat::Json: return ResultsJson(runs, repeated);
@@ -89,7 +93,11 @@ QByteArray Results(const CliOptions& options, const QList<QByteArray>& lines) {
 // The window backend's ports, with the processor clock timed across each run instead of in a pause.
 ProgramPorts WithCpu(const ProgramPorts& p, CpuFacts& cpu) {
     return {p.window, p.dialogs, p.drawing, p.clock, p.threads,
-            {.cpu = cpu, .processor = p.machine.processor, .system = p.machine.system, .user = p.machine.user},
+            {.cpu = cpu,
+             .processor = p.machine.processor,
+             .system = p.machine.system,
+             .user = p.machine.user,
+             .conditions = p.machine.conditions},
             p.location, p.desktop, p.reportFile, p.history};
 }
 
@@ -118,7 +126,7 @@ const char Acknowledgement[] =
 int RunTests(const CliOptions& options, const TestSelection& selection, ResultsTarget& output) {
     StderrConsole console(options.quiet);
     QtMainWindow window;
-    ProgressControls controls(window, console, SelectedCount(selection.run) * options.repeat);
+    ProgressControls controls(window, console, SelectedCount(selection.run) * (options.repeat + options.warmup));
     ConsoleFrame frame(window, [] { return InterruptSignals::Received() != 0; });
     ConsoleBoxes boxes(console, [&controls] { return controls.TakeRunEnd(); });
     MonotonicClock clock;
@@ -153,7 +161,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ResultsT
     NoResultsWindow results;
     const ProgramPorts ports =
         WithCpu(backend.Ports({.controls = controls, .frame = frame, .boxes = boxes}, results, clock, threads,
-                              {.settings = settings, .drives = drives, .files = files}, desktop, history),
+                              {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
+                              desktop, history),
                 cpu);
 
     MainWindowLogic form(ports);
@@ -165,7 +174,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ResultsT
             history.SetPending(RunToLine(RunFromStore(ports.machine, ports.location, form.Store(), cpu.ClockMHzSoFar(), false)));
     };
     InterruptSignals::Install(options.quiet ? nullptr : Acknowledgement, [&](int signal) {
-        const bool delivered = Deliver(output, Results(options, history.Close()));
+        const bool delivered = Deliver(output, Results(options, RunsOfLines(history.Close())));
         LiveWorkFiles::RemoveAllNow();
         ::_exit(delivered ? 128 + signal : ExitFailed);
     });
@@ -177,15 +186,17 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ResultsT
     }
     CliRunner runner(controls, form);
     runner.stopRequested = controls.stopRequested;
-    const bool complete = runner.Run({selection.run, options.repeat, options.report});
+    const bool complete = runner.Run({selection.run, options.repeat, options.report, options.warmup, &history});
     window.hide();
     console.EndStatus();
 
-    const QList<QByteArray> lines = history.Close();
-    if (!Deliver(output, Results(options, lines))) return ExitFailed;
-    const QString runs = RunsText(static_cast<int>(lines.size()));
-    console.Note((complete ? QStringLiteral("Finished %1") : QStringLiteral("Stopped with %1 kept")).arg(runs) +
+    const QList<RunRecord> runs = RunsOfLines(history.Close());
+    if (!Deliver(output, Results(options, runs))) return ExitFailed;
+    const QString runsText = RunsText(static_cast<int>(runs.size()));
+    console.Note((complete ? QStringLiteral("Finished %1") : QStringLiteral("Stopped with %1 kept")).arg(runsText) +
                  QStringLiteral("; results written to %1.").arg(output.Name()));
+    const QString warnings = WarningsText(runs);
+    if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
     return complete && !boxes.ErrorShown() ? ExitAllRan : ExitFailed;
 }

@@ -3,6 +3,7 @@
 #include "core/ProgramTests.h"
 #include "core/Random.h"
 #include "core/ResultStore.h"
+#include "core/conditions/ConditionsRecorder.h"
 #include "core/report/Report.h"
 #include "ports/ProgramPorts.h"
 
@@ -49,6 +50,7 @@ private:
 
     ProgramPorts ports_;
     ResultStore store_;
+    ConditionsRecorder conditions_{ports_.machine.conditions, ports_.clock, store_};
     Random random_;
     ProgramTests programTests_;
     TestSuite& tests_;

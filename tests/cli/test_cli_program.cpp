@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -256,6 +258,32 @@ private slots:
         const QJsonObject run = ParsedJson(cli.out).value("runs").toArray().at(0).toObject();
         QCOMPARE(run.value("machine").toObject().value("fileSystem").toString(), QStringLiteral("tmpfs (memory file system)"));
         QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+
+    // Beside two busy processes the run carries the warning in its JSON and on standard error, after a
+    // warm-up that is not recorded; --quiet keeps the warnings off standard error.
+    void busyMachineWarnsAfterAWarmup() {
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < 2; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            QVERIFY(busy.back()->waitForStarted());
+        }
+        CliProcess cli;
+        QTemporaryDir work;
+        QCOMPARE(cli.Run({"--tests=memory", "--warmup=1", "--format=json", "--work-dir=" + work.path()}), 0);
+        CliProcess quiet;
+        QCOMPARE(quiet.Run({"--tests=memory", "--quiet", "--no-history", "--work-dir=" + work.path()}), 0);
+        for (auto& process : busy) process->kill();
+        const QJsonObject json = ParsedJson(cli.out);
+        QCOMPARE(json.value("runs").toArray().size(), 1);
+        QCOMPARE(cli.HistoryLines().size(), 1);
+        QStringList keys;
+        for (const QJsonValue& warning : json.value("warnings").toArray()) keys << warning.toObject().value("key").toString();
+        QVERIFY2(keys.contains("othersBusy"), qPrintable(keys.join(',')));
+        QVERIFY2(cli.err.contains("warning: other programs used more than a tenth of a CPU during: Memory"), qPrintable(cli.err));
+        QVERIFY2(quiet.out.startsWith("Test"), quiet.out.constData());
+        QVERIFY2(!quiet.err.contains("warning"), qPrintable(quiet.err));
     }
 
     // A series with the report: medians in the summary, a history line and a report block per run.

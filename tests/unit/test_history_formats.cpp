@@ -6,7 +6,7 @@
 #include "core/formats/RunsImport.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunRecordJson.h"
-#include "core/history/WarningLines.h"
+#include "core/history/FirstWarnings.h"
 #include "fake/FakePlatform.h"
 
 #include <QJsonArray>
@@ -88,6 +88,7 @@ QJsonArray AsArray(const QList<RunRecord>& runs) {
 // The runs of the stored CSV file below, as the Results window exported it before the results CSV.
 QList<RunRecord> StoredRuns() {
     RunRecord a;
+    a.format = 1;  // written before the runs' conditions
     a.date = QDateTime(QDate(2026, 5, 4), QTime(21, 15, 30), QTimeZone(2 * 3600));
     a.complete = true;
     a.yourName = QStringLiteral("Kato, \"K\"");
@@ -353,7 +354,7 @@ private slots:
         QFETCH(QString, last);
         QStringList warnings;
         for (int i = 1; i <= count; ++i) warnings << QStringLiteral("warning %1").arg(i);
-        const QStringList shown = WarningLines(warnings).split('\n');
+        const QStringList shown = FirstWarnings(warnings).split('\n');
         QCOMPARE(shown.size(), lines);
         QCOMPARE(shown.last(), last);
     }

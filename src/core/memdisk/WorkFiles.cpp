@@ -142,11 +142,13 @@ void WorkFiles::PrepareDiskData() {
     if (!window_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
     PatternBlock block;
     block.Fill();
+    CreateUncompressed(WorkFile(3));
     DiskFile file = OpenUnbuffered(WorkFile(3));
     WriteTestBlocks(file, block);
     // the read test must find none of it in the cache, also where a file system keeps pages of
     // an unbuffered file; this costs nothing inside a timed part
     file.CloseOutOfCache();
+    store_.Time(TestId::DiskRead).stored = Stored(WorkFile(3));
 }
 
 void WorkFiles::ScratchPass() {

@@ -1,4 +1,4 @@
-#include "core/history/WarningLines.h"
+#include "core/history/FirstWarnings.h"
 
 #include <QCoreApplication>
 
@@ -8,9 +8,9 @@ constexpr qsizetype MostShown = 10;
 
 }  // namespace
 
-QString WarningLines(const QStringList& warnings) {
+QString FirstWarnings(const QStringList& warnings) {
     QString text = warnings.mid(0, MostShown).join(QLatin1Char('\n'));
     if (warnings.size() > MostShown)
-        text += QLatin1Char('\n') + QCoreApplication::translate("WarningLines", "and %1 more.").arg(warnings.size() - MostShown);
+        text += QLatin1Char('\n') + QCoreApplication::translate("FirstWarnings", "and %1 more.").arg(warnings.size() - MostShown);
     return text;
 }
