@@ -2,11 +2,13 @@
 #include "core/MainWindowLogic.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
+#include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
+#include "linux/HomeFolder.h"
 #include "linux/LinuxHistoryFile.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
@@ -28,6 +30,10 @@ static bool ChooseX11Display() {
 }
 
 int main(int argc, char** argv) {
+    if (!EnsureHome()) {
+        std::fprintf(stderr, "tavorn-lite: %s\n", NoHomeText().toLocal8Bit().constData());
+        return 1;
+    }
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     NameTheProgram();
@@ -40,13 +46,14 @@ int main(int argc, char** argv) {
     QtWorkerThreads threads;
     QtSettingsStore settings;
     LinuxDrives drives(settings);
-    QtDesktop desktop;
+    QtDesktop systemDesktop;
+    ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     LinuxHistoryFile history;
     QtResultsWindow results(history, &window);
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);
 
     MainWindowLogic form(ports);

@@ -25,12 +25,12 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
     return std::nullopt;
 }
 
-// A whole number from 1 to max.
-std::optional<UsageError> ParseCount(const QString& option, const QString& text, int max, int& target) {
+// A whole number from min to max.
+std::optional<UsageError> ParseCount(const QString& option, const QString& text, int min, int max, int& target) {
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok || value < 1 || value > max)
-        return UsageError{QStringLiteral("%1 takes a whole number from 1 to %2, not %3").arg(option).arg(max).arg(Quoted(text))};
+    if (!ok || value < min || value > max)
+        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4").arg(option).arg(min).arg(max).arg(Quoted(text))};
     target = value;
     return std::nullopt;
 }
@@ -59,9 +59,11 @@ const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
         {QStringLiteral("--repeat"),
-         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--repeat"), text, MaxRepeat, o.repeat); }},
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--repeat"), text, 1, MaxRepeat, o.repeat); }},
+        {QStringLiteral("--warmup"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--warmup"), text, 0, MaxRepeat, o.warmup); }},
         {QStringLiteral("--threads"),
-         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--threads"), text, MaxThreads, o.threads); }},
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--threads"), text, 1, MaxThreads, o.threads); }},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
@@ -76,6 +78,8 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("-h"), &CliOptions::help},         {QStringLiteral("-V"), &CliOptions::version},
+        {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
     };
     return flags;
 }
@@ -84,8 +88,14 @@ const std::map<QString, bool CliOptions::*>& Flags() {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
+    bool optionsEnded = false;  // after "--" every argument is an operand, and the program takes none
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
+        if (optionsEnded || argument == QStringLiteral("--")) {
+            if (optionsEnded) parsed.error = UsageError{QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+            optionsEnded = true;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
         if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
@@ -126,28 +136,45 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--threads N] [--work-dir DIR] [--format table|json|csv]\n"
-        "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"
+        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
+        "         [--output FILE] [--report] [--no-history] [--quiet] [--list]\n"
+        "         [-h|--help] [-V|--version]\n");
 }
 
 QString HelpText() {
     return UsageLine() + QStringLiteral(
         "\n"
-        "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
-        "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
-        "  --threads N        copies the all-core tests run (default: one per processor this process may use)\n"
-        "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
-        "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
-        "  --output FILE      write the results to FILE instead of standard output\n"
-        "  --report           append each complete run's report block to the report file\n"
-        "  --no-history       do not add the runs to the results history\n"
-        "  --quiet            print nothing but the results and errors\n"
-        "  --list             list the tests and their names for --tests\n"
-        "  --help             print this help\n"
-        "  --version          print the program's version\n"
+        "  --tests LIST     tests to run, comma-separated (see --list);\n"
+        "                   default: every test that can run here\n"
+        "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
+        "                   and outliers\n"
+        "  --warmup N       run the tests N times first without recording those runs\n"
+        "  --threads N      copies the all-core tests run (default: one per processor\n"
+        "                   this process may use)\n"
+        "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
+        "                   which is the home folder until the settings change it);\n"
+        "                   refused on a memory file system (tmpfs, ramfs)\n"
+        "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
+        "  --format FORMAT  table (default), json (the history's objects) or csv\n"
+        "  --output FILE    write the results to FILE (replaced once they are complete)\n"
+        "                   instead of standard output\n"
+        "  --report         append each complete run's report block to the report file\n"
+        "                   (beside the program when it may write there, otherwise\n"
+        "                   ~/.local/share/TAVORN/tavorn-lite.txt)\n"
+        "  --no-history     do not add the runs to the results history\n"
+        "  --quiet          print nothing but the results and errors\n"
+        "  --list           list the tests and their names for --tests\n"
+        "  -h, --help       print this help\n"
+        "  -V, --version    print the program's version\n"
         "\n"
-        "Exit codes: 0 every selected test ran, 1 a test or the disk check failed, 2 usage error,\n"
-        "130 / 143 stopped by SIGINT / SIGTERM.\n");
+        "The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts\n"
+        "no further test; a second one stops at once. Either way the finished tests are\n"
+        "printed and added to the history.\n"
+        "\n"
+        "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
+        "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
+        "SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {

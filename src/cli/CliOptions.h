@@ -15,7 +15,9 @@ struct CliOptions {
     bool allTests = true;                // no --tests, or "all" among them
     int repeat = 1;
     int threads = 0;  // copies of the all-core tests; 0: one per usable processor
+    int warmup = 0;  // unrecorded runs before the series
     QString workDir;
+    bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
     OutputFormat format = OutputFormat::Table;
     QString output;
     bool report = false;

@@ -1,17 +1,31 @@
 #include "cli/CliResults.h"
 
 #include "core/SecondsText.h"
+#include "core/Outliers.h"
 #include "core/TestCatalog.h"
+#include "core/conditions/RunWarnings.h"
 #include "core/formats/ResultsJson.h"
+#include "core/memdisk/DiskFigure.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace {
 
-QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+// The table is for reading: its numbers follow the locale, as its time trials do (SecondsText).
+QString Number(double value, int decimals) {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+constexpr double UnsteadySpread = 0.05;
+
+// Repeated times that spread more than 5 % or hold outliers: a busy machine, not a figure to compare.
+bool Unsteady(const TestSummary& test) { return test.seconds.relativeDeviation > UnsteadySpread || test.outliers > 0; }
 
 QString Title(const QString& key) {
     const TestEntry* test = FindTest(key);
@@ -42,7 +56,8 @@ QString SingleRunTable(const RunRecord& run) {
     for (const TestResult& test : run.tests) {
         text += QStringLiteral("%1 %2 %3 %4\n")
                     .arg(Title(test.key).leftJustified(width), SecondsText(test.tenths).rightJustified(10),
-                         Number(test.seconds, 6).rightJustified(12), RateText(test.rate, test.unit));
+                         Number(test.seconds, 6).rightJustified(12),
+                         RateText(test.rate, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
         if (test.scaling.copies > 0) text += ScalingLines(test);
     }
     return text + QStringLiteral("%1 %2 %3\n")
@@ -58,18 +73,19 @@ QString SingleRunTables(const QList<RunRecord>& runs) {
 }
 
 QString SummaryTable(const QList<RunRecord>& runs) {
-    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                        .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
                             QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
                             QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
-                            QStringLiteral("Median rate").rightJustified(14));
+                            QStringLiteral("Outliers").rightJustified(8), QStringLiteral("Median rate").rightJustified(14));
     for (const TestSummary& test : Summarize(runs))
-        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                     .arg(Title(test.key).leftJustified(12), QString::number(test.runs).rightJustified(4),
                          Number(test.seconds.median, 6).rightJustified(12), Number(test.seconds.min, 6).rightJustified(12),
                          Number(test.seconds.max, 6).rightJustified(12),
                          (Number(test.seconds.relativeDeviation * 100, 1) + QStringLiteral(" %")).rightJustified(8),
-                         RateText(test.rate.median, test.unit));
+                         QString::number(test.outliers).rightJustified(8),
+                         RateText(test.rate.median, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
     return text;
 }
 
@@ -82,8 +98,33 @@ QJsonObject SummaryJson(const QList<RunRecord>& runs) {
     QJsonArray tests;
     for (const TestSummary& test : Summarize(runs))
         tests.append(QJsonObject{{"key", test.key}, {"unit", test.unit}, {"runs", test.runs},
-                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)}});
+                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)},
+                                 {"outliers", test.outliers}, {"unsteady", Unsteady(test)}});
     return QJsonObject{{"runs", static_cast<int>(runs.size())}, {"tests", tests}};
+}
+
+// Tests whose repeated times spread more than 5 % or hold outliers.
+QString SummaryWarnings(const QList<RunRecord>& runs) {
+    QStringList lines;
+    for (const TestSummary& test : Summarize(runs)) {
+        if (!Unsteady(test)) continue;
+        lines << QStringLiteral("warning: %1 varied by %2 % over %3 runs with %4 outlier(s): run it again on a quiet machine")
+                     .arg(Title(test.key), Number(test.seconds.relativeDeviation * 100, 1))
+                     .arg(test.runs)
+                     .arg(test.outliers);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QJsonArray WarningsJson(const QList<RunRecord>& runs) {
+    QJsonArray warnings;
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        for (const RunWarning& warning : WarningsOf(runs[i]))
+            warnings.append(QJsonObject{{"run", static_cast<int>(i + 1)},
+                                        {"key", warning.key},
+                                        {"level", warning.level == RunWarning::Level::Warning ? "warning" : "information"},
+                                        {"text", warning.text}});
+    return warnings;
 }
 
 }  // namespace
@@ -101,11 +142,13 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
             summary.unit = test->unit;
             seconds.push_back(test->seconds);
             rates.push_back(test->rate);
+            summary.compressed = summary.compressed || test->compressed;
         }
         if (seconds.empty()) continue;
         summary.runs = static_cast<int>(seconds.size());
         summary.seconds = SpreadOf(seconds);
         summary.rate = SpreadOf(rates);
+        summary.outliers = OutlierCount(seconds);
         summaries.append(summary);
     }
     return summaries;
@@ -117,5 +160,21 @@ QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
 }
 
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {
-    return RunsToJson(runs, repeated ? QJsonObject{{"summary", SummaryJson(runs)}} : QJsonObject{});
+    QJsonObject more{{"warnings", WarningsJson(runs)}};
+    if (repeated) more.insert(QStringLiteral("summary"), SummaryJson(runs));
+    return RunsToJson(runs, more);
+}
+
+QString WarningsText(const QList<RunRecord>& runs) {
+    QStringList blocks;
+    if (runs.size() > 1) {
+        const QString unsteady = SummaryWarnings(runs);
+        if (!unsteady.isEmpty()) blocks << unsteady;
+    }
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QString lines = WarningLines(WarningsOf(runs[i]), false);
+        if (lines.isEmpty()) continue;
+        blocks << (runs.size() > 1 ? QStringLiteral("Run %1:\n").arg(i + 1) + lines : lines);
+    }
+    return blocks.join(QLatin1Char('\n'));
 }

@@ -1,12 +1,16 @@
 #include "core/HandlerErrors.h"
 #include "core/MainWindowLogic.h"
+#include "core/PreciseHints.h"
+#include "core/conditions/RunWarnings.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
 
 #include <exception>
 
 void MainWindowLogic::AppendRunToHistory(double clockMHz) {
-    AppendToHistory(RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped));
+    const RunRecord run = RunFromStore(ports_.machine, ports_.location, store_, clockMHz, !store_.stopped);
+    ShowWarningsHint(ports_.window.controls, store_, WarningLines(WarningsOf(run), true));
+    AppendToHistory(run);
 }
 
 // The results stay on the labels either way; the box only says that the history missed this run.

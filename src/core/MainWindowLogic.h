@@ -3,6 +3,7 @@
 #include "core/ProgramTests.h"
 #include "core/Random.h"
 #include "core/ResultStore.h"
+#include "core/conditions/ConditionsRecorder.h"
 #include "core/history/RunRecord.h"
 #include "core/report/Report.h"
 #include "ports/ProgramPorts.h"
@@ -57,6 +58,7 @@ private:
 
     ProgramPorts ports_;
     ResultStore store_;
+    ConditionsRecorder conditions_{ports_.machine.conditions, ports_.clock, store_};
     Random random_;
     ProgramTests programTests_;
     TestSuite& tests_;

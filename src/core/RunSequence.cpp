@@ -35,6 +35,7 @@ void MainWindowLogic::StartClick() {
     running_ = true;
     try {
         ResetResults();
+        conditions_.Begin();
         int checked = 0;
         bool locationFailed = false;
         for (const TestEntry& test : WindowTests) checked += ports_.window.controls.IsChecked(test.CheckBox()) ? 1 : 0;
@@ -74,6 +75,7 @@ void MainWindowLogic::StartClick() {
     } catch (const std::exception& error) {
         EndRunAfterError(ErrorText(error));
     }
+    conditions_.End();
     const double clockMHz = ShowCpuLine();
     if (AnyTestFinished(store_)) AppendRunToHistory(clockMHz);
     running_ = false;
@@ -107,7 +109,9 @@ void MainWindowLogic::RunTest(const TestEntry& test) {
     if (test.redCaption) ports_.window.controls.SetFontColor(test.Caption(), FontColor::Red);
     ports_.window.frame.RepaintNow();
     store_.finishedWorkers = 0;
+    conditions_.BeforeTest();
     tests_.Run(test.id);
+    conditions_.AfterTest(test.id);
     TestTime& time = store_.Time(test.id);
     time.finished = true;
     ShowPreciseHint(ports_.window.controls, test, store_);

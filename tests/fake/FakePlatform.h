@@ -5,11 +5,13 @@
 #include "fake/FakeBoxes.h"
 #include "fake/FakeCanvas.h"
 #include "fake/FakeClock.h"
+#include "fake/FakeConditions.h"
 #include "fake/FakeControls.h"
 #include "fake/FakeCopyThreads.h"
 #include "fake/FakeCpu.h"
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
+#include "fake/FakeFileStorage.h"
 #include "fake/FakeFrame.h"
 #include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
@@ -39,8 +41,10 @@ struct FakePlatform {
     FakeDrives drives;
     FakeDesktop desktop{log};
     FakeWorkFileSystem files{log, clock};
+    FakeFileStorage storage{log};
     FakeProcessor processor;
     FakeSystem system;
+    FakeConditions conditions;
     FakeReportFile reportFile{log};
     FakeStage stage{log};
     FakeCanvas canvas{log};
@@ -54,8 +58,9 @@ struct FakePlatform {
     FakeResultsWindow results{log};
     // The groups of ports as the classes take them, and all of them for the main window's logic.
     MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
-    WorkLocationPorts location{.settings = settings, .drives = drives, .files = files};
-    MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors};
+    WorkLocationPorts location{.settings = settings, .drives = drives, .files = files, .storage = storage};
+    MachinePorts machine{
+        .cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors, .conditions = conditions};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
     ProgramPorts ports = Ports(window, history, results);
 

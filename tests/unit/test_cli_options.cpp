@@ -133,9 +133,9 @@ private slots:
         QVERIFY(HelpText().startsWith(UsageLine()));
         for (const char* option : {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report",
                                    "--no-history", "--quiet", "--list", "--help", "--version"}) {
-            const auto described = std::count_if(lines.begin(), lines.end(), [option](const QString& line) {
-                return line.startsWith(QStringLiteral("  ") + QLatin1String(option) + QLatin1Char(' '));
-            });
+            const QRegularExpression named(QStringLiteral("^  (-[a-zA-Z], )?%1 ").arg(QLatin1String(option)));
+            const auto described = std::count_if(lines.begin(), lines.end(),
+                                                 [&named](const QString& line) { return named.match(line).hasMatch(); });
             QVERIFY2(described == 1, option);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Tenths.h"
+#include "core/conditions/RunConditions.h"
 
 #include <QDateTime>
 #include <QList>
@@ -52,15 +53,18 @@ struct TestResult {
     double seconds = 0;
     double rate = 0;  // in `unit`; 0 when `seconds` is 0
     QString unit;
-    int revision = 0;  // the catalog's revision of the test; 0 in records made before revisions
-    CopyScaling scaling{};
+    bool compressed = false;  // the file system compressed the disk test's file: no disk figure
+    int revision = 0;  // the test's revision in the catalog; 0 where the run did not record it
+    double othersCpu = -1;  // CPUs other processes used while its routine ran; -1 unknown
+    CopyScaling scaling{};  // the all-core tests only
 
     bool operator==(const TestResult&) const = default;
 };
 
 // One run of the history.
 struct RunRecord {
-    static constexpr int CurrentFormat = 1;
+    // 2 added the program's version, the tests' revisions and the run's conditions; 1 is still read.
+    static constexpr int CurrentFormat = 2;
 
     int format = CurrentFormat;
     QDateTime date;  // local time, kept with its UTC offset
@@ -68,6 +72,8 @@ struct RunRecord {
     QString yourName;
     QString pcName;
     MachineFacts machine;
+    QString programVersion;  // empty where the run did not record it
+    RunConditions conditions;
     QList<TestResult> tests;  // in run order, only the tests that ran
 
     // The test with the key; nullptr when it did not run.
