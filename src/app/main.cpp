@@ -4,11 +4,13 @@
 #include "core/history/IdentifiedHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
+#include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
+#include "linux/HomeFolder.h"
 #include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
@@ -39,6 +41,10 @@ static void ImportOlderHistory(ChosenStore& store) {
 }
 
 int main(int argc, char** argv) {
+    if (!EnsureHome()) {
+        std::fprintf(stderr, "tavorn-lite: %s\n", NoHomeText().toLocal8Bit().constData());
+        return 1;
+    }
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     NameTheProgram();
@@ -51,7 +57,8 @@ int main(int argc, char** argv) {
     QtWorkerThreads threads;
     QtSettingsStore settings;
     LinuxDrives drives(settings);
-    QtDesktop desktop;
+    QtDesktop systemDesktop;
+    ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     const std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
@@ -60,7 +67,7 @@ int main(int argc, char** argv) {
     results.AddCommand(new StoreSettingButton(settings));
     IdentifiedHistory history(store->History(), ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);
 
     MainWindowLogic form(ports);

@@ -17,7 +17,7 @@ const char* const MakerLines[] = {
     "Zuli Soft Laboratory",
     "Bench tools for personal computers",
     "E-Mail: tavorn@zuli.example",
-    "Freeware - copy and pass it on freely",
+    "Free software under the MIT licence",
 };
 
 int LeadingNumber(const QString& text) {
