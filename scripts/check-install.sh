@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the installation: the desktop entry and the AppStream metadata validate, `cmake --install`
 # into a staging folder holds every expected file, and the Debian package holds the same files and
-# depends on the fonts. Installs what is missing and builds first.
+# depends on the fonts, and lintian finds no error or warning in the package. Installs what is missing and builds first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -18,12 +18,14 @@ expected=(
   usr/share/icons/hicolor/48x48/apps/$id.png
   usr/share/icons/hicolor/256x256/apps/$id.png
   usr/share/icons/hicolor/scalable/apps/$id.svg
-  usr/share/man/man1/tavorn-lite.1
+  usr/share/man/man1/tavorn-lite.1.gz
+  usr/share/doc/tavorn-lite/copyright
+  usr/share/doc/tavorn-lite/changelog.gz
   usr/share/doc/tavorn-lite/manual.html
   usr/share/doc/tavorn-lite/main-window.png
 )
 if [ -n "$(find "$build" -name tavorn-lite-cli -type f -perm -u+x -print -quit)" ]; then
-  expected+=(usr/bin/tavorn-lite-cli usr/share/man/man1/tavorn-lite-cli.1)
+  expected+=(usr/bin/tavorn-lite-cli usr/share/man/man1/tavorn-lite-cli.1.gz)
 fi
 
 stage="$(mktemp -d)"
@@ -50,6 +52,11 @@ depends="$(dpkg-deb -f "${package[0]}" Depends)"
 for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 qt6-translations-l10n; do
   grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
+
+# Debian's rules: no error or warning. The informational tags kept are named in the README.
+tags="$(lintian --pedantic --no-tag-display-limit "${package[0]}" 2>&1 || true)"
+[ -n "$tags" ] && echo "$tags"
+grep -qE '^[EW]: ' <<<"$tags" && fail "lintian reports errors or warnings"
 
 [ "$failed" -eq 0 ] && echo "check-install: desktop entry, metadata, install and package hold all ${#expected[@]} files"
 exit "$failed"

@@ -1,13 +1,17 @@
+#include "backends/StoreOfSettings.h"
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
+#include "core/history/IdentifiedHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
+#include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
-#include "linux/LinuxHistoryFile.h"
+#include "linux/HomeFolder.h"
+#include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/ProgramTranslations.h"
@@ -28,7 +32,20 @@ static bool ChooseX11Display() {
     return false;
 }
 
+// An older results.jsonl goes into the local store on its first use; a failure leaves it for the next start.
+static void ImportOlderHistory(ChosenStore& store) {
+    try {
+        for (const QString& warning : store.ImportOlderHistory().warnings) std::fprintf(stderr, "%s\n", qPrintable(warning));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The older history was not imported: %s\n", error.what());
+    }
+}
+
 int main(int argc, char** argv) {
+    if (!EnsureHome()) {
+        std::fprintf(stderr, "tavorn-lite: %s\n", NoHomeText().toLocal8Bit().constData());
+        return 1;
+    }
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
     NameTheProgram();
@@ -42,13 +59,17 @@ int main(int argc, char** argv) {
     QtWorkerThreads threads;
     QtSettingsStore settings;
     LinuxDrives drives(settings);
-    QtDesktop desktop;
+    QtDesktop systemDesktop;
+    ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    LinuxHistoryFile history;
-    QtResultsWindow results(history, &window);
+    const std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
+    ImportOlderHistory(*store);
+    QtResultsWindow results(store->History(), &window);
+    results.AddCommand(new StoreSettingButton(settings));
+    IdentifiedHistory history(store->History(), ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files},
+                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);
 
     MainWindowLogic form(ports);

@@ -6,15 +6,19 @@
 #include "gui/QtMemoBox.h"
 #include "gui/QtSettingsDialog.h"
 #include "gui/QtStageWindow.h"
+#include "linux/LinuxConditions.h"
 #include "linux/LinuxCpuFacts.h"
+#include "linux/LinuxFileStorage.h"
 #include "linux/LinuxProcessorFacts.h"
+#include "linux/LinuxProcessorSet.h"
 #include "linux/LinuxReportFile.h"
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
+#include "linux/StdCopyThreads.h"
 #include "ports/ProgramPorts.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
-// facts, the report file, the dialogs and the drawing stage with its surfaces.
+// facts, the work files' storage, the report file, the dialogs and the drawing stage with its surfaces.
 struct WindowBackend {
     WindowBackend(QtMainWindow& window, Clock& clock)
         : cpu(processor, clock),
@@ -33,7 +37,13 @@ struct WindowBackend {
             .drawing = {.stage = stage, .canvas = canvas, .memo = memo},
             .clock = clock,
             .threads = threads,
-            .machine = {.cpu = cpu, .processor = processor, .system = system, .user = user},
+            .copies = copies,
+            .machine = {.cpu = cpu,
+                        .processor = processor,
+                        .system = system,
+                        .user = user,
+                        .processors = processors,
+                        .conditions = conditions},
             .location = location,
             .desktop = desktop,
             .reportFile = reportFile,
@@ -45,10 +55,14 @@ struct WindowBackend {
     LinuxCpuFacts cpu;
     LinuxSystemFacts system;  // built after the window: it takes the screen and memory of this moment
     LinuxReportFile reportFile;
+    LinuxFileStorage storage;
+    LinuxConditions conditions;
     QtSettingsDialog settingsDialog;
     QtAboutBox about;
     LinuxUserFacts user;
     QtStageWindow stage;
     PaintSurface& canvas;
     QtMemoBox memo;
+    StdCopyThreads copies;
+    LinuxProcessorSet processors;
 };

@@ -27,12 +27,13 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
     return std::nullopt;
 }
 
-std::optional<UsageError> ParseRepeat(const QString& text, CliOptions& options) {
+// A whole number from min to max.
+std::optional<UsageError> ParseCount(const QString& option, const QString& text, int min, int max, int& target) {
     bool ok = false;
-    const int repeat = text.toInt(&ok);
-    if (!ok || repeat < 1 || repeat > MaxRepeat)
-        return UsageError{QStringLiteral("--repeat takes a whole number from 1 to %1, not %2").arg(MaxRepeat).arg(Quoted(text))};
-    options.repeat = repeat;
+    const int value = text.toInt(&ok);
+    if (!ok || value < min || value > max)
+        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4").arg(option).arg(min).arg(max).arg(Quoted(text))};
+    target = value;
     return std::nullopt;
 }
 
@@ -54,17 +55,51 @@ std::optional<UsageError> NonEmptyPath(const QString& option, const QString& tex
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
+    bool ok = false;
+    options.last = text.toInt(&ok);
+    if (!ok || options.last < 1 || options.last > MaxLast)
+        return UsageError{QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
+    return std::nullopt;
+}
+
+// A day (from its local midnight) or a moment, as ISO 8601 writes them.
+std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
+    if (!options.since.isValid())
+        return UsageError{QStringLiteral("--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
+    return std::nullopt;
+}
+
+std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
+    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a value").arg(option)};
+    target = text;
+    return std::nullopt;
+}
+
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
-        {QStringLiteral("--repeat"), ParseRepeat},
+        {QStringLiteral("--repeat"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--repeat"), text, 1, MaxRepeat, o.repeat); }},
+        {QStringLiteral("--warmup"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--warmup"), text, 0, MaxRepeat, o.warmup); }},
+        {QStringLiteral("--threads"),
+         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--threads"), text, 1, MaxThreads, o.threads); }},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
         {QStringLiteral("--output"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--output"), text, o.output); }},
+        {QStringLiteral("--store"),
+         [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--store"), text, o.store); }},
+        {QStringLiteral("--machine"),
+         [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--machine"), text, o.machine); }},
+        {QStringLiteral("--since"), ParseSince},
+        {QStringLiteral("--last"), ParseLast},
     };
     return options;
 }
@@ -74,6 +109,9 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
         {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
         {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("-h"), &CliOptions::help},         {QStringLiteral("-V"), &CliOptions::version},
+        {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
+        {QStringLiteral("--history"), &CliOptions::history},
     };
     return flags;
 }
@@ -82,8 +120,14 @@ const std::map<QString, bool CliOptions::*>& Flags() {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
+    bool optionsEnded = false;  // after "--" every argument is an operand, and the program takes none
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
+        if (optionsEnded || argument == QStringLiteral("--")) {
+            if (optionsEnded) parsed.error = UsageError{QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+            optionsEnded = true;
+            continue;
+        }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
         if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
@@ -101,6 +145,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                                           : QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
         }
     }
+    const CliOptions& o = parsed.options;
+    if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
+        parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
     return parsed;
 }
 
@@ -114,7 +161,7 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
                 QCoreApplication::translate("Cli", "the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
             return selection;
         }
-        const bool chosen = named || (options.allTests && (!drawing || displayReachable));
+        const bool chosen = named || (options.allTests && InWindow(test) && (!drawing || displayReachable));
         selection.run[test.Index()] = chosen;
         selection.drawing = selection.drawing || (chosen && drawing);
         if (options.allTests && drawing && !displayReachable && !named) selection.skippedDrawing = true;
@@ -124,32 +171,61 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
 
 QString UsageLine() {
     return QStringLiteral(
-        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--work-dir DIR] [--format table|json|csv]\n"
-        "                       [--output FILE] [--report] [--no-history] [--quiet] [--list] [--help] [--version]\n");
+        "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"
+        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
+        "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
+        "         [--list] [-h|--help] [-V|--version]\n"
+        "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
+        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n");
 }
 
 QString HelpText() {
     return UsageLine() + QStringLiteral(
         "\n"
-        "  --tests LIST       tests to run, comma-separated (see --list); default: every test that can run here\n"
-        "  --repeat N         run the selection N times and give median, minimum, maximum and spread\n"
-        "  --work-dir DIR     directory for the work files (default: the stored work drive)\n"
-        "  --format FORMAT    results as a table (default), json (the history's objects) or csv\n"
-        "  --output FILE      write the results to FILE instead of standard output\n"
-        "  --report           append each complete run's report block to the report file\n"
-        "  --no-history       do not add the runs to the results history\n"
-        "  --quiet            print nothing but the results and errors\n"
-        "  --list             list the tests and their names for --tests\n"
-        "  --help             print this help\n"
-        "  --version          print the program's version\n"
+        "  --tests LIST     tests to run, comma-separated (see --list);\n"
+        "                   default: every test that can run here\n"
+        "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
+        "                   and outliers\n"
+        "  --warmup N       run the tests N times first without recording those runs\n"
+        "  --threads N      copies the all-core tests run (default: one per processor\n"
+        "                   this process may use)\n"
+        "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
+        "                   which is the home folder until the settings change it);\n"
+        "                   refused on a memory file system (tmpfs, ramfs)\n"
+        "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
+        "  --format FORMAT  table (default), json (the history's objects) or csv\n"
+        "  --output FILE    write the results to FILE (replaced once they are complete)\n"
+        "                   instead of standard output\n"
+        "  --report         append each complete run's report block to the report file\n"
+        "                   (beside the program when it may write there, otherwise\n"
+        "                   ~/.local/share/TAVORN/tavorn-lite.txt)\n"
+        "  --no-history     do not add the runs to the results history\n"
+        "  --quiet          print nothing but the results and errors\n"
+        "  --store URL      the results store: a SQLite file or\n"
+        "                   postgresql://user@host:port/dbname?sslmode=... (default: the\n"
+        "                   local store); passwords come from ~/.pgpass or PGPASSWORD\n"
+        "  --history        print the stored runs instead of running tests, oldest first\n"
+        "                   (sends pending runs first)\n"
+        "  --machine ID|NAME  only the runs of the machine with this id (or its start),\n"
+        "                   host or PC name\n"
+        "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
+        "  --last N         only the newest N runs\n"
+        "  --list           list the tests and their names for --tests\n"
+        "  -h, --help       print this help\n"
+        "  -V, --version    print the program's version\n"
         "\n"
-        "Exit codes: 0 every selected test ran, 1 a test or the disk check failed, 2 usage error,\n"
-        "130 / 143 stopped by SIGINT / SIGTERM.\n");
+        "The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts\n"
+        "no further test; a second one stops at once. Either way the finished tests are\n"
+        "printed and added to the history.\n"
+        "\n"
+        "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
+        "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
+        "SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {
     QString text;
     for (const TestEntry& test : TestCatalog)
         text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
-    return text + QStringLiteral("%1 every test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+    return text + QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
 }

@@ -2,6 +2,7 @@
 
 #include "core/TestCatalog.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,10 @@ struct CliOptions {
     TestSet namedTests{};  // tests asked for by name
     bool allTests = true;                // no --tests, or "all" among them
     int repeat = 1;
+    int threads = 0;  // copies of the all-core tests; 0: one per usable processor
+    int warmup = 0;  // unrecorded runs before the series
     QString workDir;
+    bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
     OutputFormat format = OutputFormat::Table;
     QString output;
     bool report = false;
@@ -23,6 +27,12 @@ struct CliOptions {
     bool list = false;
     bool help = false;
     bool version = false;
+    // --history: print stored runs instead of running tests
+    bool history = false;
+    QString store;  // a results store other than the local one: postgresql://... or a SQLite file
+    QString machine;
+    QDateTime since;
+    int last = 0;
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.
@@ -39,11 +49,13 @@ constexpr int ExitAllRan = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 constexpr int MaxRepeat = 1000;
+constexpr int MaxLast = 1000000;
+constexpr int MaxThreads = 65536;
 
 // The arguments after the program name; "--name value" and "--name=value" alike.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
-// The tests a run does: the named ones, or every test that can run here. Without a display the drawing
+// The tests a run does: the named ones, or every main-window test that can run here. Without a display the drawing
 // tests drop out of "every test" (skippedDrawing tells the caller to say so); named, they are an error.
 struct TestSelection {
     TestSet run{};

@@ -1,16 +1,32 @@
 #include "cli/CliResults.h"
 
 #include "core/SecondsText.h"
+#include "core/Outliers.h"
 #include "core/TestCatalog.h"
+#include "core/conditions/RunWarnings.h"
 #include "core/formats/ResultsJson.h"
+#include "core/memdisk/DiskFigure.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
-QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+// The table is for reading: its numbers follow the locale, as its time trials do (SecondsText).
+QString Number(double value, int decimals) {
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+constexpr double UnsteadySpread = 0.05;
+
+// Repeated times that spread more than 5 % or hold outliers: a busy machine, not a figure to compare.
+bool Unsteady(const TestSummary& test) { return test.seconds.relativeDeviation > UnsteadySpread || test.outliers > 0; }
 
 QString Title(const QString& key) {
     const TestEntry* test = FindTest(key);
@@ -19,32 +35,58 @@ QString Title(const QString& key) {
 
 QString RateText(double rate, const QString& unit) { return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit; }
 
+// The copies, the machine's processors and how the copies scaled against one copy alone.
+QString ScalingLines(const TestResult& test) {
+    const CopyScaling& scaling = test.scaling;
+    QString text = QStringLiteral("  %1 %2 (%3 physical cores, %4 logical processors): %5 x one copy, %6 % per copy\n")
+                       .arg(scaling.copies)
+                       .arg(scaling.copies == 1 ? QStringLiteral("copy") : QStringLiteral("copies"))
+                       .arg(scaling.physicalCores)
+                       .arg(scaling.logicalProcessors)
+                       .arg(Number(scaling.ratio, 2), Number(scaling.Efficiency() * 100, 1));
+    if (!scaling.warning.isEmpty()) text += QStringLiteral("  Warning: %1\n").arg(scaling.warning);
+    return text;
+}
+
 QString SingleRunTable(const RunRecord& run) {
+    qsizetype width = 12;  // the main window's titles; the all-core tests' are longer
+    for (const TestResult& test : run.tests) width = std::max(width, Title(test.key).size());
     QString text = QStringLiteral("%1 %2 %3 %4\n")
-                       .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Time trial").rightJustified(10),
+                       .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Time trial").rightJustified(10),
                             QStringLiteral("Seconds").rightJustified(12), QStringLiteral("Rate").rightJustified(14));
-    for (const TestResult& test : run.tests)
+    for (const TestResult& test : run.tests) {
         text += QStringLiteral("%1 %2 %3 %4\n")
-                    .arg(Title(test.key).leftJustified(12), SecondsText(test.tenths).rightJustified(10),
-                         Number(test.seconds, 6).rightJustified(12), RateText(test.rate, test.unit));
+                    .arg(Title(test.key).leftJustified(width), SecondsText(test.tenths).rightJustified(10),
+                         Number(test.seconds, 6).rightJustified(12),
+                         RateText(test.rate, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
+        if (test.scaling.copies > 0) text += ScalingLines(test);
+    }
     return text + QStringLiteral("%1 %2 %3\n")
-                      .arg(QStringLiteral("Total").leftJustified(12), SecondsText(run.TotalTenths()).rightJustified(10),
+                      .arg(QStringLiteral("Total").leftJustified(width), SecondsText(run.TotalTenths()).rightJustified(10),
                            Number(run.TotalSeconds(), 6).rightJustified(12));
 }
 
+// Each run in turn: the main window's tests and the all-core tests come as runs of their own.
+QString SingleRunTables(const QList<RunRecord>& runs) {
+    QString text;
+    for (const RunRecord& run : runs) text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + SingleRunTable(run);
+    return text;
+}
+
 QString SummaryTable(const QList<RunRecord>& runs) {
-    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                        .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
                             QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
                             QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
-                            QStringLiteral("Median rate").rightJustified(14));
+                            QStringLiteral("Outliers").rightJustified(8), QStringLiteral("Median rate").rightJustified(14));
     for (const TestSummary& test : Summarize(runs))
-        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                     .arg(Title(test.key).leftJustified(12), QString::number(test.runs).rightJustified(4),
                          Number(test.seconds.median, 6).rightJustified(12), Number(test.seconds.min, 6).rightJustified(12),
                          Number(test.seconds.max, 6).rightJustified(12),
                          (Number(test.seconds.relativeDeviation * 100, 1) + QStringLiteral(" %")).rightJustified(8),
-                         RateText(test.rate.median, test.unit));
+                         QString::number(test.outliers).rightJustified(8),
+                         RateText(test.rate.median, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
     return text;
 }
 
@@ -57,8 +99,33 @@ QJsonObject SummaryJson(const QList<RunRecord>& runs) {
     QJsonArray tests;
     for (const TestSummary& test : Summarize(runs))
         tests.append(QJsonObject{{"key", test.key}, {"unit", test.unit}, {"runs", test.runs},
-                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)}});
+                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)},
+                                 {"outliers", test.outliers}, {"unsteady", Unsteady(test)}});
     return QJsonObject{{"runs", static_cast<int>(runs.size())}, {"tests", tests}};
+}
+
+// Tests whose repeated times spread more than 5 % or hold outliers.
+QString SummaryWarnings(const QList<RunRecord>& runs) {
+    QStringList lines;
+    for (const TestSummary& test : Summarize(runs)) {
+        if (!Unsteady(test)) continue;
+        lines << QStringLiteral("warning: %1 varied by %2 % over %3 runs with %4 outlier(s): run it again on a quiet machine")
+                     .arg(Title(test.key), Number(test.seconds.relativeDeviation * 100, 1))
+                     .arg(test.runs)
+                     .arg(test.outliers);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QJsonArray WarningsJson(const QList<RunRecord>& runs) {
+    QJsonArray warnings;
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        for (const RunWarning& warning : WarningsOf(runs[i]))
+            warnings.append(QJsonObject{{"run", static_cast<int>(i + 1)},
+                                        {"key", warning.key},
+                                        {"level", warning.level == RunWarning::Level::Warning ? "warning" : "information"},
+                                        {"text", warning.text}});
+    return warnings;
 }
 
 }  // namespace
@@ -76,11 +143,13 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
             summary.unit = test->unit;
             seconds.push_back(test->seconds);
             rates.push_back(test->rate);
+            summary.compressed = summary.compressed || test->compressed;
         }
         if (seconds.empty()) continue;
         summary.runs = static_cast<int>(seconds.size());
         summary.seconds = SpreadOf(seconds);
         summary.rate = SpreadOf(rates);
+        summary.outliers = OutlierCount(seconds);
         summaries.append(summary);
     }
     return summaries;
@@ -88,9 +157,25 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
 
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
     if (runs.isEmpty()) return QCoreApplication::translate("Cli", "No test finished.\n");
-    return repeated ? SummaryTable(runs) : SingleRunTable(runs.front());
+    return repeated ? SummaryTable(runs) : SingleRunTables(runs);
 }
 
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {
-    return RunsToJson(runs, repeated ? QJsonObject{{"summary", SummaryJson(runs)}} : QJsonObject{});
+    QJsonObject more{{"warnings", WarningsJson(runs)}};
+    if (repeated) more.insert(QStringLiteral("summary"), SummaryJson(runs));
+    return RunsToJson(runs, more);
+}
+
+QString WarningsText(const QList<RunRecord>& runs) {
+    QStringList blocks;
+    if (runs.size() > 1) {
+        const QString unsteady = SummaryWarnings(runs);
+        if (!unsteady.isEmpty()) blocks << unsteady;
+    }
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QString lines = WarningLines(WarningsOf(runs[i]), false);
+        if (lines.isEmpty()) continue;
+        blocks << (runs.size() > 1 ? QStringLiteral("Run %1:\n").arg(i + 1) + lines : lines);
+    }
+    return blocks.join(QLatin1Char('\n'));
 }

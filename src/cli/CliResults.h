@@ -14,6 +14,8 @@ struct TestSummary {
     int runs = 0;
     Spread seconds;
     Spread rate;
+    bool compressed = false;  // some run's file was compressed by the file system
+    int outliers = 0;  // runs whose seconds lie far from the others'
 };
 
 // Every test that finished in at least one run, in run order.
@@ -22,4 +24,8 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs);
 // The results as the command line prints them; a repeated series is summed up per test in the table and in a
 // "summary" beside the runs of the results JSON. Its CSV is the results CSV as it stands (RunsToCsv).
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated);
+// The JSON carries each run's warnings in "warnings": {"run" (from 1), "key", "level", "text"}.
 QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated);
+// The runs' warnings for standard error, after the results, and with several runs those of the
+// summary (a spread above 5 % or outliers); empty where there are none.
+QString WarningsText(const QList<RunRecord>& runs);

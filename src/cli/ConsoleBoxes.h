@@ -3,20 +3,29 @@
 #include "ports/ui/MessageBoxes.h"
 #include "ports/ui/ProgressOutput.h"
 
-// Message boxes as lines of the progress output; an error box is remembered for the exit code.
+#include <functional>
+
+// Message boxes as lines of the progress output; an error box is remembered for the exit code. The
+// window's end-of-run message (which points at its Report button) is left out: the command line says
+// what it did itself. `explain` turns an error's text into the lines the command line prints.
 class ConsoleBoxes : public MessageBoxes {
 public:
-    explicit ConsoleBoxes(ProgressOutput& console) : console_(console) {}
+    ConsoleBoxes(ProgressOutput& console, std::function<bool()> takeRunEnd)
+        : console_(console), takeRunEnd_(std::move(takeRunEnd)) {}
+    std::function<QString(const QString&)> explain;
+
     void Show(const QString& text, BoxIcon icon) override {
+        const bool runEnd = takeRunEnd_();
         if (icon == BoxIcon::Error) {
             errorShown_ = true;
-            return console_.Error(QStringLiteral("TAVORN Lite: ") + text);
+            return console_.Error(QStringLiteral("TAVORN Lite: ") + (explain ? explain(text) : text));
         }
-        console_.Note(text);
+        if (!runEnd) console_.Note(text);
     }
     bool ErrorShown() const { return errorShown_; }
 
 private:
     ProgressOutput& console_;
+    std::function<bool()> takeRunEnd_;
     bool errorShown_ = false;
 };

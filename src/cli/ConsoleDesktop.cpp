@@ -8,6 +8,6 @@ QString ConsoleDesktop::ExecutablePath() const {
 }
 
 bool ConsoleDesktop::OpenFile(const QString& localPath) {
-    console_.Note(QCoreApplication::translate("Cli", "Report: %1").arg(localPath));
+    console_.Note(QCoreApplication::translate("Cli", "Report appended to %1").arg(localPath));
     return true;
 }

@@ -10,6 +10,7 @@ void ProgressControls::SetText(Control control, const QString& text) {
         hasResult_[row] = !text.isEmpty();
     }
     const TestEntry* running = RunningTest();
+    if (control == Control::TotalResult && !text.isEmpty() && onTestFinished) onTestFinished();
     if (control == Control::StatusLine && running_ && !text.isEmpty() && running != nullptr)
         console_.Status(QString::fromLatin1(running->name), text, finished_, total_);
 }
@@ -17,15 +18,24 @@ void ProgressControls::SetText(Control control, const QString& text) {
 void ProgressControls::SetFontColor(Control control, FontColor color) {
     window_.SetFontColor(control, color);
     if (control != Control::StatusLine) return;
-    if (color == FontColor::Blue) running_ = true;
+    if (color == FontColor::Blue) {
+        running_ = true;
+        ended_ = false;
+    }
     if (color == FontColor::Black) {
         running_ = false;
+        ended_ = true;
         console_.EndStatus();
     }
 }
 
 const TestEntry* ProgressControls::RunningTest() const {
-    for (const TestEntry& test : TestCatalog)
+    for (const TestEntry& test : WindowTests)
         if (!hasResult_[test.Index()] && window_.IsChecked(test.CheckBox())) return &test;
     return nullptr;
+}
+
+bool ProgressControls::IsChecked(Control control) const {
+    const bool testBox = control.Which() == Control::RowCheckBox;
+    return window_.IsChecked(control) && !(testBox && stopRequested && stopRequested());
 }

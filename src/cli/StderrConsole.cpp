@@ -1,7 +1,9 @@
 #include "cli/StderrConsole.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +17,12 @@ QString Bar(int finished, int total) {
            QStringLiteral("] %1/%2").arg(finished).arg(total);
 }
 
+// The terminal's width now (it may have been resized); 80 when it does not say.
+int TerminalColumns() {
+    winsize size{};
+    return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
+}
+
 }  // namespace
 
 StderrConsole::StderrConsole(bool quiet) : quiet_(quiet), terminal_(isatty(STDERR_FILENO) == 1) {}
@@ -25,7 +33,10 @@ void StderrConsole::Status(const QString& test, const QString& status, int finis
     if (quiet_) return;
     const QString line = QStringLiteral("%1: %2").arg(test, status);
     if (!terminal_) return Write(line + QLatin1Char('\n'));
-    Write(ClearLine + Bar(finished, total) + QLatin1String("  ") + line);
+    // One column spare: a line that fills the last column wraps on some terminals and the next redraw
+    // would leave it behind.
+    const QString bar = Bar(finished, total) + QLatin1String("  ") + line;
+    Write(ClearLine + bar.left(std::max(TerminalColumns() - 1, 0)));
     barShown_ = true;
 }
 

@@ -33,6 +33,7 @@ void MainWindowLogic::Dispatch(Control control) {
     case Control::ManualCommand: return ManualClick();
     case Control::VersionCommand: return VersionClick();
     case Control::CompareRunsCommand: return ports_.dialogs.results.Open();
+    case Control::AllCoresCommand: return AllCoresClick();
     case Control::ExitCommand: return ExitClick();
     default: return;
     }

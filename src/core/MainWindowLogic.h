@@ -3,6 +3,8 @@
 #include "core/ProgramTests.h"
 #include "core/Random.h"
 #include "core/ResultStore.h"
+#include "core/conditions/ConditionsRecorder.h"
+#include "core/history/RunRecord.h"
 #include "core/report/Report.h"
 #include "ports/ProgramPorts.h"
 
@@ -36,6 +38,12 @@ public:
     void ManualClick();
     void VersionClick();
     void ExitClick();
+    // Runs the all-core tests with one copy per usable processor, adds them to the history as a run of
+    // their own and shows them in the Results window.
+    void AllCoresClick();
+    // Runs the all-core tests among `tests` with `copies` copies each (0: one per usable processor) and
+    // adds them to the history as a run of their own; returns whether that run was added.
+    bool RunAllCores(const TestSet& tests, int copies);
 
     ResultStore& Store() { return store_; }
     bool Running() const { return running_; }
@@ -46,9 +54,11 @@ private:
     void PrepareDiskDataIfNeeded();
     void RunTest(const TestEntry& test);
     void EndRunAfterError(const QString& text);
+    bool AppendToHistory(const RunRecord& run);
 
     ProgramPorts ports_;
     ResultStore store_;
+    ConditionsRecorder conditions_{ports_.machine.conditions, ports_.clock, store_};
     Random random_;
     ProgramTests programTests_;
     TestSuite& tests_;

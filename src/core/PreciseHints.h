@@ -7,4 +7,6 @@
 // The hints on the result labels and the total: the precise time behind the tenths, and the rate.
 void ShowPreciseHint(Controls& controls, const TestEntry& test, const ResultStore& store);
 void ShowTotalHint(Controls& controls, const ResultStore& store);
+// The run's warnings under the total's precise time; nothing where there are none.
+void ShowWarningsHint(Controls& controls, const ResultStore& store, const QString& warnings);
 void ClearPreciseHints(Controls& controls);

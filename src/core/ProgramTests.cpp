@@ -16,5 +16,8 @@ void ProgramTests::Run(TestId test) {
     case TestId::Memory: return memDisk_.MemoryTest();
     case TestId::DiskWrite: return memDisk_.DiskWriteTest();
     case TestId::DiskRead: return memDisk_.DiskReadTest();
+    // not in the window's sequence: MainWindowLogic::RunAllCores runs them
+    case TestId::IntegerAllCores:
+    case TestId::FloatAllCores: return;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "core/Tenths.h"
 #include "core/TestCatalog.h"
+#include "core/conditions/RunConditions.h"
+#include "ports/files/FileStorage.h"
 
 #include <QString>
 
@@ -17,6 +19,8 @@ struct TestTime {
     std::int64_t startNs = 0;
     std::int64_t preciseNs = 0;
     bool finished = false;  // the test's routine ran to its end in this run
+    StoredForm stored = StoredForm::Unknown;  // the disk tests: how the file system kept the test's file
+    double othersCpu = -1;  // CPUs other processes used while its routine ran; -1 unknown
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.
@@ -37,6 +41,8 @@ struct ResultStore {
     QString workDrive;
     QString yourName;
     QString pcName;
+
+    RunConditions conditions;  // of the last run
 
     std::int32_t fileNumber = 0;  // work-file counter, never reset while the program runs
 

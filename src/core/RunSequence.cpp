@@ -12,7 +12,7 @@
 void MainWindowLogic::ResetResults() {
     store_.times.fill(TestTime{});
     store_.totalTime = store_.writeSeconds = store_.readSeconds = 0;
-    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetText(test.Result(), QString());
+    for (const TestEntry& test : WindowTests) ports_.window.controls.SetText(test.Result(), QString());
     ports_.window.controls.SetText(Control::TotalResult, QString());
     ClearPreciseHints(ports_.window.controls);
     store_.stopped = false;
@@ -36,9 +36,10 @@ void MainWindowLogic::StartClick() {
     running_ = true;
     try {
         ResetResults();
+        conditions_.Begin();
         int checked = 0;
         bool locationFailed = false;
-        for (const TestEntry& test : TestCatalog) checked += ports_.window.controls.IsChecked(test.CheckBox()) ? 1 : 0;
+        for (const TestEntry& test : WindowTests) checked += ports_.window.controls.IsChecked(test.CheckBox()) ? 1 : 0;
         if (checked == 0) {
             store_.stopped = true;
             ports_.window.boxes.Show(QCoreApplication::translate("RunSequence", "計測指示がありません。計測を中止します。"), BoxIcon::Error);
@@ -75,6 +76,7 @@ void MainWindowLogic::StartClick() {
     } catch (const std::exception& error) {
         EndRunAfterError(ErrorText(error));
     }
+    conditions_.End();
     const double clockMHz = ShowCpuLine();
     if (AnyTestFinished(store_)) AppendRunToHistory(clockMHz);
     running_ = false;
@@ -83,7 +85,7 @@ void MainWindowLogic::StartClick() {
 
 void MainWindowLogic::RunTests() {
     bool diskDataPrepared = false;
-    for (const TestEntry& test : TestCatalog) {
+    for (const TestEntry& test : WindowTests) {
         if (test.needsDiskData && !diskDataPrepared) {
             PrepareDiskDataIfNeeded();
             diskDataPrepared = true;
@@ -94,7 +96,7 @@ void MainWindowLogic::RunTests() {
 
 void MainWindowLogic::PrepareDiskDataIfNeeded() {
     bool needed = false;
-    for (const TestEntry& test : TestCatalog) needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
+    for (const TestEntry& test : WindowTests) needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
     if (store_.stopped || !needed) return;
     ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."));
     ports_.window.frame.RepaintNow();
@@ -108,7 +110,9 @@ void MainWindowLogic::RunTest(const TestEntry& test) {
     if (test.redCaption) ports_.window.controls.SetFontColor(test.Caption(), FontColor::Red);
     ports_.window.frame.RepaintNow();
     store_.finishedWorkers = 0;
+    conditions_.BeforeTest();
     tests_.Run(test.id);
+    conditions_.AfterTest(test.id);
     TestTime& time = store_.Time(test.id);
     time.finished = true;
     ShowPreciseHint(ports_.window.controls, test, store_);
@@ -120,7 +124,7 @@ void MainWindowLogic::RunTest(const TestEntry& test) {
 // An error inside a run ends it like a stopped run, after its text is shown; the work files go.
 void MainWindowLogic::EndRunAfterError(const QString& text) {
     store_.stopped = true;
-    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
+    for (const TestEntry& test : WindowTests) ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
     ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Measuring completion."));
     ports_.window.boxes.Show(text, BoxIcon::Error);

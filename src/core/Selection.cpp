@@ -12,16 +12,16 @@ void MainWindowLogic::ToggleCaption(Control caption) {
 
 void MainWindowLogic::TotalCaptionClick() {
     const bool tick = !ports_.window.controls.IsChecked(Control::AllTestsToggle);
-    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), tick);
+    for (const TestEntry& test : WindowTests) ports_.window.controls.SetChecked(test.CheckBox(), tick);
     ports_.window.controls.SetChecked(Control::AllTestsToggle, tick);
 }
 
 void MainWindowLogic::CheckAllClick() {
-    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), true);
+    for (const TestEntry& test : WindowTests) ports_.window.controls.SetChecked(test.CheckBox(), true);
 }
 
 void MainWindowLogic::ClearAllClick() {
-    for (const TestEntry& test : TestCatalog) ports_.window.controls.SetChecked(test.CheckBox(), false);
+    for (const TestEntry& test : WindowTests) ports_.window.controls.SetChecked(test.CheckBox(), false);
 }
 
 // The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.

@@ -7,7 +7,7 @@ const TestEntry* FindTest(const QString& key) {
 }
 
 const TestEntry* TestOfControl(Control control) {
-    if (!control.IsRowControl() || control.Row() >= static_cast<int>(TestCount)) return nullptr;
+    if (!control.IsRowControl() || control.Row() >= static_cast<int>(WindowTestCount)) return nullptr;
     return &TestCatalog[static_cast<std::size_t>(control.Row())];
 }
 

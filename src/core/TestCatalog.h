@@ -6,9 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
-// The tests in run order. A test's place here is its row in the main window and in every list of tests.
-enum class TestId { Integer, Float, Quadrangle, Circle, Triangle, Text, Scroll, Memory, DiskWrite, DiskRead };
+// The tests in run order. The main window's ten come first, a test's place being its row there; the
+// all-core tests, run from the Results menu and the command line, follow them.
+enum class TestId {
+    Integer, Float, Quadrangle, Circle, Triangle, Text, Scroll, Memory, DiskWrite, DiskRead,
+    IntegerAllCores, FloatAllCores
+};
 
 // What the report divides a test's work by: its time in tenths, or in seconds.
 enum class RateTime { InTenths, InSeconds };
@@ -31,6 +36,7 @@ struct TestEntry {
     double divisor;
     const char* unit;  // part of the report's rows and the history's records: kept as it is
     RateTime rateTime;
+    int revision;  // bumped whenever the test's work changes
 
     constexpr std::size_t Index() const { return static_cast<std::size_t>(id); }
     constexpr Control CheckBox() const { return Control::OfRow(Control::RowCheckBox, static_cast<int>(id)); }
@@ -43,31 +49,40 @@ inline constexpr int TestPauseMs = 1000;
 inline constexpr const char* Drawing = QT_TRANSLATE_NOOP("TestCatalog", "Drawing ability measure.");
 }  // namespace catalog_detail
 
-inline constexpr std::array<TestEntry, 10> TestCatalog{{
+inline constexpr std::array<TestEntry, 12> TestCatalog{{
     {TestId::Integer, "integer", "Integer", QT_TRANSLATE_NOOP("TestCatalog", "整数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Integer operation is being measured."),
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths},
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths, 1},
     {TestId::Float, "float", "Float", QT_TRANSLATE_NOOP("TestCatalog", "浮動小数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Floating decimal operation is being measured."),
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths},
+     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths, 1},
     {TestId::Quadrangle, "quadrangle", "Quadrangle", QT_TRANSLATE_NOOP("TestCatalog", "四角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs,
-     true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
+     true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
     {TestId::Circle, "circle", "Circle", QT_TRANSLATE_NOOP("TestCatalog", "円形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::InTenths},
+     false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
     {TestId::Triangle, "triangle", "Triangle", QT_TRANSLATE_NOOP("TestCatalog", "三角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
-     false, false, 500000, 1, "Draws/sec", RateTime::InTenths},
+     false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
     {TestId::Text, "text", "Text", QT_TRANSLATE_NOOP("TestCatalog", "テキスト描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::InTenths},
+     false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
     {TestId::Scroll, "scroll", "Scroll", QT_TRANSLATE_NOOP("TestCatalog", "スクロール"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 25000, 1, "Lines/sec", RateTime::InTenths},
+     false, 25000, 1, "Lines/sec", RateTime::InTenths, 1},
     // Memory pauses inside its routine, after it has taken its buffers.
     {TestId::Memory, "memory", "Memory", QT_TRANSLATE_NOOP("TestCatalog", "メモリー転送"), QT_TRANSLATE_NOOP("TestCatalog", "Memory transfer ability measuring."), 0, false, true, false,
-     10240, 1, "MByte/sec", RateTime::InTenths},
+     10240, 1, "MByte/sec", RateTime::InTenths, 1},
     {TestId::DiskWrite, "write", "HDD Write", QT_TRANSLATE_NOOP("TestCatalog", "ディスク書込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Writing ability measure."), 0, false, true, true,
-     100, 1, "MByte/sec", RateTime::InSeconds},
+     100, 1, "MByte/sec", RateTime::InSeconds, 1},
     {TestId::DiskRead, "read", "HDD Read", QT_TRANSLATE_NOOP("TestCatalog", "ディスク読込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Reading ability measure."), 0, false, true, true, 100,
-     1, "MByte/sec", RateTime::InSeconds},
+     1, "MByte/sec", RateTime::InSeconds, 1},
+    // One copy of the Integer or Float test's worker on every usable processor: `work` is one copy's.
+    {TestId::IntegerAllCores, "integer-all", "Integer (all cores)", "", "", 0, false, false, false, 50000000, 25,
+     "KInOp/sec", RateTime::InTenths, 1},
+    {TestId::FloatAllCores, "float-all", "Float (all cores)", "", "", 0, false, false, false, 50000000, 25,
+     "KFlOp/sec", RateTime::InTenths, 1},
 }};
 
 inline constexpr std::size_t TestCount = TestCatalog.size();
+// The main window's tests: its rows, the time trial and the report block take these alone.
+inline constexpr std::size_t WindowTestCount = 10;
+inline constexpr std::span<const TestEntry, WindowTestCount> WindowTests{TestCatalog.data(), WindowTestCount};
+constexpr bool InWindow(const TestEntry& test) { return test.Index() < WindowTestCount; }
 
 constexpr bool CatalogInRunOrder() {
     for (std::size_t i = 0; i < TestCount; ++i)

@@ -9,7 +9,8 @@ inline bool IsEnterKey(const QKeyEvent* event) {
 }
 
 // Watches push buttons: Enter (either key) on the one that has the focus presses it, as Space does.
-// Qt leaves Enter to a dialog's default button, and a main window has none.
+// Qt leaves Enter to a dialog's default button, and a main window has none. A held key presses once:
+// its repeats would reach the button that has the focus next (Stop, once Start has started a run).
 class EnterPressesButton : public QObject {
 public:
     using QObject::QObject;
@@ -19,9 +20,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = qobject_cast<QPushButton*>(watched);
-        if (button == nullptr || event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event)))
-            return false;
-        button->click();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (button == nullptr || event->type() != QEvent::KeyPress || !IsEnterKey(key)) return false;
+        if (!key->isAutoRepeat()) button->click();
         return true;
     }
 };

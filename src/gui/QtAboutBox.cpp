@@ -17,7 +17,7 @@ const char* const MakerLines[] = {
     "Zuli Soft Laboratory",
     QT_TRANSLATE_NOOP("QtAboutBox", "Bench tools for personal computers"),
     "E-Mail: tavorn@zuli.example",
-    QT_TRANSLATE_NOOP("QtAboutBox", "Freeware - copy and pass it on freely"),
+    QT_TRANSLATE_NOOP("QtAboutBox", "Free software under the MIT licence"),
 };
 
 int LeadingNumber(const QString& text) {

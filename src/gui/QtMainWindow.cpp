@@ -47,7 +47,7 @@ constexpr RowLayout Rows[] = {
     {TestId::Scroll, 20, 132, 41, 130, 205},    {TestId::Memory, 20, 180, 41, 178, 205},
     {TestId::DiskWrite, 20, 210, 41, 208, 205}, {TestId::DiskRead, 262, 210, 283, 208, 440},
 };
-static_assert(std::size(Rows) == TestCount, "every test has its row in the window");
+static_assert(std::size(Rows) == WindowTestCount, "every test has its row in the window");
 
 // Result labels are 23 wide at design time: their right edge stays at left + 23.
 constexpr int ResultWidth = 23;
@@ -234,7 +234,8 @@ void QtMainWindow::BuildMenu() {
                        {Control::ExitCommand, QT_TR_NOOP("Exit"), QT_TR_NOOP("終了")}});
     QMenu* results = bar->addMenu(tr("&Results"));
     actions_[Control::ResultsMenu] = results->menuAction();
-    addItems(results, {{Control::CompareRunsCommand, QT_TR_NOOP("Compare Runs"), ""}});
+    addItems(results, {{Control::CompareRunsCommand, QT_TR_NOOP("Compare Runs"), ""},
+                       {Control::AllCoresCommand, QT_TR_NOOP("Run All-Core Tests"), ""}});
     QMenu* help = bar->addMenu(tr("？"));
     actions_[Control::HelpMenu] = help->menuAction();
     addItems(help, {{Control::ManualCommand, QT_TR_NOOP("Help"), ""}, {Control::VersionCommand, QT_TR_NOOP("Version"), QT_TR_NOOP("バージョン情報")}});
@@ -243,7 +244,7 @@ void QtMainWindow::BuildMenu() {
 void QtMainWindow::SetTabOrder() {
     QWidget* previous = Widget(Control::StartButton);
     std::vector<Control> order{Control::ReportButton, Control::StopButton};
-    for (const TestEntry& test : TestCatalog) order.push_back(test.CheckBox());
+    for (const TestEntry& test : WindowTests) order.push_back(test.CheckBox());
     order.push_back(Control::AllTestsToggle);
     for (Control next : order) {
         setTabOrder(previous, Widget(next));

@@ -9,12 +9,6 @@ const QString ManualName = QStringLiteral("manual.html");
 
 QString Clean(const QString& path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
-bool IsWithin(const QString& path, const QString& folder) {
-    const QString inner = Clean(path);
-    const QString outer = Clean(folder);
-    return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
-}
-
 }  // namespace
 
 bool IsInstalledProgramFolder(const QString& folder) {
@@ -24,11 +18,7 @@ bool IsInstalledProgramFolder(const QString& folder) {
 }
 
 QStringList UserManualPaths(const QString& executableFolder) {
-    QStringList paths{Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR))) +
-                      QLatin1Char('/') + ManualName};
-    if (IsWithin(executableFolder, QStringLiteral(TAVORN_BUILD_DIR)))
-        paths << QDir(QStringLiteral(TAVORN_SOURCE_DOCS)).filePath(ManualName);
-    return paths;
+    return {Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR))) + QLatin1Char('/') + ManualName};
 }
 
 QString ProgramDataFolder() {

@@ -10,8 +10,8 @@
 // by the package).
 bool IsInstalledProgramFolder(const QString& folder);
 
-// Where the user manual may lie for an executable in this folder: the installed copy relative to
-// it, then, for a program run from its build folder, the source tree's copy.
+// Where the user manual lies for an executable in this folder: relative to it, as installed (the build
+// folder keeps a copy at the same place for the programs built there).
 QStringList UserManualPaths(const QString& executableFolder);
 
 // The program's per-user data folder: $XDG_DATA_HOME/TAVORN (~/.local/share/TAVORN when it is not set).

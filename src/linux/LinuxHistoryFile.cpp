@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +25,14 @@ struct Descriptor {
 
 PlatformError FileError(const QString& path, const QString& text) {
     return PlatformError(EIO, QStringLiteral("%1: %2").arg(path, text));
+}
+
+// A last line without its newline (a torn append, an edit by hand) would swallow the next run: it gets
+// one first, so it costs at most itself.
+bool EndsInsideALine(int fd) {
+    char last = '\n';
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    return end > 0 && ::pread(fd, &last, 1, end - 1) == 1 && last != '\n';
 }
 
 }  // namespace
@@ -42,9 +51,13 @@ void LinuxHistoryFile::MakeFolder() const {
 // reported rather than completed, since its tail would no longer be atomic.
 void LinuxHistoryFile::Append(const QByteArray& line) {
     MakeFolder();
-    const QByteArray bytes = line + '\n';
-    Descriptor file{::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
+    Descriptor file{::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    if (file.fd < 0 && errno == ELOOP)
+        throw PlatformError(ELOOP, QStringLiteral("%1 is a symbolic link; the history is not written through it").arg(path_));
     if (file.fd < 0) throw PlatformError::FromErrno(errno);
+    // held to the close: another appender's line half copied in would look like a torn last line
+    if (::flock(file.fd, LOCK_EX) != 0) throw PlatformError::FromErrno(errno);
+    const QByteArray bytes = (EndsInsideALine(file.fd) ? QByteArray("\n") : QByteArray()) + line + '\n';
     ssize_t written = -1;
     do {
         written = ::write(file.fd, bytes.constData(), static_cast<size_t>(bytes.size()));

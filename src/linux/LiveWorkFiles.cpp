@@ -3,6 +3,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -11,45 +12,72 @@ namespace {
 // file, and those whose removal failed.
 constexpr int Slots = 32;
 
+enum State : int { Free, Reserved, Known };
+
 struct Slot {
-    std::atomic<bool> used{false};
+    std::atomic<int> state{Free};
     char path[PATH_MAX];
+    LiveWorkFiles::Identity file;
 };
 
 Slot registry[Slots];
 
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler reads the flags");
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the states");
 
 bool Holds(const Slot& slot, const QByteArray& path) {
-    return slot.used.load(std::memory_order_acquire) && std::strcmp(slot.path, path.constData()) == 0;
+    return slot.state.load(std::memory_order_acquire) != Free && std::strcmp(slot.path, path.constData()) == 0;
+}
+
+Slot* Find(const QByteArray& path) {
+    for (Slot& slot : registry)
+        if (Holds(slot, path)) return &slot;
+    return nullptr;
+}
+
+bool Ours(const Slot& slot, int state, const struct stat& entry) {
+    if (state == Known) return entry.st_dev == slot.file.device && entry.st_ino == slot.file.inode;
+    return S_ISREG(entry.st_mode) && entry.st_uid == ::geteuid();
 }
 
 }  // namespace
 
-bool LiveWorkFiles::Add(const QByteArray& path) {
+bool LiveWorkFiles::Reserve(const QByteArray& path) {
     if (path.isEmpty() || path.size() >= PATH_MAX) return false;
-    for (const Slot& slot : registry)
-        if (Holds(slot, path)) return true;
+    if (::Find(path)) return true;
     for (Slot& slot : registry) {
-        if (slot.used.load(std::memory_order_acquire)) continue;
+        if (slot.state.load(std::memory_order_acquire) != Free) continue;
         std::memcpy(slot.path, path.constData(), static_cast<std::size_t>(path.size()) + 1);
-        slot.used.store(true, std::memory_order_release);
+        slot.state.store(Reserved, std::memory_order_release);
         return true;
     }
     return false;
 }
 
+void LiveWorkFiles::Created(const QByteArray& path, Identity file) {
+    Slot* slot = ::Find(path);
+    if (!slot) return;
+    slot->file = file;
+    slot->state.store(Known, std::memory_order_release);
+}
+
+std::optional<LiveWorkFiles::Identity> LiveWorkFiles::Find(const QByteArray& path) {
+    const Slot* slot = ::Find(path);
+    if (!slot || slot->state.load(std::memory_order_acquire) != Known) return std::nullopt;
+    return slot->file;
+}
+
 void LiveWorkFiles::Drop(const QByteArray& path) {
-    for (Slot& slot : registry)
-        if (Holds(slot, path)) slot.used.store(false, std::memory_order_release);
+    if (Slot* slot = ::Find(path)) slot->state.store(Free, std::memory_order_release);
 }
 
 bool LiveWorkFiles::RemoveAllNow() noexcept {
     bool any = false;
     for (Slot& slot : registry) {
-        if (!slot.used.load(std::memory_order_acquire)) continue;
-        ::unlink(slot.path);
+        const int state = slot.state.load(std::memory_order_acquire);
+        if (state == Free) continue;
         any = true;
+        struct stat entry {};
+        if (::lstat(slot.path, &entry) == 0 && Ours(slot, state, entry)) ::unlink(slot.path);
     }
     return any;
 }

@@ -4,8 +4,9 @@
 
 #include <QByteArray>
 
-// Work files through open(2), read(2), write(2), fdatasync(2) and posix_fadvise(2); every file it
-// may create is listed in LiveWorkFiles until it is removed. The work location's lock is flock(2).
+// Work files through openat(2) on the work location's directory, read(2), write(2), fdatasync(2) and
+// posix_fadvise(2). Files are created with O_EXCL and listed by device and inode in LiveWorkFiles
+// until they are removed; nothing else is opened for writing or removed. The lock is flock(2).
 class PosixWorkFileSystem : public WorkFileSystem {
 public:
     ~PosixWorkFileSystem() override;
@@ -18,6 +19,7 @@ public:
     void Close(Handle file) override;
     bool Exists(const QString& path) const override;
     bool Remove(const QString& path) override;
+    bool RemoveLeftover(const QString& path) override;
     bool Lock(const QString& path) override;
     void Unlock() override;
     std::vector<DirectoryFile> OwnFiles(const QString& directory) const override;

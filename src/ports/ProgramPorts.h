@@ -6,6 +6,7 @@
 #include "ports/files/ReportFile.h"
 #include "ports/files/WorkLocationPorts.h"
 #include "ports/machine/Clock.h"
+#include "ports/machine/CopyThreads.h"
 #include "ports/machine/MachinePorts.h"
 #include "ports/machine/WorkerThreads.h"
 #include "ports/ui/DialogPorts.h"
@@ -20,6 +21,7 @@ struct ProgramPorts {
     DrawingPorts drawing;
     Clock& clock;
     WorkerThreads& threads;
+    CopyThreads& copies;
     MachinePorts machine;
     WorkLocationPorts location;
     Desktop& desktop;

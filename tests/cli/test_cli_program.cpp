@@ -1,5 +1,7 @@
 #include "core/formats/RunsImport.h"
+#include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
+#include "store/SqlRunStore.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,7 @@ struct CliProcess {
             environment.remove(QStringLiteral("DISPLAY"));
             environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         }
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));  // as under cron: Qt warns about it
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
@@ -34,15 +39,24 @@ struct CliProcess {
         return Finish();
     }
     int Finish() {
-        if (!process.waitForFinished(600'000)) return -1;
+        // a process seen ending meanwhile is finished already, and waiting for it would say false
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(600'000)) return -1;
         out = process.readAllStandardOutput();
         err += QString::fromUtf8(process.readAllStandardError());
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
     QStringList HistoryLines() const {
+        QStringList lines;
+        for (const StoredRun& run : SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}))
+            lines << QString::fromUtf8(run.record);
+        return lines;
+    }
+    // Lines added to the history file programs before the results store kept.
+    void AppendOlderHistory(const QList<RunRecord>& runs) const {
+        QDir().mkpath(home.filePath(QStringLiteral(".local/share/TAVORN")));
         QFile file(home.filePath(QStringLiteral(".local/share/TAVORN/results.jsonl")));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(file.open(QIODevice::Append));
+        for (const RunRecord& run : runs) file.write(RunToLine(run) + '\n');
     }
 
     QTemporaryDir home;
@@ -86,6 +100,10 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::newRow("version") << QStringList{"--version"} << 0 << "TAVORN Lite Version 1.20\n" << "";
+        QTest::newRow("-V") << QStringList{"-V"} << 0 << "TAVORN Lite Version 1.20\n" << "";
+        QTest::newRow("-h after --") << QStringList{"-h", "--"} << 0 << UsageStart << "";
+        QTest::newRow("operand after --") << QStringList{"--", "--list"} << 2 << ""
+                                          << "tavorn-lite-cli: unexpected argument \"--list\"\n" + UsageStart;
         QTest::newRow("help wins over a run") << QStringList{"--tests", "read", "--help"} << 0 << UsageStart << "";
         QTest::newRow("list") << QStringList{"--list"} << 0 << "integer      Integer\n" << "";
         QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
@@ -97,7 +115,7 @@ private slots:
             << "tavorn-lite-cli: the scroll test needs a display, and none is reachable\n" + UsageStart;
         QTest::newRow("output that cannot be written")
             << QStringList{"--tests", "memory", "--output", "/nonexistent/results.json"} << 1 << ""
-            << "tavorn-lite-cli: cannot write /nonexistent/results.json: ";
+            << "tavorn-lite-cli: cannot write the results to /nonexistent/results.json: ";
     }
     void answersWithoutRunning() {
         QFETCH(QStringList, arguments);
@@ -111,6 +129,96 @@ private slots:
         QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
         QVERIFY2(err.isEmpty() ? cli.err.isEmpty() : cli.err.startsWith(err), qPrintable(cli.err));
         QVERIFY(cli.HistoryLines().isEmpty());
+        for (const QString& line : printed.split('\n')) QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    // Results that cannot be written fail the run, naming the target and the system's reason; a failed
+    // history does not.
+    void resultsThatCannotBeWritten_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stdoutFile");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("--output /dev/full") << QStringList{"--output", "/dev/full"} << QString()
+                                            << "cannot write the results to /dev/full: No space left on device";
+        QTest::newRow("stdout on /dev/full") << QStringList{} << "/dev/full"
+                                             << "cannot write the results to standard output: No space left on device";
+    }
+    void resultsThatCannotBeWritten() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stdoutFile);
+        QFETCH(QString, message);
+        CliProcess cli;
+        QTemporaryDir work;
+        if (!stdoutFile.isEmpty()) cli.process.setStandardOutputFile(stdoutFile);
+        QCOMPARE(cli.Run(arguments + QStringList{"--tests", "memory", "--quiet", "--work-dir", work.path()}), 1);
+        QCOMPARE(cli.err, "tavorn-lite-cli: " + message + '\n');
+        QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+    void failedHistoryKeepsTheExitCode() {
+        CliProcess cli;
+        QTemporaryDir work;
+        QVERIFY(QDir().mkpath(cli.home.filePath(".local/share/TAVORN/results.jsonl")));  // a folder: no append
+        QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--format", "json", "--work-dir", work.path()}), 0);
+        QVERIFY2(cli.err.startsWith("tavorn-lite-cli: the run could not be added to the history "), qPrintable(cli.err));
+        QCOMPARE(ParsedJson(cli.out).value("runs").toArray().size(), 1);
+    }
+
+    // --output replaces the file only once the results are complete: a killed run leaves the old one.
+    void killedRunKeepsThePreviousOutput() {
+        CliProcess cli;
+        QTemporaryDir work;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("results.csv");
+        QFile previous(path);
+        QVERIFY(previous.open(QIODevice::WriteOnly) && previous.write("previous\n") == 9);
+        previous.close();
+        cli.Start({"--tests", "memory", "--format", "csv", "--output", path, "--work-dir", work.path()});
+        cli.process.setReadChannel(QProcess::StandardError);
+        while (!cli.err.contains("Memory:") && cli.process.waitForReadyRead(60'000))
+            cli.err += QString::fromUtf8(cli.process.readAllStandardError());
+        cli.process.kill();
+        cli.Finish();
+        QCOMPARE(Left(folder), QStringList{"results.csv"});
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        QCOMPARE(previous.readAll(), QByteArray("previous\n"));
+    }
+
+    // Messages name the folder the user gave, with the system's reason.
+    void workLocationThatCannotBeUsed_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << "missing" << "work location %1: No such file or directory";
+        QTest::newRow("a file") << "file" << "Locking %1/TAVORN.lock: Not a directory";
+    }
+    void workLocationThatCannotBeUsed() {
+        QFETCH(QString, entry);
+        QFETCH(QString, message);
+        CliProcess cli;
+        QTemporaryDir folder;
+        QFile file(folder.filePath("file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString location = folder.filePath(entry);
+        QCOMPARE(cli.Run({"--tests", "write", "--quiet", "--work-dir", location}), 1);
+        QVERIFY2(cli.err.contains(message.arg(location) + '\n'), qPrintable(cli.err));
+        QVERIFY2(!cli.err.contains("C:"), qPrintable(cli.err));
+    }
+
+    // The table follows the locale throughout; the machine formats keep a decimal point.
+    void germanLocale() {
+        CliProcess cli;
+        QTemporaryDir work;
+        QProcessEnvironment environment = cli.process.processEnvironment();
+        environment.insert("LC_ALL", "de_DE.UTF-8");
+        cli.process.setProcessEnvironment(environment);
+        QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--no-history", "--work-dir", work.path()}), 0);
+        const QStringList rows = QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(rows.size(), 2);
+        for (const QString& row : rows) {
+            QVERIFY2(row.contains(',') && !row.contains('.'), qPrintable(row));
+        }
+        QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--no-history", "--format", "json", "--work-dir", work.path()}), 0);
+        const QJsonObject memory = ParsedJson(cli.out).value("runs")[0]["tests"][0].toObject();
+        QVERIFY(memory.value("seconds").toDouble() > 0);
     }
 
     // Without a display: every test that can run here, each as the history keeps it, and no work file left.
@@ -130,6 +238,91 @@ private slots:
         const QStringList history = cli.HistoryLines();
         QCOMPARE(history.size(), 1);
         QCOMPARE(RunToJson(*RunFromLine(history[0].toUtf8())), run);
+    }
+
+    // The all-core tests as a run of their own: one copy per processor of the affinity mask, or --threads.
+    void allCoreTestsFollowTheAffinityMask_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("taskset -c 0") << QStringList{"-c", "0", Program, "--tests", "integer-all"} << "integer-all" << 1;
+        QTest::newRow("taskset -c 0, --threads 2")
+            << QStringList{"-c", "0", Program, "--tests", "float-all", "--threads", "2"} << "float-all" << 2;
+    }
+    void allCoreTestsFollowTheAffinityMask() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, key);
+        QFETCH(int, copies);
+        CliProcess cli;
+        QCOMPARE(cli.Run(arguments + QStringList{"--format", "json"}, QStringLiteral("taskset")), 0);
+        const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
+        QCOMPARE(runs.size(), 1);
+        const QJsonObject run = runs[0].toObject();
+        QCOMPARE(Keys(run), QStringList{key});
+        const QJsonObject test = run.value("tests").toArray()[0].toObject();
+        QCOMPARE(test.value("revision").toInt(), 1);
+        const QJsonObject scaling = test.value("scaling").toObject();
+        QCOMPARE(scaling.value("copies").toInt(), copies);
+        QVERIFY(scaling.value("logicalProcessors").toInt() >= 1);
+        QVERIFY(scaling.value("physicalCores").toInt() >= 1);
+        QVERIFY(scaling.value("ratio").toDouble() > 0);
+        QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+
+    // A --work-dir on a memory file system would time memory as the disk: refused unless asked for, and
+    // then named so in the record.
+    void workDirOnAMemoryFileSystem_data() {
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("refused") << false;
+        QTest::newRow("asked for") << true;
+    }
+    void workDirOnAMemoryFileSystem() {
+        QFETCH(bool, allowed);
+        QTemporaryDir work(QStringLiteral("/dev/shm/tavorn-cli-XXXXXX"));
+        if (!work.isValid() || QStorageInfo(work.path()).fileSystemType() != "tmpfs") QSKIP("no tmpfs at /dev/shm");
+        CliProcess cli;
+        QStringList arguments{"--tests", "write", "--format", "json", "--work-dir", work.path()};
+        if (allowed) arguments << "--allow-memory-fs";
+        const int code = cli.Run(arguments);
+        QCOMPARE(Left(work), QStringList{});
+        if (!allowed) {
+            QCOMPARE(code, 1);
+            QVERIFY2(cli.err.contains(work.path() + " lies on tmpfs, a memory file system"), qPrintable(cli.err));
+            QCOMPARE(cli.out, QByteArray());
+            QCOMPARE(cli.HistoryLines(), QStringList());
+            return;
+        }
+        QCOMPARE(code, 0);
+        QVERIFY2(cli.err.contains("lies on tmpfs, a memory file system"), qPrintable(cli.err));
+        const QJsonObject run = ParsedJson(cli.out).value("runs").toArray().at(0).toObject();
+        QCOMPARE(run.value("machine").toObject().value("fileSystem").toString(), QStringLiteral("tmpfs (memory file system)"));
+        QCOMPARE(cli.HistoryLines().size(), 1);
+    }
+
+    // Beside two busy processes the run carries the warning in its JSON and on standard error, after a
+    // warm-up that is not recorded; --quiet keeps the warnings off standard error.
+    void busyMachineWarnsAfterAWarmup() {
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < 2; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            QVERIFY(busy.back()->waitForStarted());
+        }
+        CliProcess cli;
+        QTemporaryDir work;
+        QCOMPARE(cli.Run({"--tests=memory", "--warmup=1", "--format=json", "--work-dir=" + work.path()}), 0);
+        CliProcess quiet;
+        QCOMPARE(quiet.Run({"--tests=memory", "--quiet", "--no-history", "--work-dir=" + work.path()}), 0);
+        for (auto& process : busy) process->kill();
+        const QJsonObject json = ParsedJson(cli.out);
+        QCOMPARE(json.value("runs").toArray().size(), 1);
+        QCOMPARE(cli.HistoryLines().size(), 1);
+        QStringList keys;
+        for (const QJsonValue& warning : json.value("warnings").toArray()) keys << warning.toObject().value("key").toString();
+        QVERIFY2(keys.contains("othersBusy"), qPrintable(keys.join(',')));
+        QVERIFY2(cli.err.contains("warning: other programs used more than a tenth of a CPU during: Memory"), qPrintable(cli.err));
+        QVERIFY2(quiet.out.startsWith("Test"), quiet.out.constData());
+        QVERIFY2(!quiet.err.contains("warning"), qPrintable(quiet.err));
     }
 
     // A series with the report: medians in the summary, a history line and a report block per run.
@@ -158,7 +351,7 @@ private slots:
         QFile report(programDir.filePath("tavorn-lite.txt"));
         QVERIFY(report.open(QIODevice::ReadOnly));
         QCOMPARE(report.readAll().count("<> TAVORN Lite Time Trial Result <>"), 3);
-        QCOMPARE(cli.err.count("Report: " + report.fileName()), 3);
+        QCOMPARE(cli.err.count("Report appended to " + report.fileName()), 3);
         QCOMPARE(Left(work), QStringList{});
     }
 
@@ -190,34 +383,52 @@ private slots:
                                                      json.value("programVersion").toString() + '\n');
     }
 
-    void signalDuringTheDiskTests_data() {
-        QTest::addColumn<int>("signal");
+    // The first signal is acknowledged at once and starts no further test, the second stops at once; either
+    // way the finished tests are printed and added to the history, and no work file is left.
+    void stopSignals_data() {
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<QString>("sendAfter");  // progress text that triggers the signals
+        QTest::addColumn<QList<int>>("sent");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("SIGINT") << SIGINT << 130;
-        QTest::newRow("SIGTERM") << SIGTERM << 143;
+        QTest::addColumn<QStringList>("finished");
+        QTest::newRow("SIGINT while the disk data are prepared")
+            << "memory,write,read" << "HDD Write: Data semi-Bicchu" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
+        QTest::newRow("SIGTERM during the memory test")
+            << "memory,write" << "Memory:" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
+        QTest::newRow("SIGHUP twice during the float test")
+            << "integer,float,memory" << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
     }
-    void signalDuringTheDiskTests() {
-        QFETCH(int, signal);
+    void stopSignals() {
+        QFETCH(QString, tests);
+        QFETCH(QString, sendAfter);
+        QFETCH(QList<int>, sent);
         QFETCH(int, exitCode);
+        QFETCH(QStringList, finished);
         CliProcess cli;
         QTemporaryDir work;
-        cli.Start({"--tests", "memory,write,read", "--repeat", "2", "--format", "json", "--no-history", "--work-dir",
-                   work.path()});
+        cli.Start({"--tests", tests, "--repeat", "2", "--format", "json", "--work-dir", work.path()});
         cli.process.setReadChannel(QProcess::StandardError);
-        while (!cli.err.contains("HDD Write: HDD Writing ability measure.") && cli.process.waitForReadyRead(60'000))
+        while (!cli.err.contains(sendAfter) && cli.process.waitForReadyRead(60'000))
             cli.err += QString::fromUtf8(cli.process.readAllStandardError());
-        QVERIFY2(cli.err.contains("HDD Write: HDD Writing ability measure."), qPrintable(cli.err));
-        ::kill(static_cast<pid_t>(cli.process.processId()), signal);
+        QVERIFY2(cli.err.contains(sendAfter), qPrintable(cli.err));
+        for (int signal : sent) {
+            ::kill(static_cast<pid_t>(cli.process.processId()), signal);
+            cli.process.waitForReadyRead(5'000);  // the acknowledgement, or the end
+            cli.err += QString::fromUtf8(cli.process.readAllStandardError());
+        }
         QCOMPARE(cli.Finish(), exitCode);
+        QVERIFY2(cli.err.contains("tavorn-lite-cli: stopping after the current test (a second signal stops at once)\n"),
+                 qPrintable(cli.err));
         const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
         QCOMPARE(runs.size(), 1);
         const QJsonObject run = runs[0].toObject();
         QVERIFY(!run.value("complete").toBool());
-        QVERIFY(Keys(run).contains("memory"));
-        QVERIFY(!Keys(run).contains("read"));
+        QCOMPARE(Keys(run), finished);
         ExpectPreciseAgreesWithTenths(run);
         QCOMPARE(Left(work), QStringList{});
-        QVERIFY(cli.HistoryLines().isEmpty());
+        const QStringList history = cli.HistoryLines();
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(RunToJson(*RunFromLine(history[0].toUtf8())), run);
     }
 
     // Under the test run's X server the drawing tests draw on the real stage, from the command line.
@@ -235,6 +446,41 @@ private slots:
         QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
         QVERIFY(cli.err.contains("Scroll: Drawing ability measure.\n"));
         QVERIFY(!cli.err.contains("skipped"));
+    }
+
+    // --history: an older results.jsonl goes into the store once, its runs with ids derived and marked so;
+    // the options select among the stored runs.
+    void historyListsStoredRuns_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("dates");
+        QTest::newRow("all") << QStringList{} << QStringList{"2026-01-01", "2026-01-02", "2026-01-03"};
+        QTest::newRow("machine") << QStringList{"--machine", "BETA"} << QStringList{"2026-01-03"};
+        QTest::newRow("last") << QStringList{"--last", "2"} << QStringList{"2026-01-02", "2026-01-03"};
+        QTest::newRow("since") << QStringList{"--since=2026-01-02"} << QStringList{"2026-01-02", "2026-01-03"};
+    }
+    void historyListsStoredRuns() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, dates);
+        CliProcess cli;
+        const auto older = [](const char* date, const char* pcName) {
+            RunRecord run;
+            run.date = QDateTime::fromString(QString::fromLatin1(date), Qt::ISODate);
+            run.pcName = QString::fromLatin1(pcName);
+            run.tests = {TestResult{QStringLiteral("integer"), 10, 1.0, 2.0, QStringLiteral("KInOp/sec")}};
+            return run;
+        };
+        cli.AppendOlderHistory({older("2026-01-01T12:00:00Z", "ALPHA"), older("2026-01-02T12:00:00Z", "ALPHA"),
+                                older("2026-01-03T12:00:00Z", "BETA")});
+        QCOMPARE(cli.Run({"--history"}), 0);
+        cli.AppendOlderHistory({older("2026-01-04T12:00:00Z", "BETA")});  // after the import: stays out
+        QCOMPARE(cli.Run(QStringList{"--history", "--format", "json"} + arguments), 0);
+        QStringList listed;
+        for (const QJsonValue& value : QJsonDocument::fromJson(cli.out).object().value("runs").toArray()) {
+            const std::optional<RunRecord> run = RunFromJson(value.toObject());
+            QVERIFY(run && IsDerivedMachineId(run->machineId) && run->runId.startsWith(QStringLiteral("line-")));
+            listed << run->date.toString(QStringLiteral("yyyy-MM-dd"));
+        }
+        QCOMPARE(listed, dates);
     }
 };
 

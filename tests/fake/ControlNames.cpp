@@ -12,7 +12,7 @@ constexpr std::array WindowNames{
     "StopButton",      "StatusLine",         "MenuSeparator",    "CpuSeparator",    "DrawingSeparator",
     "TotalSeparator",  "TotalEdge",          "StatusSeparator",  "DrawingSurface",  "ScrollBox",
     "SettingMenu",     "ResultsMenu",        "HelpMenu",         "EnvironmentCommand", "CheckAllCommand",
-    "ClearAllCommand", "ExitCommand",        "CompareRunsCommand", "ManualCommand", "VersionCommand",
+    "ClearAllCommand", "ExitCommand",        "CompareRunsCommand", "AllCoresCommand", "ManualCommand", "VersionCommand",
 };
 static_assert(WindowNames.size() == Control::RowCheckBox);
 

@@ -20,7 +20,7 @@ QString OnOff(bool value) { return value ? QStringLiteral("on") : QStringLiteral
 }  // namespace
 
 FakeControls::FakeControls(EventLog& log) : log_(log) {
-    for (const TestEntry& test : TestCatalog) state_[test.CheckBox()].checked = true;
+    for (const TestEntry& test : WindowTests) state_[test.CheckBox()].checked = true;
     state_[Control::AllTestsToggle].checked = true;
     state_[Control::AllTestsToggle].visible = false;
     state_[Control::ReportButton].enabled = false;

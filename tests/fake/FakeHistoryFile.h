@@ -12,7 +12,7 @@ public:
     void Append(const QByteArray& line) override {
         log_.Add(QStringLiteral("history append"));
         if (appendError != 0) throw PlatformError::FromErrno(appendError);
-        lines.append(line);
+        lines.append(line.split('\n'));
     }
     QList<QByteArray> ReadLines() const override { return lines; }
     void Rewrite(const QList<QByteArray>& newLines) override {

@@ -5,14 +5,18 @@
 #include "fake/FakeBoxes.h"
 #include "fake/FakeCanvas.h"
 #include "fake/FakeClock.h"
+#include "fake/FakeConditions.h"
 #include "fake/FakeControls.h"
+#include "fake/FakeCopyThreads.h"
 #include "fake/FakeCpu.h"
 #include "fake/FakeDesktop.h"
 #include "fake/FakeDrives.h"
+#include "fake/FakeFileStorage.h"
 #include "fake/FakeFrame.h"
 #include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
+#include "fake/FakeProcessorSet.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeResultsWindow.h"
 #include "fake/FakeSettings.h"
@@ -37,8 +41,10 @@ struct FakePlatform {
     FakeDrives drives;
     FakeDesktop desktop{log};
     FakeWorkFileSystem files{log, clock};
+    FakeFileStorage storage{log};
     FakeProcessor processor;
     FakeSystem system;
+    FakeConditions conditions;
     FakeReportFile reportFile{log};
     FakeStage stage{log};
     FakeCanvas canvas{log};
@@ -46,12 +52,15 @@ struct FakePlatform {
     FakeSettingsDialog settingsDialog{log};
     FakeAboutBox about{log};
     FakeUserFacts user;
+    FakeCopyThreads copies{log};
+    FakeProcessorSet processors;
     FakeHistoryFile history{log};
     FakeResultsWindow results{log};
     // The groups of ports as the classes take them, and all of them for the main window's logic.
     MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
-    WorkLocationPorts location{.settings = settings, .drives = drives, .files = files};
-    MachinePorts machine{.cpu = cpu, .processor = processor, .system = system, .user = user};
+    WorkLocationPorts location{.settings = settings, .drives = drives, .files = files, .storage = storage};
+    MachinePorts machine{
+        .cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors, .conditions = conditions};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
     ProgramPorts ports = Ports(window, history, results);
 
@@ -63,6 +72,7 @@ struct FakePlatform {
             .drawing = drawing,
             .clock = clock,
             .threads = threads,
+            .copies = copies,
             .machine = machine,
             .location = location,
             .desktop = desktop,

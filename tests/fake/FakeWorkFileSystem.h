@@ -40,6 +40,7 @@ public:
     void Close(Handle file) override;
     bool Exists(const QString& path) const override { return files.count(path) > 0; }
     bool Remove(const QString& path) override;
+    bool RemoveLeftover(const QString& path) override { return !foreign.count(path) && Remove(path); }
     bool Lock(const QString& path) override;
     void Unlock() override;
     std::vector<DirectoryFile> OwnFiles(const QString& directory) const override;

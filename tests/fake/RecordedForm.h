@@ -23,6 +23,6 @@ struct RecordedForm {
 
 // Ticks the given rows (0 Integer ... 9 HDD Read) and clears the others.
 inline void TickOnly(FakeControls& controls, std::initializer_list<int> rows) {
-    for (const TestEntry& row : TestCatalog) controls.State(row.CheckBox()).checked = false;
+    for (const TestEntry& row : WindowTests) controls.State(row.CheckBox()).checked = false;
     for (int row : rows) controls.State(TestCatalog[row].CheckBox()).checked = true;
 }

@@ -5,7 +5,7 @@
  *                       write-nospace writes fail with ENOSPC once TAVORN_FAULT_AFTER bytes are written
  *                       read-short    a file reads as ending after TAVORN_FAULT_AFTER bytes
  *                       fdatasync     fdatasync fails with EIO
- *                       unlink        the first unlink fails with EBUSY
+ *                       unlink        the first unlink or unlinkat fails with EBUSY
  *                       raise         TAVORN_FAULT_SIGNAL is raised at the TAVORN_FAULT_AFTER-th
  *                                     call of TAVORN_FAULT_CALL (write or read)
  *   TAVORN_FAULT_FILE   the file name the fault applies to; default every TAVORN*.dat and TAVORN.rd0
@@ -65,7 +65,10 @@ static int (*realOpen64)(const char*, int, ...);
 static ssize_t (*realWrite)(int, const void*, size_t);
 static ssize_t (*realRead)(int, void*, size_t);
 static int (*realFdatasync)(int);
+static int (*realOpenat)(int, const char*, int, ...);
+static int (*realOpenat64)(int, const char*, int, ...);
 static int (*realUnlink)(const char*);
+static int (*realUnlinkat)(int, const char*, int);
 static int (*realClose)(int);
 
 static void FindRealCalls(void);
@@ -81,7 +84,10 @@ __attribute__((constructor)) static void FindRealCalls(void) {
     realWrite = (ssize_t (*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
     realRead = (ssize_t (*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
     realFdatasync = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    realOpenat = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat");
+    realOpenat64 = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat64");
     realUnlink = (int (*)(const char*))dlsym(RTLD_NEXT, "unlink");
+    realUnlinkat = (int (*)(int, const char*, int))dlsym(RTLD_NEXT, "unlinkat");
     realClose = (int (*)(int))dlsym(RTLD_NEXT, "close");
 }
 
@@ -122,6 +128,32 @@ int open64(const char* path, int flags, ...) {
     mode_t mode = ModeOf(flags, args);
     va_end(args);
     return OpenWith(realOpen64, path, flags, mode);
+}
+
+static int OpenatWith(int (*real)(int, const char*, int, ...), int directory, const char* path, int flags, mode_t mode) {
+    if (Fault("open-direct") && (flags & O_DIRECT) && Watched(path)) {
+        errno = EINVAL;
+        return -1;
+    }
+    return Opened(real(directory, path, flags, mode), path, flags);
+}
+
+int openat(int directory, const char* path, int flags, ...) {
+    Ready();
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return OpenatWith(realOpenat, directory, path, flags, mode);
+}
+
+int openat64(int directory, const char* path, int flags, ...) {
+    Ready();
+    va_list args;
+    va_start(args, flags);
+    mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    return OpenatWith(realOpenat64, directory, path, flags, mode);
 }
 
 static void RaiseAtCall(const char* call) {
@@ -187,6 +219,16 @@ int unlink(const char* path) {
         return -1;
     }
     return realUnlink(path);
+}
+
+int unlinkat(int directory, const char* path, int flags) {
+    Ready();
+    if (Fault("unlink") && !unlinkFailed && Watched(path) && faccessat(directory, path, F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+        unlinkFailed = 1;
+        errno = EBUSY;
+        return -1;
+    }
+    return realUnlinkat(directory, path, flags);
 }
 
 int close(int fd) {

@@ -2,6 +2,7 @@
 
 #include "fake/FakePlatform.h"
 #include "linux/LinuxDrives.h"
+#include "linux/LinuxFileStorage.h"
 #include "linux/LinuxReportFile.h"
 #include "linux/PosixWorkFileSystem.h"
 
@@ -13,6 +14,7 @@
 struct RealDiskPlatform {
     FakePlatform fake;
     PosixWorkFileSystem posixFiles;
+    LinuxFileStorage storage;
     LinuxDrives drives{fake.settings};
     LinuxReportFile reportFile;
     ProgramPorts ports;
@@ -24,8 +26,10 @@ struct RealDiskPlatform {
               .drawing = fake.drawing,
               .clock = fake.clock,
               .threads = fake.threads,
+              .copies = fake.copies,
               .machine = fake.machine,
-              .location = {.settings = fake.settings, .drives = drives, .files = files ? *files : posixFiles},
+              .location = {.settings = fake.settings, .drives = drives, .files = files ? *files : posixFiles,
+                            .storage = storage},
               .desktop = fake.desktop,
               .reportFile = reportFile,
               .history = fake.history,

@@ -1,3 +1,4 @@
+#include "gui/Unprivileged.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/SignalCleanup.h"
 
@@ -19,9 +20,49 @@ const QString Stopped = QStringLiteral("box info 計測を中止しました。"
 const QStringList IdleAfterFailure{QStringLiteral("StartButton 1"), QStringLiteral("ReportButton 0"), QStringLiteral("StopButton 0")};
 const QByteArray EarlierReport("an earlier block\r\n");
 
+constexpr id_t Nobody = 65534;
+
+bool NobodyReaches(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    return HoldsAsUnprivilegedUser([&] { return ::access(name.constData(), R_OK | X_OK) == 0; });
+}
+
+// Where the children run from and work: the build, or, when the unprivileged user cannot enter it (a
+// checkout in root's home or under a folder made by mktemp -d), copies in the temporary folder.
+struct ChildPlace {
+    QString base = QDir::currentPath();
+    QString diskRun = QStringLiteral(DISK_RUN);
+    QString faultInjection = QStringLiteral(FAULT_INJECTION);
+    std::unique_ptr<QTemporaryDir> copies;
+    QString problem;  // why no place fits, empty when one does
+
+    ChildPlace() {
+        if (::geteuid() != 0 || (NobodyReaches(diskRun) && NobodyReaches(faultInjection) && NobodyReaches(base))) return;
+        copies = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavorn-fault-XXXXXX"));
+        base = copies->path();
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QFile::setPermissions(base, open);
+        for (QString* file : {&diskRun, &faultInjection}) {
+            const QString copy = copies->filePath(QFileInfo(*file).fileName());
+            if (!QFile::copy(*file, copy) || !QFile::setPermissions(copy, open)) problem = QStringLiteral("cannot copy %1 to %2").arg(*file, copy);
+            *file = copy;
+        }
+        if (problem.isEmpty() && !(NobodyReaches(diskRun) && NobodyReaches(faultInjection)))
+            problem = QStringLiteral("the unprivileged user %1 can enter neither the build folder %2 nor %3; set TMPDIR to a "
+                                     "folder it can enter")
+                          .arg(Nobody)
+                          .arg(QDir::currentPath(), base);
+    }
+};
+
+const ChildPlace& Place() {
+    static const ChildPlace place;
+    return place;
+}
+
 // A work location on the disk that holds the build, with a report file from an earlier run.
 struct WorkLocation {
-    QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/fault-run-XXXXXX")};
+    QTemporaryDir dir{Place().base + QStringLiteral("/fault-run-XXXXXX")};
 
     WorkLocation() { Put(QStringLiteral("tavorn.txt"), EarlierReport); }
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -53,20 +94,19 @@ Outcome RunInChild(const WorkLocation& location, const QString& rows, const Envi
     QProcess child;
     if (unprivileged && ::geteuid() == 0) {
         child.setChildProcessModifier([] {
-            constexpr id_t nobody = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(127);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(127);
             ::prctl(PR_SET_DUMPABLE, 1);  // the leak checker of a sanitized build inspects the process
         });
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAULT_INJECTION));
+    environment.insert(QStringLiteral("LD_PRELOAD"), Place().faultInjection);
     // a sanitized build wants its own runtime first; the fault library is not instrumented
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":verify_asan_link_order=0"));
     for (auto it = settings.begin(); it != settings.end(); ++it) environment.insert(it.key(), it.value());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(DISK_RUN), {location.dir.path(), rows});
+    child.start(Place().diskRun, {location.dir.path(), rows});
     child.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
     return {child.exitStatus(), child.exitCode(), output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
@@ -85,6 +125,10 @@ QString MegabytesText(qint64 bytes) { return QString::number(static_cast<double>
 class FaultRunsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        if (!Place().problem.isEmpty()) QFAIL(qPrintable(Place().problem));
+    }
+
     void injectedFaultEndsTheRunWithANamedBox_data() {
         QTest::addColumn<Environment>("fault");
         QTest::addColumn<QString>("rows");
@@ -128,6 +172,71 @@ private slots:
             QCOMPARE(location.Report(), EarlierReport);
         }
         QCOMPARE(location.ProgramFiles(), QStringList());
+    }
+
+    // Another user may plant anything under a work file's name in a shared folder.
+    void plantedEntryIsNeitherOpenedNorRemoved_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("box");  // with the entry's path for %1; empty: the run takes another number
+        const QString taken = QStringLiteral("box error %1 C:\\%2: %3 is taken by an entry this run did not create; it was left as it is");
+        const struct {
+            const char* name;
+            const char* rows;
+            QString box;
+        } names[] = {
+            {"TAVORN.lock", "7", taken.arg("Locking", "TAVORN.lock", "%1")},
+            {"TAVORN.rd0", "7", taken.arg("Opening", "TAVORN.rd0", "%1")},
+            {"TAVORN1000.dat", "9", QString()},
+        };
+        for (const auto& name : names)
+            for (const char* kind : {"link to a victim", "FIFO", "directory", "other user's file"})
+                QTest::addRow("%s %s", kind, name.name) << name.name << kind << name.rows << name.box;
+    }
+    void plantedEntryIsNeitherOpenedNorRemoved() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, rows);
+        QFETCH(QString, box);
+        WorkLocation location;
+        const QString planted = location.Path(name);
+        const QByteArray plantedName = QFile::encodeName(planted);
+        QTemporaryDir elsewhere(Place().base + QStringLiteral("/victim-XXXXXX"));
+        const QByteArray victimBytes("the victim's own bytes\n");
+        QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        const bool unprivileged = kind == "other user's file";
+        if (unprivileged) {
+            if (::geteuid() != 0) QSKIP("only root can run the program as another user");
+            victim = planted;  // root's file, in a folder that user may write to
+            QVERIFY(::chmod(QFile::encodeName(location.dir.path()).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(location.Path("tavorn.txt")).constData(), 0666) == 0);
+        }
+        QFile victimFile(victim);
+        QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write(victimBytes) == victimBytes.size());
+        victimFile.close();
+        if (kind == "link to a victim") QVERIFY(QFile::link(victim, planted));
+        if (kind == "FIFO") QVERIFY(::mkfifo(plantedName.constData(), 0666) == 0);
+        if (kind == "directory") QVERIFY(QDir().mkdir(planted));
+        struct stat before {};
+        QVERIFY(::lstat(plantedName.constData(), &before) == 0);
+
+        const Outcome outcome = RunInChild(location, rows, {}, unprivileged);
+        QCOMPARE(outcome.exitCode, 0);
+        if (box.isEmpty())
+            QCOMPARE(outcome.lines, (QStringList{Completed, "StartButton 1", "ReportButton 1", "StopButton 0"}));
+        else
+            QCOMPARE(outcome.lines, QStringList{box.arg(planted)} + IdleAfterFailure);
+        QFile after(victim);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), victimBytes);
+        struct stat still {};
+        QVERIFY(::lstat(plantedName.constData(), &still) == 0);
+        QCOMPARE(still.st_ino, before.st_ino);
+        QCOMPARE(still.st_mode, before.st_mode);
+        QStringList left = location.ProgramFiles();
+        left.removeAll(name);
+        QCOMPARE(left, QStringList());
     }
 
     void readOnlyWorkLocationEndsTheRunWithItsReason() {

@@ -1,11 +1,14 @@
 #include "linux/FolderAccess.h"
+#include "linux/HomeFolder.h"
 #include "linux/InstallPlaces.h"
 #include "linux/QtDesktop.h"
 #include "ports/PlatformError.h"
 
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +41,37 @@ struct ScopedVariable {
 class DesktopPlacesTest : public QObject {
     Q_OBJECT
 private slots:
+    void homeWithoutHomeVariable_data() {
+        QTest::addColumn<bool>("unset");  // else set and empty
+        QTest::addColumn<uid_t>("user");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("unset") << true << ::geteuid() << true;
+        QTest::newRow("empty") << false << ::geteuid() << true;
+        QTest::newRow("user unknown to the password database") << true << uid_t{54321} << false;
+    }
+    // In a child process: it may take another user's id, and its environment is its own.
+    void homeWithoutHomeVariable() {
+        QFETCH(bool, unset);
+        QFETCH(uid_t, user);
+        QFETCH(bool, found);
+        if (user != ::geteuid() && ::geteuid() != 0) QSKIP("only root can take another user id");
+        QVERIFY(user == ::geteuid() || ::getpwuid(user) == nullptr);
+        const passwd* entry = ::getpwuid(user);
+        const QByteArray expected = entry ? QByteArray(entry->pw_dir) : QByteArray();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            unset ? ::unsetenv("HOME") : ::setenv("HOME", "", 1);
+            if (user != ::geteuid() && ::setuid(user) != 0) ::_exit(3);
+            const bool ensured = EnsureHome();
+            const char* home = std::getenv("HOME");
+            ::_exit(ensured == found && (!found || (home && expected == home)) ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+
     void folderAccessFollowsPermissions_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("creates");
@@ -79,11 +113,12 @@ private slots:
                  QStringList{QStringLiteral("/usr/share/doc/tavorn-lite/manual.html")});
     }
 
-    void programInBuildFolderAlsoFindsTheSourceTreesManual() {
-        const QStringList paths = QtDesktop().ManualPaths();
-        QCOMPARE(paths.size(), 2);
-        QVERIFY(paths.last().endsWith(QStringLiteral("/docs/manual.html")));
-        QVERIFY(QFileInfo(paths.last()).isFile());
+    // The build folder holds a copy of the manual where the programs built there look for it.
+    void programInBuildFolderFindsTheManual() {
+        const QString app = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app");
+        const QStringList paths = UserManualPaths(app);
+        QCOMPARE(paths.size(), 1);
+        QVERIFY2(QFileInfo(paths.first()).isFile(), qPrintable(paths.first()));
     }
 
     void dataFolderIsMadeUnderXdgDataHome() {

@@ -86,6 +86,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(PlatformError, file.Rewrite({"{}"}));
     }
 
+    void appendAfterATornLastLineKeepsBothRuns_data() {
+        QTest::addColumn<QByteArray>("existing");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("last line without its newline") << QByteArray("{\"a\":1}\n{\"to") << QByteArray("{\"a\":1}\n{\"to\n{\"b\":2}\n");
+        QTest::newRow("whole lines") << QByteArray("{\"a\":1}\n") << QByteArray("{\"a\":1}\n{\"b\":2}\n");
+        QTest::newRow("empty file") << QByteArray() << QByteArray("{\"b\":2}\n");
+    }
+    void appendAfterATornLastLineKeepsBothRuns() {
+        QFETCH(QByteArray, existing);
+        QFETCH(QByteArray, after);
+        QTemporaryDir dir;
+        QFile raw(dir.filePath(QStringLiteral("results.jsonl")));
+        QVERIFY(raw.open(QIODevice::WriteOnly) && raw.write(existing) == existing.size());
+        raw.close();
+        LinuxHistoryFile(raw.fileName()).Append("{\"b\":2}");
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QCOMPARE(raw.readAll(), after);
+    }
+
+    void linkInPlaceOfTheHistoryIsNotFollowed() {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        QFile victimFile(victim);
+        QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("mine\n") == 5);
+        victimFile.close();
+        const QString path = dir.filePath(QStringLiteral("results.jsonl"));
+        QVERIFY(QFile::link(victim, path));
+        try {
+            LinuxHistoryFile(path).Append("{}");
+            QFAIL("the link was followed");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.Code(), ELOOP);
+            QVERIFY(error.Text().contains(path));
+        }
+        QVERIFY(victimFile.open(QIODevice::ReadOnly));
+        QCOMPARE(victimFile.readAll(), QByteArray("mine\n"));
+    }
+
     void rewriteReplacesTheFileAndLeavesNoTemporary() {
         QTemporaryDir dir;
         LinuxHistoryFile file(dir.filePath(QStringLiteral("results.jsonl")));

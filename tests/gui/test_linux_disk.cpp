@@ -84,6 +84,7 @@ public:
     void Close(Handle file) override { posix_.Close(file); }
     bool Exists(const QString& path) const override { return posix_.Exists(path); }
     bool Remove(const QString& path) override { return posix_.Remove(path); }
+    bool RemoveLeftover(const QString& path) override { return posix_.RemoveLeftover(path); }
     bool Lock(const QString& path) override { return posix_.Lock(path); }
     void Unlock() override { posix_.Unlock(); }
     std::vector<DirectoryFile> OwnFiles(const QString& directory) const override { return posix_.OwnFiles(directory); }
@@ -364,7 +365,7 @@ private slots:
 
         // a link in its place is not followed
         QVERIFY(QFile::link(disk.File("elsewhere"), path));
-        QCOMPARE(ErrorOf([&] { first.Lock(path); }), ELOOP);
+        QCOMPARE(ErrorOf([&] { first.Lock(path); }), EEXIST);
         QVERIFY(!QFile::exists(disk.File("elsewhere")));
     }
 
@@ -375,7 +376,8 @@ private slots:
         QFile existing(users);
         QVERIFY(existing.open(QIODevice::WriteOnly));
         existing.close();
-        files.Close(files.Open(users, FileMode::ReadExisting));  // read only: not the program's to remove
+        QCOMPARE(ErrorOf([&] { files.Open(users, FileMode::ReadExisting); }), EEXIST);  // not the program's
+        QCOMPARE(ErrorOf([&] { files.Open(users, FileMode::Replace); }), EEXIST);
         const QString removed = disk.File("TAVORN7.dat");
         files.Close(files.Open(removed, FileMode::Replace));
         QVERIFY(files.Remove(removed));

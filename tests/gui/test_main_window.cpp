@@ -143,7 +143,7 @@ private slots:
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
         QCOMPARE(captions, (QStringList{"&Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "&Results",
-                                        "Compare Runs", "？", "Help", "Version"}));
+                                        "Compare Runs", "Run All-Core Tests", "？", "Help", "Version"}));
     }
 
     // Alt and a menu's letter open it; the captions are drawn without underlines until Alt is pressed.
@@ -227,11 +227,37 @@ private slots:
         QCOMPARE(live.fake.log.Matching(QStringLiteral("call float")), QStringList());
     }
 
+    // A held Enter repeats its press and release; the repeats reach whichever button has the focus.
+    void heldEnterStartsOneRun_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void heldEnterStartsOneRun() {
+        QFETCH(int, key);
+        LiveWindow live;
+        ModalBoxCatcher boxes;
+        const auto repeat = [&live, key] {
+            for (int i = 0; i < 5; ++i)
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent event(type, key, Qt::NoModifier, QStringLiteral("\r"), true);
+                    QApplication::sendEvent(live.window.focusWidget(), &event);
+                }
+        };
+        live.suite.during["integer"] = repeat;
+        QTest::keyPress(live.W(Control::StartButton), Qt::Key(key));
+        repeat();
+        QTest::keyRelease(live.window.focusWidget(), Qt::Key(key));
+        QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
+        QCOMPARE(live.fake.log.Matching(QStringLiteral("call integer")).size(), 1);
+        QVERIFY(live.fake.reportFile.files.isEmpty());  // Report, focused after the run, was not pressed
+    }
+
     void nothingTickedByMouseGivesErrorThenStopped() {
         LiveWindow live;
         ModalBoxCatcher boxes;
-        for (const TestEntry& row : TestCatalog) live.Click(row.Caption());  // a caption click toggles its box
-        for (const TestEntry& row : TestCatalog) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
+        for (const TestEntry& row : WindowTests) live.Click(row.Caption());  // a caption click toggles its box
+        for (const TestEntry& row : WindowTests) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
         live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("TAVORN Lite|3|計測指示がありません。計測を中止します。"),
                                           QStringLiteral("TAVORN Lite|1|計測を中止しました。")}));

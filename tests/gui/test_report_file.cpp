@@ -92,6 +92,23 @@ private slots:
         }
     }
 
+    void linkInPlaceOfTheReportIsRefused() {
+        QTemporaryDir dir;
+        const QString victim = dir.filePath(QStringLiteral("victim"));
+        Put(victim, "the user's\r\n\x1a");
+        const QString path = dir.filePath(QStringLiteral("tavorn.txt"));
+        QVERIFY(QFile::link(victim, path));
+        LinuxReportFile file;
+        try {
+            file.Open(path);
+            QFAIL("the link was followed");
+        } catch (const PlatformError& failure) {
+            QCOMPARE(failure.Code(), ELOOP);
+            QCOMPARE(failure.Text(), path + QStringLiteral(" is a symbolic link; the report is not written through it"));
+        }
+        QCOMPARE(Content(victim), QByteArray("the user's\r\n\x1a"));
+    }
+
     void fullDiskFailsTheWrite() {
         LinuxReportFile file;
         file.Open(QStringLiteral("/dev/full"));

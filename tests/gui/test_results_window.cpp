@@ -1,11 +1,14 @@
 #include "core/MainWindowLogic.h"
 #include "core/history/ResultsHistory.h"
+#include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxHistoryFile.h"
 
 #include <QBarSeries>
+#include <QBoxPlotSeries>
+#include <QLabel>
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
@@ -48,11 +51,47 @@ struct LiveResults {
     }
 };
 
+// A run of Memory and HDD Write on a machine, whose rates vary around the given ones by a repeating pattern
+// of a few percent.
+RunRecord MachineRun(const QString& pcName, const QString& processor, int number, double memoryRate, double writeRate) {
+    static const double Noise[] = {1.00, 1.03, 0.98, 1.01, 0.97, 1.02, 0.99};
+    const double noise = Noise[number % 7];
+    RunRecord run;
+    run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * number);
+    run.complete = true;
+    run.pcName = pcName;
+    run.programVersion = QStringLiteral("1.20");
+    run.machine.processor = processor;
+    run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
+                 {"write", 20, 2.0 / noise, writeRate * noise, "MByte/sec", false, 1, 0}};
+    return run;
+}
+
+// The verdict lines under the series charts, one text per chart.
+QStringList Verdicts(const QtResultsWindow& window) {
+    QCoreApplication::processEvents();  // a layout shows the widgets added to it when events are processed
+    QStringList texts;
+    for (QLabel* label : window.Charts()->findChildren<QLabel*>())
+        if (label->isVisibleTo(window.Charts()) && label->text().contains(QStringLiteral("&#9632;")) && !label->text().contains("<b>"))
+            texts << label->text();
+    return texts;
+}
+
 // Presses the given button of the next question box.
 void AnswerNextQuestion(QMessageBox::StandardButton answer) {
     QTimer::singleShot(50, [answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box) box->button(answer)->click();
+    });
+}
+
+// Keeps the text of the next box and presses its default button (or accepts it).
+void ReadNextBox(QString& text) {
+    QTimer::singleShot(50, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        box->accept();
     });
 }
 
@@ -120,6 +159,58 @@ private slots:
         QCOMPARE(live.window.Table()->model()->rowCount(), 1);
         live.Run(4);
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
+    }
+
+    // Thirty runs of one machine and five of another: two series, a box per series and chart, and the
+    // ratio of medians with its interval; the same machine against itself is within noise.
+    void manyRunsCompareAsSeries() {
+        QTemporaryDir dir;
+        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
+        for (int i = 0; i < 30; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
+        for (int i = 0; i < 5; ++i) history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)));
+        QtResultsWindow window(history);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Table()->selectAll();
+        QCoreApplication::processEvents();
+        const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
+        QCOMPARE(charts.size(), 2);
+        for (QChartView* chart : charts) {
+            QVERIFY(chart->isVisibleTo(window.Charts()));
+            QCOMPARE(static_cast<QBoxPlotSeries*>(chart->chart()->series().front())->count(), 2);
+        }
+        const QStringList verdicts = Verdicts(window);
+        QCOMPARE(verdicts.size(), 2);
+        // the reference is the newest run's series: the other machine's memory is about twice as fast,
+        // its disk the same within noise
+        QVERIFY2(verdicts.filter("within noise").size() == 1, qPrintable(verdicts.join('\n')));
+        QVERIFY2(verdicts.filter("95 % CI 19").size() == 1, qPrintable(verdicts.join('\n')));
+        // the README's picture: TAVORN_SHOTS=<folder> keeps it
+        if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
+            QVERIFY(window.grab().save(shots + QStringLiteral("/results-series.png")));
+
+        // stopped runs are marked and left out
+        history.Append(RunToLine([] {
+            RunRecord stopped = MachineRun("desk", "Fake Processor A", 40, 1, 1);
+            stopped.complete = false;
+            return stopped;
+        }()));
+        QTRY_COMPARE(window.Table()->model()->rowCount(), 36);  // the window follows the file
+        window.Table()->selectAll();
+        QVERIFY(window.Table()->model()->index(0, 1).data().toString().endsWith(QStringLiteral("(stopped)")));
+        QVERIFY(Verdicts(window).filter("within noise").size() == 1);
+    }
+
+    void aFewRunsOfOneMachineSayHowManyMoreAreNeeded() {
+        QTemporaryDir dir;
+        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
+        for (int i = 0; i < 2; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
+        history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 5, 10000, 396)));
+        QtResultsWindow window(history);
+        window.Open();
+        window.ViewBox()->setCurrentIndex(1);
+        window.Table()->selectAll();
+        QCOMPARE(Verdicts(window).filter("3 more run(s) needed").size(), 2);  // 1 for the reference, 2 for the other
     }
 
     void deleteAsksFirst() {
@@ -201,6 +292,27 @@ private slots:
         for (QWidget* command : commands) QVERIFY2(reached.contains(command), command->metaObject()->className());
     }
 
+    // Unreadable lines (of a later format, say) are warned of in the status line, ten at most; the window
+    // keeps the size it has without them.
+    void manyUnreadableLinesLeaveTheWindowsSize() {
+        LiveResults plain;
+        plain.Run(3);
+        plain.window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
+        LiveResults later;
+        later.Run(3);
+        QFile file(later.history.Path());
+        QVERIFY(file.open(QIODevice::Append));
+        for (int i = 0; i < 3000; ++i) file.write("{\"format\":2}\n");
+        file.close();
+        later.window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&later.window));
+        QCOMPARE(later.window.size(), plain.window.size());
+        const QStringList status = later.window.Status().split('\n');
+        QCOMPARE(status.size(), 1 + 10 + 1);
+        QCOMPARE(status.last(), QStringLiteral("and 2990 more."));
+    }
+
     // Runs exported on one machine import on another, beside its own, with their machine facts.
     void exportedRunsImportElsewhere_data() {
         QTest::addColumn<QString>("name");
@@ -234,6 +346,37 @@ private slots:
         QCOMPARE(entries[2].run, exported[0].run);
         QCOMPARE(entries[2].run.machine.processor, QStringLiteral("GenuineFake Here 1"));
         QCOMPARE(entries[0].run.machine.processor, QStringLiteral("GenuineFake Fake Processor"));
+    }
+
+    // The import says what it added, counted in words that fit; a question to delete names the run.
+    void messagesSayWhatHappened() {
+        LiveResults here;
+        here.Run(3);
+        here.Run(4);
+        here.window.Open();
+        here.SelectAll();
+        QTemporaryDir out;
+        here.window.ExportTo(out.filePath("runs.json"));
+        LiveResults there;
+        there.window.Open();
+        QString text;
+        ReadNextBox(text);
+        there.window.ImportFrom(out.filePath("runs.json"));
+        QCOMPARE(text, QStringLiteral("2 runs imported from runs.json."));
+        ReadNextBox(text);
+        there.window.ImportFrom(out.filePath("runs.json"));
+        QCOMPARE(text, QStringLiteral("No run imported from runs.json: all 2 were in the history already."));
+        QVERIFY(there.window.Status().startsWith("2 runs in "));
+
+        there.window.Table()->selectRow(0);
+        QTimer::singleShot(50, [&text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QVERIFY(!there.window.DeleteSelected());
+        QVERIFY2(text.startsWith("Delete one run from the history?\n\n20"), qPrintable(text));
     }
 };
 

@@ -5,7 +5,7 @@
 namespace {
 
 // The tests a selection runs, as their --tests names.
-QStringList Names(const std::array<bool, 10>& run) {
+QStringList Names(const TestSet& run) {
     static const char* names[] = {"integer", "float",  "quadrangle", "circle", "triangle",
                                   "text",    "scroll", "memory",     "write",  "read"};
     QStringList chosen;
@@ -133,18 +133,18 @@ private slots:
         QVERIFY(HelpText().startsWith(UsageLine()));
         for (const char* option : {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report",
                                    "--no-history", "--quiet", "--list", "--help", "--version"}) {
-            const auto described = std::count_if(lines.begin(), lines.end(), [option](const QString& line) {
-                return line.startsWith(QStringLiteral("  ") + QLatin1String(option) + QLatin1Char(' '));
-            });
+            const QRegularExpression named(QStringLiteral("^  (-[a-zA-Z], )?%1 ").arg(QLatin1String(option)));
+            const auto described = std::count_if(lines.begin(), lines.end(),
+                                                 [&named](const QString& line) { return named.match(line).hasMatch(); });
             QVERIFY2(described == 1, option);
         }
     }
 
-    void listNamesTheTenTestsInRunOrderThenAll() {
+    void listNamesEveryTestInRunOrderThenAll() {
         QStringList names;
         for (const QString& line : TestListText().split('\n', Qt::SkipEmptyParts)) names << line.section(' ', 0, 0);
         QCOMPARE(names, (QStringList{"integer", "float", "quadrangle", "circle", "triangle", "text", "scroll", "memory",
-                                     "write", "read", "all"}));
+                                     "write", "read", "integer-all", "float-all", "all"}));
         QVERIFY(TestListText().contains("write        HDD Write\n"));
     }
 };

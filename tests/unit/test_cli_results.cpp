@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(memory.value("rate").toObject().value("median").toDouble(), 85333.33);
 
         const QJsonObject single = QJsonDocument::fromJson(ResultsJson(runs.mid(0, 1), false)).object();
-        QCOMPARE(single.keys(), (QStringList{"program", "programVersion", "resultsFormat", "runs"}));
+        QCOMPARE(single.keys(), (QStringList{"program", "programVersion", "resultsFormat", "runs", "warnings"}));
         QCOMPARE(QJsonDocument::fromJson(ResultsJson({}, true)).object().value("runs").toArray().size(), 0);
     }
 
@@ -113,11 +113,13 @@ private slots:
     void tableOfASeriesShowsMedianMinMaxAndSpread() {
         const QStringList lines = ResultsTable(Series(), true).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines[0].simplified(), QStringLiteral("Test Runs Median s Min s Max s Spread Median rate"));
+        QCOMPARE(lines[0].simplified(), QStringLiteral("Test Runs Median s Min s Max s Spread Outliers Median rate"));
         QCOMPARE(lines[2].simplified(),
-                 QStringLiteral("Memory 3 0.120000 0.100000 0.200000 %1 % 85333.33 MByte/sec")
+                 QStringLiteral("Memory 3 0.120000 0.100000 0.200000 %1 % 0 85333.33 MByte/sec")
                      .arg(SpreadOf({0.12, 0.10, 0.20}).relativeDeviation * 100, 0, 'f', 1));
-        QCOMPARE(lines[3].simplified(), QStringLiteral("HDD Read 2 0.450000 0.400000 0.500000 15.7 % 225.00 MByte/sec"));
+        QCOMPARE(lines[3].simplified(), QStringLiteral("HDD Read 2 0.450000 0.400000 0.500000 15.7 % 0 225.00 MByte/sec"));
+        // both spread more than 5 %: a quiet machine is suggested
+        QVERIFY(WarningsText(Series()).contains(QStringLiteral("warning: HDD Read varied by 15.7 % over 2 runs with 0 outlier(s)")));
         QCOMPARE(ResultsTable({}, true), QStringLiteral("No test finished.\n"));
     }
 };

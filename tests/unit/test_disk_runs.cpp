@@ -65,8 +65,9 @@ private slots:
         // six names 1000-1005, the write test's scratch files 1006-1030, the read test's 1031-1055
         QCOMPARE(bench.Opened("direct"), (QStringList{Home(1002), Home(1005)}));
         QCOMPARE(bench.Opened("writethrough"), QStringList{Home(1002)});
-        QCOMPARE(bench.Opened("replace"),
-                 QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1006, 25) + Numbers(1031, 25));
+        // each test file is created empty before it is written
+        QCOMPARE(bench.Opened("replace"), (QStringList{"/fake/home/TAVORN.rd0", Home(1002)} + Numbers(1006, 25) +
+                                           QStringList{Home(1005)} + Numbers(1031, 25)));
         QCOMPARE(bench.form.Store().fileNumber, 1055);
 
         // the next run goes on at 1056
@@ -74,7 +75,7 @@ private slots:
         bench.Tick({9});
         bench.form.StartClick();
         QCOMPARE(bench.Opened("direct"), QStringList{Home(1058)});
-        QCOMPARE(bench.Opened("replace"), QStringList{"/fake/home/TAVORN.rd0"} + Numbers(1062, 25));
+        QCOMPARE(bench.Opened("replace"), (QStringList{"/fake/home/TAVORN.rd0", Home(1058)} + Numbers(1062, 25)));
         bench.ExpectNothingLeft();
     }
 

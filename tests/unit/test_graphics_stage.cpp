@@ -188,7 +188,7 @@ private:
         QCOMPARE(stage.top, 196);
         QVERIFY(!stage.stayOnTop);
         FakeControls& controls = bench.fake.controls;
-        for (const TestEntry& test : TestCatalog) QVERIFY(controls.State(test.CheckBox()).visible);
+        for (const TestEntry& test : WindowTests) QVERIFY(controls.State(test.CheckBox()).visible);
         for (Control control : {Control::CpuSeparator, Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator, Control::TotalEdge,
                                 Control::MenuSeparator, Control::StartButton, Control::ReportButton, Control::StopButton, Control::SettingMenu, Control::HelpMenu})
             QVERIFY(controls.State(control).visible);

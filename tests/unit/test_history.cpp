@@ -61,7 +61,7 @@ private slots:
     void dateIsWrittenWithItsOffset() {
         const QJsonObject object = RunToJson(SampleRun(QStringLiteral("desk"), 0.5));
         QCOMPARE(object.value("date").toString(), QStringLiteral("2026-12-17T03:04:05+09:00"));
-        QCOMPARE(object.value("format").toInt(), 1);
+        QCOMPARE(object.value("format").toInt(), 2);
     }
 
     void unreadableLinesAreSkippedWithTheirNumbers() {
@@ -70,7 +70,7 @@ private slots:
         const RunRecord second = SampleRun(QStringLiteral("two"), 0.25);
         QByteArray torn = Line(second);
         torn.chop(10);
-        fake.history.lines = {Line(first), torn, "", "{\"format\":2,\"date\":\"2026-01-01T00:00:00Z\"}",
+        fake.history.lines = {Line(first), torn, "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}",
                               "[1,2]", Line(second)};
         const LoadedHistory history = LoadHistory(fake.history);
         QCOMPARE(history.entries.size(), 2);

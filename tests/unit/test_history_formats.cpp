@@ -6,6 +6,7 @@
 #include "core/formats/RunsImport.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunRecordJson.h"
+#include "core/history/FirstWarnings.h"
 #include "fake/FakePlatform.h"
 
 #include <QJsonArray>
@@ -87,6 +88,7 @@ QJsonArray AsArray(const QList<RunRecord>& runs) {
 // The runs of the stored CSV file below, as the Results window exported it before the results CSV.
 QList<RunRecord> StoredRuns() {
     RunRecord a;
+    a.format = 1;  // written before the runs' conditions
     a.date = QDateTime(QDate(2026, 5, 4), QTime(21, 15, 30), QTimeZone(2 * 3600));
     a.complete = true;
     a.yourName = QStringLiteral("Kato, \"K\"");
@@ -271,6 +273,90 @@ private slots:
         QVERIFY2(imported.warnings[0].startsWith(warning), qPrintable(imported.warnings.join('|')));
         QVERIFY(!imported.runs.isEmpty());
         for (const RunRecord& run : imported.runs) QCOMPARE(run, good);
+    }
+
+    // A spreadsheet runs a cell that begins like a formula: the export guards it with ', the import takes
+    // the guard away again.
+    void formulaLikeCellsRoundTrip_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* text : {"=cmd|' /C calc'!A0", "@SUM(A1)", "+1", "-2", "\tx", "\rx", "'=x", "''@y", "'plain", "a=b"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+    }
+    void formulaLikeCellsRoundTrip() {
+        QFETCH(QString, name);
+        RunRecord run = Desk();
+        run.pcName = name;
+        run.yourName = name;
+        const QByteArray csv = RunsToCsv({run});
+        for (const QByteArray& line : csv.split('\n'))
+            for (QByteArray cell : line.split(',')) {
+                if (cell.startsWith('"')) cell.remove(0, 1);
+                QVERIFY2(cell.isEmpty() || !QByteArray("=+-@\t\r").contains(cell.at(0)), cell.constData());
+            }
+        const ImportedRuns imported = RunsFromFile(csv);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs, QList<RunRecord>{run});
+    }
+
+    // Numbers no measurement gives are refused with a warning; the run beside them imports once.
+    void importRefusesNumbersNoMeasurementGives_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray csv = RunsToCsv({Desk(), Stopped()});
+        const QByteArray json = RunsToJson({Desk(), Stopped()});
+        for (const char* seconds : {"inf", "nan", "-inf", "1e308", "-1", "0"})
+            QTest::addRow("csv, seconds %s", seconds) << QByteArray(csv).replace(",0.3123,", "," + QByteArray(seconds) + ",");
+        QTest::newRow("csv, rate inf") << QByteArray(csv).replace(",1280737.7,", ",inf,");
+        QTest::newRow("csv, tenths -3") << QByteArray(csv).replace(",integer,3,", ",integer,-3,");
+        QTest::newRow("csv, tenths far from the seconds") << QByteArray(csv).replace(",integer,3,", ",integer,300,");
+        QTest::newRow("json, seconds 1e308") << QByteArray(json).replace("0.3123,", "1e308,");
+        QTest::newRow("json, seconds null") << QByteArray(json).replace("0.3123,", "null,");
+    }
+    void importRefusesNumbersNoMeasurementGives() {
+        QFETCH(QByteArray, file);
+        FakePlatform fake;
+        for (int time = 0; time < 2; ++time) {
+            const ImportedRuns imported = RunsFromFile(file);
+            QCOMPARE(imported.runs, QList<RunRecord>{Stopped()});
+            QCOMPARE(imported.warnings.size(), 1);
+            QVERIFY2(imported.warnings[0].contains("out of range"), qPrintable(imported.warnings[0]));
+            QCOMPARE(AddRuns(fake.history, imported.runs), time == 0 ? 1 : 0);
+        }
+    }
+
+    // Many runs go to the history in one write; their duplicates are found however many there are.
+    void manyRunsImportInOneWrite() {
+        QList<RunRecord> runs;
+        for (int i = 0; i < 10'000; ++i) {
+            RunRecord run = Desk();
+            run.date = run.date.addSecs(i);
+            runs << run;
+        }
+        FakePlatform fake;
+        AppendRun(fake.history, runs[5]);
+        QCOMPARE(AddRuns(fake.history, runs + runs), 9'999);
+        QCOMPARE(AddRuns(fake.history, runs), 0);
+        QCOMPARE(fake.log.Matching("history append").size(), 2);  // the first run's, then one for the rest
+        QCOMPARE(LoadHistory(fake.history).entries.size(), 10'000);
+    }
+
+    void warningsShowTenAndACount_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("none") << 0 << 1 << QString();
+        QTest::newRow("ten") << 10 << 10 << "warning 10";
+        QTest::newRow("eleven") << 11 << 11 << "and 1 more.";
+        QTest::newRow("a hundred thousand") << 100'000 << 11 << "and 99990 more.";
+    }
+    void warningsShowTenAndACount() {
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        QFETCH(QString, last);
+        QStringList warnings;
+        for (int i = 1; i <= count; ++i) warnings << QStringLiteral("warning %1").arg(i);
+        const QStringList shown = FirstWarnings(warnings).split('\n');
+        QCOMPARE(shown.size(), lines);
+        QCOMPARE(shown.last(), last);
     }
 
     // A file this program cannot read at all gives no run and says why.

@@ -9,7 +9,7 @@ struct Window : RecordedForm {
     bool Checked(Control box) { return fake.controls.State(box).checked; }
     QList<bool> TenBoxes() {
         QList<bool> boxes;
-        for (const TestEntry& row : TestCatalog) boxes << Checked(row.CheckBox());
+        for (const TestEntry& row : WindowTests) boxes << Checked(row.CheckBox());
         return boxes;
     }
 };
@@ -24,7 +24,7 @@ class SelectionTest : public QObject {
 private slots:
     void captionTogglesOnlyItsOwnBox_data() {
         QTest::addColumn<int>("row");
-        for (int row = 0; row < int(TestCatalog.size()); ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
+        for (int row = 0; row < int(WindowTestCount); ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
     }
     void captionTogglesOnlyItsOwnBox() {
         QFETCH(int, row);
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(window.TenBoxes(), afterCommand);
         QVERIFY(window.Checked(Control::AllTestsToggle));
         QStringList expected;
-        for (const TestEntry& test : TestCatalog)
+        for (const TestEntry& test : WindowTests)
             expected << QStringLiteral("check %1.check=%2").arg(test.key).arg(afterCommand[0] ? "on" : "off");
         QCOMPARE(window.fake.log.Matching(QStringLiteral("check ")).mid(1), expected);
         // "Total" then clears, even what is already clear

@@ -160,7 +160,7 @@ private slots:
         bench.fake.files.msPerFlush = 3000;
         bench.tests.DiskWriteTest();
 
-        QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
+        QCOMPARE(bench.Opened("replace"), (Numbers(1006, 25) + QStringList{Home(1005)}));
         const QString testFile = Home(1005);
         const FakeWorkFileSystem::File* written = bench.Removed(testFile);
         QVERIFY(written);
@@ -180,7 +180,8 @@ private slots:
         if (refuseDirect) {
             QVERIFY(bench.Index("file open cached " + testFile) > bench.Index("file open direct " + testFile));
             QVERIFY(bench.Index("file dropcache " + testFile) > bench.Index("file flush " + testFile));
-            QVERIFY(bench.Index("file close " + testFile) > bench.Index("file dropcache " + testFile));
+            // the last close: the first one closed the file created empty before the pause
+            QVERIFY(bench.fake.log.entries.lastIndexOf("file close " + testFile) > bench.Index("file dropcache " + testFile));
         }
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 4);
         QCOMPARE(tail, (QStringList{"file remove " + testFile, "text write.result=" + bench.fake.controls.State(
@@ -277,7 +278,7 @@ private slots:
         bench.tests.DiskReadTest();
         const QString testFile = Home(1002);
         QCOMPARE(bench.Opened("writethrough"), QStringList{testFile});
-        QCOMPARE(bench.Opened("replace"), Numbers(1006, 25));
+        QCOMPARE(bench.Opened("replace"), (QStringList{testFile} + Numbers(1006, 25)));
         const FakeWorkFileSystem::File* read = bench.Removed(testFile);
         QVERIFY(read);
         QCOMPARE(read->reads, 1600);

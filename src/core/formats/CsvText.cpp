@@ -1,11 +1,29 @@
 #include "core/formats/CsvText.h"
 
+namespace {
+
+const QChar Guard = QLatin1Char('\'');
+
+// A spreadsheet takes a cell that begins so for a formula. Cells that begin with apostrophes before
+// such a character get one more, so that taking one away on import is exact.
+bool NeedsGuard(const QString& text) {
+    static const QString FormulaStart = QStringLiteral("=+-@\t\r");
+    qsizetype first = 0;
+    while (first < text.size() && text[first] == Guard) ++first;
+    return first < text.size() && FormulaStart.contains(text[first]);
+}
+
+QString Unguarded(const QString& cell) { return cell.startsWith(Guard) && NeedsGuard(cell) ? cell.mid(1) : cell; }
+
+}  // namespace
+
 QString CsvCell(const QString& text) {
     static const QString Special = QStringLiteral(",\"\r\n");
-    for (QChar c : text)
+    const QString cell = NeedsGuard(text) ? Guard + text : text;
+    for (QChar c : cell)
         if (Special.contains(c))
-            return QLatin1Char('"') + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
-    return text;
+            return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return cell;
 }
 
 QList<QStringList> CsvRows(const QString& text) {
@@ -22,10 +40,10 @@ QList<QStringList> CsvRows(const QString& text) {
         } else if (c == QLatin1Char('"')) {
             quoted = true;
         } else if (c == QLatin1Char(',')) {
-            row << cell;
+            row << Unguarded(cell);
             cell.clear();
         } else if (c == QLatin1Char('\n')) {
-            row << cell;
+            row << Unguarded(cell);
             rows << row;
             row.clear();
             cell.clear();
@@ -33,7 +51,7 @@ QList<QStringList> CsvRows(const QString& text) {
             cell += c;
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty()) rows << (row << cell);
+    if (!cell.isEmpty() || !row.isEmpty()) rows << (row << Unguarded(cell));
     return rows;
 }
 

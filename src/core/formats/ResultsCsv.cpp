@@ -14,6 +14,8 @@ const QString KeyMember = QStringLiteral("key");
 // The columns of a test's own members besides its key.
 const QStringList TestMemberColumns = {QStringLiteral("tenths"), QStringLiteral("seconds"), QStringLiteral("rate"),
                                        QStringLiteral("unit")};
+// A test's members that older runs lack; an empty cell leaves them out of the test, as unknown.
+const QStringList TestExtraColumns = {QStringLiteral("compressed"), QStringLiteral("revision"), QStringLiteral("othersCpu")};
 // The first columns, in the order scripts have read them since the command line's first CSV.
 const QStringList LeadColumns = QStringList{RunColumn, QStringLiteral("date"), TestColumn} + TestMemberColumns;
 
@@ -29,6 +31,8 @@ QMap<QString, QString> RowCells(qsizetype number, const QJsonObject& run, const 
 QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
+    sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
+    sample.tests[0].compressed = true;  // written only where it is true
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())
@@ -42,11 +46,15 @@ QString CsvLine(const QStringList& header, const QMap<QString, QString>& cells) 
     return line.join(QLatin1Char(',')) + QLatin1Char('\n');
 }
 
-bool IsTestColumn(const QString& column) { return column == TestColumn || TestMemberColumns.contains(column); }
+bool IsTestColumn(const QString& column) {
+    return column == TestColumn || TestMemberColumns.contains(column) || TestExtraColumns.contains(column);
+}
 
 QJsonObject TestObject(const QMap<QString, QString>& cells) {
     QJsonObject test{{KeyMember, cells.value(TestColumn)}};
     for (const QString& column : TestMemberColumns) test[column] = cells.value(column);
+    for (const QString& column : TestExtraColumns)
+        if (!cells.value(column).isEmpty()) test[column] = cells.value(column);
     return test;
 }
 

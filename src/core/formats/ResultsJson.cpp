@@ -10,9 +10,6 @@ namespace {
 const QString FormatMember = QStringLiteral("resultsFormat");
 const QString RunsMember = QStringLiteral("runs");
 
-// The about box's version text without its leading word: "Version 1.20" gives "1.20".
-QString ProgramVersion() { return AboutVersion.section(QLatin1Char(' '), 1); }
-
 }  // namespace
 
 QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more) {
@@ -21,7 +18,7 @@ QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more) {
     QJsonObject results = more;
     results.insert(FormatMember, ResultsFormat);
     results.insert(QStringLiteral("program"), AboutProductName);
-    results.insert(QStringLiteral("programVersion"), ProgramVersion());
+    results.insert(QStringLiteral("programVersion"), ProgramVersionNumber());
     results.insert(RunsMember, array);
     return QJsonDocument(results).toJson(QJsonDocument::Indented);
 }

@@ -8,7 +8,46 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace {
+
+// No time trial runs for days: a larger time is a broken or forged file, and would make totals infinite.
+constexpr double MostSeconds = 1e6;
+
+// Why a test's numbers cannot be a measurement; empty when they can. The program writes a time too
+// short to measure as 0 seconds, 0 tenths and rate 0.
+QString ImplausibleTest(const TestResult& test) {
+    const bool unmeasured = test.seconds == 0 && test.tenths == 0 && test.rate == 0;
+    if (!std::isfinite(test.seconds) || !std::isfinite(test.rate) || (test.seconds <= 0 && !unmeasured) ||
+        test.seconds > MostSeconds || test.rate < 0 || test.tenths < 0 || std::abs(static_cast<double>(test.tenths) / 10 - test.seconds) > 1)
+        return QStringLiteral("%1 has %2 s, %3 tenths and rate %4")
+            .arg(test.key)
+            .arg(test.seconds)
+            .arg(test.tenths)
+            .arg(test.rate);
+    return QString();
+}
+
+// The runs whose numbers can be measurements; each other one is named in a warning.
+ImportedRuns Plausible(ImportedRuns imported) {
+    QList<RunRecord> kept;
+    for (qsizetype i = 0; i < imported.runs.size(); ++i) {
+        const RunRecord& run = imported.runs[i];
+        QString problem = std::isfinite(run.machine.clockMHz) ? QString() : QStringLiteral("its clock is not a number");
+        for (const TestResult& test : run.tests)
+            if (problem.isEmpty()) problem = ImplausibleTest(test);
+        if (problem.isEmpty())
+            kept << run;
+        else
+            imported.warnings << QStringLiteral("Run %1 of %2 (%3): %4, out of range; it was skipped.")
+                                     .arg(i + 1)
+                                     .arg(imported.runs.size())
+                                     .arg(run.date.toString(Qt::ISODate), problem);
+    }
+    imported.runs = kept;
+    return imported;
+}
 
 ImportedRuns FromJsonLines(const QByteArray& content) {
     ImportedRuns imported;
@@ -44,5 +83,5 @@ ImportedRuns FromCsv(const QByteArray& content) {
 
 ImportedRuns RunsFromFile(const QByteArray& content) {
     const QByteArray start = content.trimmed().left(1);
-    return start == "[" || start == "{" ? FromJson(content) : FromCsv(content);
+    return Plausible(start == "[" || start == "{" ? FromJson(content) : FromCsv(content));
 }

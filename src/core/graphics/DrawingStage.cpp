@@ -16,7 +16,7 @@ constexpr Control WindowControlsOffStage[] = {
 
 void SetOffStageControlsVisible(Controls& controls, bool visible) {
     for (Control control : WindowControlsOffStage) controls.SetVisible(control, visible);
-    for (const TestEntry& test : TestCatalog) controls.SetVisible(test.CheckBox(), visible);
+    for (const TestEntry& test : WindowTests) controls.SetVisible(test.CheckBox(), visible);
 }
 
 }  // namespace

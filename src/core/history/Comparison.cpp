@@ -21,7 +21,7 @@ QList<ComparedTest> CompareRuns(const QList<RunRecord>& runs, int reference, Com
     if (reference < 0 || reference >= runs.size()) return compared;
     for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
-        ComparedTest test{key, QString::fromLatin1(work.name), {}};
+        ComparedTest test{key, QString::fromLatin1(work.name), {}, runs[reference].Test(key) != nullptr};
         bool anyRan = false;
         for (const RunRecord& run : runs) {
             anyRan = anyRan || run.Test(key);

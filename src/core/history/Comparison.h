@@ -18,6 +18,7 @@ struct ComparedTest {
     QString key;
     QString name;
     QList<std::optional<double>> values;
+    bool referenceRan = true;
 };
 
 // The tests that at least one of the runs ran, in run order of the tests. `reference` indexes `runs`.

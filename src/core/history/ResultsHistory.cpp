@@ -2,6 +2,8 @@
 
 #include "core/history/RunRecordJson.h"
 
+#include <QSet>
+
 void AppendRun(HistoryFile& file, const RunRecord& run) { file.Append(RunToLine(run)); }
 
 LoadedHistory LoadHistory(const HistoryFile& file) {
@@ -29,15 +31,18 @@ void RemoveEntries(HistoryFile& file, const QList<HistoryEntry>& entries) {
     file.Rewrite(kept);
 }
 
+// A run is told by its line as this program writes it: equal runs give equal lines, so a hash set finds
+// duplicates in time linear in the runs, and all new runs go to the file in one write and one sync.
 int AddRuns(HistoryFile& file, const QList<RunRecord>& runs) {
-    QList<RunRecord> held;
-    for (const HistoryEntry& entry : LoadHistory(file).entries) held.append(entry.run);
-    int added = 0;
+    QSet<QByteArray> held;
+    for (const HistoryEntry& entry : LoadHistory(file).entries) held.insert(RunToLine(entry.run));
+    QList<QByteArray> added;
     for (const RunRecord& run : runs) {
-        if (held.contains(run)) continue;
-        AppendRun(file, run);
-        held.append(run);
-        ++added;
+        const QByteArray line = RunToLine(run);
+        if (held.contains(line)) continue;
+        held.insert(line);
+        added.append(line);
     }
-    return added;
+    if (!added.isEmpty()) file.Append(added.join('\n'));
+    return static_cast<int>(added.size());
 }

@@ -1,5 +1,6 @@
 #include "core/history/RunFromStore.h"
 
+#include "core/AboutFacts.h"
 #include "core/TestCatalog.h"
 #include "core/report/OsText.h"
 #include "core/report/ReportText.h"
@@ -17,6 +18,19 @@ void AddWorkLocation(const Drives& drives, MachineFacts& machine) {
     if (!drives.FreeSpace(machine.workDrive, total, free)) return;
     machine.freeMB = VolumeMB(free);
     machine.totalMB = VolumeMB(total);
+}
+
+// "yes" where the file system compressed a disk test's file, "no" where it kept them whole, empty where
+// no disk test ran or the file system did not tell.
+QString FilesCompressed(const ResultStore& store) {
+    QString answer;
+    for (TestId id : {TestId::DiskWrite, TestId::DiskRead}) {
+        const TestTime& time = store.Time(id);
+        if (!time.finished || time.stored == StoredForm::Unknown) continue;
+        if (time.stored == StoredForm::Compressed) return QStringLiteral("yes");
+        answer = QStringLiteral("no");
+    }
+    return answer;
 }
 
 }  // namespace
@@ -56,12 +70,16 @@ RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, co
     run.yourName = yourName;
     run.pcName = pcName;
     run.machine = machine;
+    run.programVersion = ProgramVersionNumber();
+    run.conditions = store.conditions;
+    run.conditions.filesCompressed = FilesCompressed(store);
     for (const TestEntry& work : TestCatalog) {
         const TestTime& time = store.Time(work.id);
         if (!time.finished) continue;
         const double seconds = static_cast<double>(time.preciseNs) / NsPerSecond;
         run.tests.append(TestResult{QString::fromLatin1(work.key), time.elapsed, seconds, RateOf(work, seconds),
-                                    QString::fromLatin1(work.unit)});
+                                    QString::fromLatin1(work.unit), time.stored == StoredForm::Compressed,
+                                    work.revision, time.othersCpu});
     }
     return run;
 }
@@ -70,8 +88,12 @@ RunRecord RunFromStore(MachinePorts machine, WorkLocationPorts location, const R
                        bool complete) {
     ResultStore settings;
     ReadStoredSettings(location.settings, settings);
-    return RunFromStore(store, GatherMachineFacts(machine, location, clockMHz), machine.system.LocalNow(), complete,
-                        settings.yourName, settings.pcName);
+    RunRecord run = RunFromStore(store, GatherMachineFacts(machine, location, clockMHz), machine.system.LocalNow(),
+                                 complete, settings.yourName, settings.pcName);
+    const MountFacts mount = machine.conditions.Mount(run.machine.workPath);
+    run.conditions.fileSystem = mount.type;
+    run.conditions.mountOptions = mount.options;
+    return run;
 }
 
 bool AnyTestFinished(const ResultStore& store) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Tenths.h"
+#include "core/conditions/RunConditions.h"
 
 #include <QDateTime>
 #include <QList>
@@ -32,20 +33,38 @@ struct MachineFacts {
     bool operator==(const MachineFacts&) const = default;
 };
 
+// How an all-core test's copies ran together; no copies for the other tests.
+struct CopyScaling {
+    int copies = 0;
+    double ratio = 0;  // the copies' rate over one copy's alone, timed the same way in the same run
+    int physicalCores = 0;
+    int logicalProcessors = 0;
+    double startSkewMs = 0;  // how much later the last copy's work began than the first's
+    QString warning;  // why the figure is not a fair measure of the copies at once; empty when it is
+
+    double Efficiency() const { return copies > 0 ? ratio / copies : 0; }
+    bool operator==(const CopyScaling&) const = default;
+};
+
 // One test that ran: its time trial in tenths, the same timed part in seconds, and its rate.
 struct TestResult {
-    QString key;  // one of the keys of TestCatalog: "integer" ... "read"
+    QString key;  // one of the keys of TestCatalog: "integer" ... "read", "integer-all", "float-all"
     Tenths tenths = 0;
     double seconds = 0;
     double rate = 0;  // in `unit`; 0 when `seconds` is 0
     QString unit;
+    bool compressed = false;  // the file system compressed the disk test's file: no disk figure
+    int revision = 0;  // the test's revision in the catalog; 0 where the run did not record it
+    double othersCpu = -1;  // CPUs other processes used while its routine ran; -1 unknown
+    CopyScaling scaling{};  // the all-core tests only
 
     bool operator==(const TestResult&) const = default;
 };
 
 // One run of the history.
 struct RunRecord {
-    static constexpr int CurrentFormat = 1;
+    // 2 added the program's version, the tests' revisions and the run's conditions; 1 is still read.
+    static constexpr int CurrentFormat = 2;
 
     int format = CurrentFormat;
     QDateTime date;  // local time, kept with its UTC offset
@@ -53,7 +72,13 @@ struct RunRecord {
     QString yourName;
     QString pcName;
     MachineFacts machine;
+    QString programVersion;  // empty where the run did not record it
+    RunConditions conditions;
     QList<TestResult> tests;  // in run order, only the tests that ran
+    // Written by runs since the results store; empty in older records (RunIdentity derives them).
+    QString runId;  // unique per run, so that a run sent twice is stored once
+    QString machineId;  // keyed hash of the machine's id, never the id itself
+    QString host;
 
     // The test with the key; nullptr when it did not run.
     const TestResult* Test(const QString& key) const {

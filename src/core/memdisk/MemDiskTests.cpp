@@ -28,13 +28,15 @@ void MemDiskTests::MemoryTest() {
     ShowResult(EntryOf(TestId::Memory).Result(), time.elapsed);
 }
 
-// The disk tests' timed part: the pause, then opening, moving every block and closing the test file.
+// The disk tests' timed part: the pause, then opening, moving every block and closing the test file. A
+// file it writes is checked after the timed part; the read test's file was checked when it was prepared.
 template <typename Transfer>
-void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer) {
+void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, bool writes, Transfer transfer) {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     StartTiming(time, clock_);
     transfer(testFile);
     EndTiming(time, clock_);
+    if (writes) time.stored = files_.Stored(testFile);
     files_.RemoveIfExists(testFile);
     ShowResult(label, time.elapsed);
 }
@@ -43,7 +45,8 @@ void MemDiskTests::DiskWriteTest() {
     files_.ScratchPass();
     PatternBlock block;
     block.Fill();
-    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), [&](const WorkFileName& testFile) {
+    files_.CreateUncompressed(files_.WorkFile(6));
+    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), true, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenUnbuffered(testFile);
         WriteTestBlocks(file, block);
         file.Close();
@@ -57,7 +60,7 @@ void MemDiskTests::DiskReadTest() {
     if (!fileSystem_.Exists(readFile.path))
         throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), [&](const WorkFileName& testFile) {
+    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), false, [&](const WorkFileName& testFile) {
         DiskFile file = files_.OpenWriteThrough(testFile);
         ReadTestBlocks(file, buffer);
         file.Close();

@@ -18,7 +18,7 @@ public:
 private:
     void ShowResult(Control label, Tenths elapsed);
     template <typename Transfer>
-    void TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, Transfer transfer);
+    void TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, bool writes, Transfer transfer);
 
     MainWindowPorts window_;
     Clock& clock_;

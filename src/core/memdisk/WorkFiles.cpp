@@ -32,9 +32,14 @@ WorkFileName WorkFiles::InWorkDrive(const QString& fileName) const {
     return {name, location_.drives.LocalPath(name)};
 }
 
+// A number whose name another entry holds is passed over: the run never opens what it did not create.
 WorkFileName WorkFiles::NextWorkFileName() {
-    ++store_.fileNumber;
-    return InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
+    WorkFileName file;
+    do {
+        ++store_.fileNumber;
+        file = InWorkDrive(QStringLiteral("TAVORN%1.dat").arg(store_.fileNumber));
+    } while (!file.path.isEmpty() && location_.files.Exists(file.path));
+    return file;
 }
 
 DiskFile WorkFiles::OpenUnbuffered(const WorkFileName& file) { return DiskFile::Unbuffered(location_.files, file); }
@@ -82,7 +87,8 @@ void WorkFiles::RemoveLeftovers() {
     std::int64_t bytes = 0;
     for (const DirectoryFile& file : files) {
         if (!IsWorkFileName(file.name)) continue;
-        RemoveIfExists(InWorkDrive(file.name));
+        const WorkFileName leftover = InWorkDrive(file.name);
+        if (!Named("Removing", leftover.name, [&] { return location_.files.RemoveLeftover(leftover.path); })) continue;
         ++count;
         bytes += file.size;
     }
@@ -137,11 +143,13 @@ void WorkFiles::PrepareDiskData() {
     if (!window_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
     PatternBlock block;
     block.Fill();
+    CreateUncompressed(WorkFile(3));
     DiskFile file = OpenUnbuffered(WorkFile(3));
     WriteTestBlocks(file, block);
     // the read test must find none of it in the cache, also where a file system keeps pages of
     // an unbuffered file; this costs nothing inside a timed part
     file.CloseOutOfCache();
+    store_.Time(TestId::DiskRead).stored = Stored(WorkFile(3));
 }
 
 void WorkFiles::ScratchPass() {

@@ -30,6 +30,10 @@ public:
 
     DiskFile OpenUnbuffered(const WorkFileName& file);
     DiskFile OpenWriteThrough(const WorkFileName& file);
+    // Creates the file empty, asking its file system to keep the data uncompressed.
+    void CreateUncompressed(const WorkFileName& file);
+    // How the file system keeps the written file, written out first: never inside a timed part.
+    StoredForm Stored(const WorkFileName& file);
     // A file that cannot be removed raises, and RemoveWorkFiles tries it again.
     void RemoveIfExists(const WorkFileName& file);
 

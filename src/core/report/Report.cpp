@@ -107,7 +107,7 @@ void Report::WriteBlock() {
 // disables Report; so the label text is taken from the record.
 void Report::WriteTestRows() {
     const QLocale locale;
-    for (const TestEntry& test : TestCatalog) {
+    for (const TestEntry& test : WindowTests) {
         const Tenths elapsed = store_.Time(test.id).elapsed;
         const double time = RateTimeOf(test, elapsed);
         if (time == 0) continue;

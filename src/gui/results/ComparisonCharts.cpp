@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QChart>
 #include <QChartView>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ void FollowPalette(QChart* chart, const QPalette& palette) {
     }
 }
 
-QChartView* TestChart(const ComparedTest& test, CompareBy by) {
+QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, CompareBy by) {
     const QPalette palette = QGuiApplication::palette();
     auto* series = new QBarSeries;
     double highest = 0;
@@ -37,19 +38,24 @@ QChartView* TestChart(const ComparedTest& test, CompareBy by) {
         if (!test.values[run]) continue;
         auto* bar = new QBarSet(QString());
         bar->append(*test.values[run]);
-        bar->setColor(ComparisonCharts::RunColor(run));
-        bar->setBorderColor(ComparisonCharts::RunColor(run).darker());
+        bar->setColor(ComparisonCharts::RunColor(colors.value(run)));
+        bar->setBorderColor(ComparisonCharts::RunColor(colors.value(run)).darker());
         bar->setLabelColor(palette.color(QPalette::Text));
         series->append(bar);
         highest = std::max(highest, *test.values[run]);
     }
     series->setLabelsVisible(true);
-    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    // upright labels of neighbouring bars would run into each other
+    series->setLabelsAngle(-90);
     series->setLabelsFormat(by == CompareBy::Seconds ? QStringLiteral("@value") : QStringLiteral("@value%"));
     series->setLabelsPrecision(4);
 
     auto* chart = new QChart;
     chart->setTitle(test.name);
+    if (!test.referenceRan && by == CompareBy::RelativeRate)
+        chart->setTitle(test.name + QStringLiteral("<br>") +
+                        QCoreApplication::translate("ComparisonCharts", "The reference run did not run this test."));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->addSeries(series);
     chart->legend()->hide();
@@ -91,11 +97,11 @@ ComparisonCharts::ComparisonCharts(QWidget* parent)
 }
 
 QColor ComparisonCharts::RunColor(int index) {
-    static const QColor Colors[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+    static const QColor Palette[Colors] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
                                     QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
                                     QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
                                     QColor(0x17, 0xbe, 0xcf)};
-    return Colors[index % std::size(Colors)];
+    return Palette[index % Colors];
 }
 
 void ComparisonCharts::Clear() {
@@ -105,16 +111,18 @@ void ComparisonCharts::Clear() {
     }
 }
 
-void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList& names, CompareBy by) {
+void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList& names, const QList<int>& colors,
+                            CompareBy by) {
     Clear();
     QStringList entries;
     for (int run = 0; run < names.size(); ++run)
         entries << QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2")
-                       .arg(RunColor(run).name(), names[run].toHtmlEscaped());
+                       .arg(RunColor(colors.value(run)).name(), names[run].toHtmlEscaped());
     const QString measure = by == CompareBy::Seconds ? tr("Precise seconds (shorter is faster):")
                                                      : tr("Rate in % of the reference run's rate:");
     legend_->setText(measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
     legend_->setVisible(!tests.isEmpty());
     empty_->setVisible(tests.isEmpty());
-    for (int i = 0; i < tests.size(); ++i) grid_->addWidget(TestChart(tests[i], by), i / ChartsPerRow, i % ChartsPerRow);
+    for (int i = 0; i < tests.size(); ++i)
+        grid_->addWidget(TestChart(tests[i], colors, by), i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -16,9 +16,11 @@ class ComparisonCharts : public QWidget {
 public:
     explicit ComparisonCharts(QWidget* parent = nullptr);
 
-    // `names` names the runs of the comparison, in the order of ComparedTest::values.
-    void Show(const QList<ComparedTest>& tests, const QStringList& names, CompareBy by);
-    // The colour of the n-th compared run.
+    // `names` names the runs of the comparison and `colors` gives each its colour's index, in the order of
+    // ComparedTest::values.
+    void Show(const QList<ComparedTest>& tests, const QStringList& names, const QList<int>& colors, CompareBy by);
+    static constexpr int Colors = 10;
+    // The colour of the index, repeating after Colors.
     static QColor RunColor(int index);
 
 private:

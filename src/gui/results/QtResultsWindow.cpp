@@ -1,16 +1,23 @@
 #include "gui/results/QtResultsWindow.h"
 
 #include "core/TestCatalog.h"
+#include "core/conditions/RunWarnings.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
+#include "core/history/FirstWarnings.h"
+#include "core/history/RunSeries.h"
+#include "core/memdisk/DiskFigure.h"
 #include "gui/results/ComparisonCharts.h"
+#include "gui/results/SeriesCharts.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +30,7 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -36,14 +44,32 @@ constexpr int ChartColumn = 0;
 constexpr int DateColumn = 1;
 constexpr int ProcessorColumn = 3;
 constexpr int ProcessorColumnWidth = 220;
+constexpr int StatusLines = 3;
 constexpr int FirstTestColumn = 5;
 constexpr int SortRole = Qt::UserRole;
 constexpr int EntryRole = Qt::UserRole + 1;
+constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
+
 
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
     if (who.isEmpty()) who = QCoreApplication::translate("QtResultsWindow", "(no name)");
     return run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QLatin1Char(' ') + who;
+}
+
+// Runs of the same minute and name are told apart by their seconds, and by their place where even those agree.
+QStringList DistinctNames(const QList<RunRecord>& runs) {
+    QStringList names;
+    for (const RunRecord& run : runs) names << RunName(run);
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.count(names[i]) < 2) continue;
+        const QString minute = names[i];
+        for (int j = i; j < names.size(); ++j)
+            if (names[j] == minute) names[j] = runs[j].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + minute.section(QLatin1Char(' '), 2);
+    }
+    for (int i = 0; i < names.size(); ++i)
+        if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
+    return names;
 }
 
 // Everything the run keeps about its machine, for the row's hint.
@@ -94,16 +120,68 @@ QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
+QString RunsText(qsizetype count) {
+    return count == 1 ? QCoreApplication::translate("QtResultsWindow", "one run") : QCoreApplication::translate("QtResultsWindow", "%1 runs").arg(count);
+}
+
+// The runs a question is about, by date and name; a long list ends with how many more there are.
+QString RunList(const QList<HistoryEntry>& entries) {
+    constexpr qsizetype Shown = 10;
+    QStringList names;
+    for (const HistoryEntry& entry : entries.mid(0, Shown)) names << RunName(entry.run);
+    if (entries.size() > Shown) names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(entries.size() - Shown);
+    return names.join(QLatin1Char('\n'));
+}
+
+QString ImportText(int added, qsizetype read, const QString& file) {
+    if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
+    if (added == read) return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
+    if (added == 0)
+        return QCoreApplication::translate("QtResultsWindow", "No run imported from %1: %2 in the history already.")
+            .arg(file, read == 1 ? QCoreApplication::translate("QtResultsWindow", "it was") : QCoreApplication::translate("QtResultsWindow", "all %1 were").arg(read));
+    return QCoreApplication::translate("QtResultsWindow", "%1 of %2 imported from %3; the other %4 in the history already.")
+        .arg(RunsText(added))
+        .arg(read)
+        .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was") : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
+}
+
+// The run's warnings as a mark on its date with the warnings as its hint; a stopped run says so.
+void MarkRun(QStandardItem* date, const RunRecord& run, const QString& hint) {
+    if (!run.complete) date->setText(date->text() + QCoreApplication::translate("QtResultsWindow", " (stopped)"));
+    const QString warnings = WarningLines(WarningsOf(run), true);
+    if (warnings.isEmpty()) return;
+    date->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    date->setToolTip(warnings + QStringLiteral("\n\n") + hint);
+}
+
+// A figure the file system's compression made is marked, and its hint says why.
+QStandardItem* TestCell(const TestResult& test, const QString& hint) {
+    if (!test.compressed) return Cell(SecondsCell(test.seconds), test.seconds, hint);
+    QStandardItem* cell = Cell(SecondsCell(test.seconds) + QStringLiteral(" *"), test.seconds, NotADiskFigure() + QLatin1Char('\n') + hint);
+    QFont font = cell->font();
+    font.setItalic(true);
+    cell->setFont(font);
+    return cell;
+}
+
 }  // namespace
 
 QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), model_(new QStandardItemModel(this)),
       sorted_(new QSortFilterProxyModel(this)), table_(new QTableView), by_(new QComboBox), reference_(new QComboBox),
       delete_(new QPushButton(tr("Delete..."))), export_(new QPushButton(tr("Export..."))),
-      saveChart_(new QPushButton(tr("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts) {
+      saveChart_(new QPushButton(tr("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts),
+      series_(new SeriesCharts), chartArea_(new QWidget), watcher_(new QFileSystemWatcher(this)) {
     setWindowTitle(Title);
     resize(1240, 860);
+    view_ = new QComboBox;
     BuildControls();
+    const auto changed = [this] {
+        if (isVisible()) Reload();
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
+    WatchHistory();
     NameControls();
     BuildKeys();
 }
@@ -113,6 +191,7 @@ void QtResultsWindow::NameControls() {
     Q_UNUSED(windowRole);
     table_->setAccessibleName(tr("Saved runs"));
     charts_->setAccessibleName(tr("Comparison charts"));
+    series_->setAccessibleName(tr("Series charts"));
     status_->setAccessibleName(tr("Status"));
 }
 
@@ -172,17 +251,35 @@ void QtResultsWindow::BuildControls() {
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);
     commands->addWidget(reference_, 1);
+    view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs, series beyond %1 runs").arg(HandfulOfRuns));
+    view_->addItem(QCoreApplication::translate("QtResultsWindow", "Series"));
+    view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs"));
+    connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
+    commands->addWidget(new QLabel(QCoreApplication::translate("QtResultsWindow", "Show:")));
+    commands->addWidget(view_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
-    auto* fileCommands = new QHBoxLayout;
+    auto* fileCommands = fileCommands_ = new QHBoxLayout;
     status_->setWordWrap(true);
-    fileCommands->addWidget(status_, 1);
+    // the status line's warnings scroll in a few lines' height: the window's size never depends on them
+    auto* statusArea = new QScrollArea;
+    statusArea->setWidget(status_);
+    statusArea->setWidgetResizable(true);
+    statusArea->setFrameShape(QFrame::NoFrame);
+    statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    statusArea->setMaximumHeight(status_->fontMetrics().lineSpacing() * StatusLines + 2 * statusArea->frameWidth());
+    fileCommands->addWidget(statusArea, 1);
     fileCommands->addWidget(delete_);
     fileCommands->addWidget(export_);
     fileCommands->addWidget(import);
     fileCommands->addWidget(saveChart_);
 
     auto* scroll = new QScrollArea;
-    scroll->setWidget(charts_);
+    auto* area = new QVBoxLayout(chartArea_);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(charts_);
+    area->addWidget(series_);
+    series_->hide();
+    scroll->setWidget(chartArea_);
     scroll->setWidgetResizable(true);
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(table_);
@@ -195,6 +292,8 @@ void QtResultsWindow::BuildControls() {
     layout->addLayout(fileCommands);
     UpdateButtons();
 }
+
+void QtResultsWindow::AddCommand(QWidget* command) { fileCommands_->addWidget(command); }
 
 void QtResultsWindow::Open() {
     Reload();
@@ -216,13 +315,14 @@ void QtResultsWindow::HistoryChanged() {
 }
 
 void QtResultsWindow::Reload() {
+    WatchHistory();
     QSet<QByteArray> selected;
     for (const HistoryEntry& entry : SelectedEntries()) selected.insert(entry.line);
     try {
         const LoadedHistory loaded = LoadHistory(history_);
         entries_ = loaded.entries;
-        status_->setText(tr("%1 runs in %2").arg(entries_.size()).arg(history_.Path()) +
-                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + loaded.warnings.join(QLatin1Char('\n'))));
+        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2").arg(RunsText(entries_.size()), history_.Path()) +
+                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(loaded.warnings)));
     } catch (const std::exception& error) {
         entries_.clear();
         status_->setText(QString::fromStdString(error.what()));
@@ -248,12 +348,13 @@ void QtResultsWindow::FillTable() {
         chart->setCheckState(hidden_.contains(entries_[i].line) ? Qt::Unchecked : Qt::Checked);
         auto* date = Cell(run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), run.date.toMSecsSinceEpoch(), hint);
         date->setData(i, EntryRole);
+        MarkRun(date, run, hint);
         QList<QStandardItem*> row{chart, date, Cell(run.pcName, run.pcName, hint),
                                   Cell(run.machine.processor, run.machine.processor, hint),
                                   Cell(SecondsCell(run.TotalSeconds()), run.TotalSeconds(), hint)};
         for (const TestEntry& work : TestCatalog) {
             const TestResult* test = run.Test(QString::fromLatin1(work.key));
-            row << (test ? Cell(SecondsCell(test->seconds), test->seconds, hint) : Cell(QString(), -1.0, hint));
+            row << (test ? TestCell(*test, hint) : Cell(QString(), -1.0, hint));
         }
         model_->appendRow(row);
     }
@@ -296,15 +397,53 @@ void QtResultsWindow::UpdateComparison() {
     const QList<HistoryEntry> compared = ComparedEntries();
     UpdateReferenceBox(compared);
     UpdateButtons();
-    if (compared.size() < 2) return charts_->Show({}, {}, CompareBy::RelativeRate);
+    series_->hide();
+    series_->Show({}, {}, 0, CompareBy::RelativeRate);  // its charts go, so that only the shown ones count
+    charts_->show();
+    if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
     QList<RunRecord> runs;
-    QStringList names;
+    QList<int> colors;  // by the run's place in the history, so that hiding one run leaves the others' colours
     for (const HistoryEntry& entry : compared) {
         runs << entry.run;
-        names << RunName(entry.run);
+        colors << static_cast<int>(std::find_if(entries_.begin(), entries_.end(),
+                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) - entries_.begin());
+    }
+    const QStringList names = DistinctNames(runs);
+    // two runs of a handful whose places fall on the same colour: the later one takes the next free colour
+    QSet<int> taken;
+    for (int& color : colors) {
+        while (taken.size() < ComparisonCharts::Colors && taken.contains(color % ComparisonCharts::Colors)) ++color;
+        taken.insert(color % ComparisonCharts::Colors);
     }
     const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
-    charts_->Show(CompareRuns(runs, reference_->currentIndex(), by), names, by);
+    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(runs, reference_->currentIndex(), by);
+    charts_->Show(CompareRuns(runs, reference_->currentIndex(), by), names, colors, by);
+}
+
+bool QtResultsWindow::ShowsSeries(int compared) const {
+    return view_->currentIndex() == 1 || (view_->currentIndex() == 0 && compared > HandfulOfRuns);
+}
+
+// The reference series is the one the reference run belongs to; a stopped reference run leaves the first.
+void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by) {
+    const QList<RunSeries> series = GroupIntoSeries(runs);
+    int reference = 0;
+    for (int i = 0; i < series.size(); ++i)
+        if (series[i].runs.contains(referenceRun)) reference = i;
+    charts_->Show({}, {}, {}, by);
+    charts_->hide();
+    series_->show();
+    series_->Show(CompareSeries(runs, series, reference, by), series, reference, by);
+}
+
+// The history file is rewritten by renaming, which ends a watch on it, and created with its folder by the
+// first run: the folder's watch notices a new file, and each reload watches what exists by then.
+void QtResultsWindow::WatchHistory() {
+    const QString path = history_.Path();
+    for (const QString& watched : {QFileInfo(path).path(), path})
+        if (!path.isEmpty() && QFileInfo::exists(watched) && !watcher_->files().contains(watched) &&
+            !watcher_->directories().contains(watched))
+            watcher_->addPath(watched);
 }
 
 void QtResultsWindow::UpdateButtons() {
@@ -314,7 +453,7 @@ void QtResultsWindow::UpdateButtons() {
     saveChart_->setEnabled(ComparedEntries().size() > 1);
 }
 
-QWidget* QtResultsWindow::Charts() const { return charts_; }
+QWidget* QtResultsWindow::Charts() const { return chartArea_; }
 
 QString QtResultsWindow::Status() const { return status_->text(); }
 
@@ -324,7 +463,7 @@ bool QtResultsWindow::DeleteSelected() {
     const QList<HistoryEntry> selected = SelectedEntries();
     if (selected.isEmpty()) return false;
     const auto answer = QMessageBox::question(
-        this, Title, tr("Delete the %1 selected runs from the history?").arg(selected.size()),
+        this, Title, QCoreApplication::translate("QtResultsWindow", "Delete %1 from the history?\n\n%2").arg(RunsText(selected.size()), RunList(selected)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     try {
@@ -360,16 +499,13 @@ void QtResultsWindow::ImportFrom(const QString& path) {
         ShowError(tr("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
     }
     Reload();
-    QString text = tr("%1 of %2 runs imported from %3; the others were in the history already.")
-                       .arg(added)
-                       .arg(imported.runs.size())
-                       .arg(QFileInfo(path).fileName());
-    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + imported.warnings.join(QLatin1Char('\n'));
+    QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
+    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + FirstWarnings(imported.warnings);
     QMessageBox::information(this, Title, text);
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {
-    if (charts_->grab().save(path, "PNG")) return true;
+    if (chartArea_->grab().save(path, "PNG")) return true;
     ShowError(tr("%1 could not be written.").arg(path));
     return false;
 }
@@ -392,7 +528,8 @@ void QtResultsWindow::AskImportPath() {
 }
 
 void QtResultsWindow::AskChartPath() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart"), QString(),
-                                                      tr("PNG image (*.png)"));
-    if (!path.isEmpty()) SaveChartTo(path);
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Chart"), QString(), tr("PNG image (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");  // as Export adds its formats'
+    SaveChartTo(path);
 }

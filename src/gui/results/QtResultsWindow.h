@@ -9,7 +9,10 @@
 #include <QWidget>
 
 class ComparisonCharts;
+class QFileSystemWatcher;
+class SeriesCharts;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -39,12 +42,16 @@ public:
     QTableView* Table() const { return table_; }
     QComboBox* CompareByBox() const { return by_; }
     QComboBox* ReferenceBox() const { return reference_; }
+    // Runs up to a handful, series beyond (0), always series (1), always runs (2).
+    QComboBox* ViewBox() const { return view_; }
     QWidget* Charts() const;
     QString Status() const;
     // The selected runs in table order, and those of them shown in the chart.
     QList<HistoryEntry> SelectedEntries() const;
     QList<HistoryEntry> ComparedEntries() const;
     void SetShownInChart(int row, bool shown);
+    // A command of another room's among the file commands.
+    void AddCommand(QWidget* command);
 
 private:
     void BuildControls();
@@ -53,6 +60,9 @@ private:
     void FitIntoScreen();
     void FillTable();
     void UpdateComparison();
+    bool ShowsSeries(int compared) const;
+    void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
+    void WatchHistory();
     void UpdateReferenceBox(const QList<HistoryEntry>& compared);
     void UpdateButtons();
     void ShowError(const QString& text);
@@ -69,9 +79,14 @@ private:
     QTableView* table_;
     QComboBox* by_;
     QComboBox* reference_;
+    QComboBox* view_;
     QPushButton* delete_;
     QPushButton* export_;
     QPushButton* saveChart_;
     QLabel* status_;
+    QHBoxLayout* fileCommands_ = nullptr;
     ComparisonCharts* charts_;
+    SeriesCharts* series_;
+    QWidget* chartArea_;  // the run or series charts, whichever shows
+    QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
 };

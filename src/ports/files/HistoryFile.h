@@ -10,8 +10,9 @@ public:
     virtual ~HistoryFile() = default;
     // Where the history lives, for messages.
     virtual QString Path() const = 0;
-    // Adds the line and a newline at the end of the file in one write and syncs it to disk, so that
-    // appends of other processes never tear it; creates the file and its folder when missing.
+    // Adds the line (or several, joined by newlines) and a newline at the end of the file in one write
+    // and syncs it to disk, so that appends of other processes never tear it; a last line without its
+    // newline gets one first. Creates the file and its folder when missing.
     virtual void Append(const QByteArray& line) = 0;
     // Every line without its newline; none when the file does not exist.
     virtual QList<QByteArray> ReadLines() const = 0;

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-// How a work file is opened. Every mode but ReadExisting creates a missing file.
+// How a work file is opened. Every mode but ReadExisting creates a missing file; an existing entry
+// under the name is opened only when this run created it, else the open raises EEXIST.
 enum class FileMode {
     Direct,        // read/write past the page cache; blocks must be aligned in memory and on disk
     Cached,        // read/write through the page cache, never truncated
@@ -39,9 +40,13 @@ public:
     // Drops the file's clean pages from the page cache.
     virtual void DropCache(Handle file) = 0;
     virtual void Close(Handle file) = 0;
+    // Whether any entry has the name; links are not followed.
     virtual bool Exists(const QString& path) const = 0;
-    // False when there was no such file; any other failure raises.
+    // Removes the file this run created at path; false when there is none (an entry that took the
+    // name since stays). Any other failure raises.
     virtual bool Remove(const QString& path) = 0;
+    // Removes what an earlier run left at path: only this user's regular file; false when there is none.
+    virtual bool RemoveLeftover(const QString& path) = 0;
     // Takes the exclusive lock of a work location through the lock file at path and holds it until
     // Unlock; false when another process holds it.
     virtual bool Lock(const QString& path) = 0;

@@ -13,7 +13,7 @@ public:
         DrawingSurface, ScrollBox,
         // menus and their commands
         SettingMenu, ResultsMenu, HelpMenu,
-        EnvironmentCommand, CheckAllCommand, ClearAllCommand, ExitCommand, CompareRunsCommand, ManualCommand,
+        EnvironmentCommand, CheckAllCommand, ClearAllCommand, ExitCommand, CompareRunsCommand, AllCoresCommand, ManualCommand,
         VersionCommand,
         // a test row's check box, caption label and result label
         RowCheckBox, RowCaption, RowResult,

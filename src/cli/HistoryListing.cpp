@@ -1,0 +1,55 @@
+#include "cli/HistoryListing.h"
+
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
+#include "core/history/RunIdentity.h"
+#include "core/history/RunRecordJson.h"
+
+namespace {
+
+QList<RunRecord> RunsOf(const QList<StoredRun>& stored) {
+    QList<RunRecord> runs;
+    for (const StoredRun& row : stored) {
+        std::optional<RunRecord> run = RunFromLine(row.record);
+        if (!run) continue;
+        run->runId = row.runId;
+        run->machineId = row.machineId;
+        runs.append(*run);
+    }
+    return runs;
+}
+
+QString Cell(const QString& text, int width) { return text.left(width).leftJustified(width + 2); }
+
+QString Table(const QList<RunRecord>& runs) {
+    QString text = Cell(QStringLiteral("Date"), 25) + Cell(QStringLiteral("Run"), 8) + Cell(QStringLiteral("Machine"), 19) +
+                   Cell(QStringLiteral("Host"), 16) + Cell(QStringLiteral("Processor"), 30) + QStringLiteral("Tests  Seconds\n");
+    bool derived = false;
+    for (const RunRecord& run : runs) {
+        const bool fromFacts = IsDerivedMachineId(run.machineId);
+        derived = derived || fromFacts;
+        text += Cell(run.date.toString(Qt::ISODate), 25) + Cell(run.runId, 8) +
+                Cell(run.machineId.left(fromFacts ? 18 : 12) + (fromFacts ? QStringLiteral("*") : QString()), 19) +
+                Cell(run.host.isEmpty() ? run.pcName : run.host, 16) + Cell(run.machine.processor, 30) +
+                QString::number(run.tests.size()).leftJustified(7) + QString::number(run.TotalSeconds(), 'f', 3) +
+                QLatin1Char('\n');
+    }
+    if (derived) text += QStringLiteral("* machine id derived from the run's facts: recorded before machine ids\n");
+    return text;
+}
+
+}  // namespace
+
+QByteArray HistoryOutput(const QList<StoredRun>& stored, OutputFormat format) {
+    const QList<RunRecord> runs = RunsOf(stored);
+    switch (format) {
+    case OutputFormat::Json: return RunsToJson(runs);
+    case OutputFormat::Csv: return RunsToCsv(runs);
+    case OutputFormat::Table: break;
+    }
+    return Table(runs).toUtf8();
+}
+
+RunQuery HistoryQuery(const CliOptions& options) {
+    return RunQuery{options.machine, options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+}

@@ -1,0 +1,81 @@
+#include "core/conditions/ConditionsRecorder.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double NsPerSecond = 1e9;
+
+// The increase of a counter over the run; unknown where either reading is.
+std::int64_t Increase(std::int64_t before, std::int64_t after) { return before < 0 || after < 0 ? -1 : after - before; }
+
+// One fact shared by every processor, or empty where they differ or none tells.
+QString Common(const std::vector<CpuPolicy>& policies, QString CpuPolicy::*fact) {
+    if (policies.empty()) return QString();
+    for (const CpuPolicy& policy : policies)
+        if (policy.*fact != policies.front().*fact) return QString();
+    return policies.front().*fact;
+}
+
+// A list in which no processor tells anything is unknown as a whole.
+QStringList KnownOrNone(const QStringList& facts) {
+    for (const QString& fact : facts)
+        if (!fact.isEmpty()) return facts;
+    return {};
+}
+
+}  // namespace
+
+void ConditionsRecorder::Begin() {
+    RunConditions& conditions = store_.conditions;
+    conditions = RunConditions{};
+    conditions.kernel = source_.KernelRelease();
+    conditions.virtualMachine = source_.VirtualMachine();
+    const std::vector<CpuPolicy> policies = source_.Policies();
+    for (const CpuPolicy& policy : policies) {
+        conditions.governors << policy.governor;
+        conditions.energyPreferences << policy.energyPreference;
+    }
+    conditions.governors = KnownOrNone(conditions.governors);
+    conditions.energyPreferences = KnownOrNone(conditions.energyPreferences);
+    conditions.frequencyDriver = Common(policies, &CpuPolicy::driver);
+    conditions.boost = source_.Boost();
+    conditions.loadAverage = source_.LoadAverage();
+    conditions.power = source_.PowerSource();
+    start_ = source_.Sample();
+    Take(start_);
+}
+
+void ConditionsRecorder::Take(const ConditionsSample& sample) {
+    RunConditions& conditions = store_.conditions;
+    for (std::int64_t kHz : sample.currentKHz) {
+        conditions.minKHz = conditions.minKHz < 0 ? kHz : std::min(conditions.minKHz, kHz);
+        conditions.maxKHz = std::max(conditions.maxKHz, kHz);
+    }
+}
+
+void ConditionsRecorder::BeforeTest() {
+    beforeTest_ = source_.Sample();
+    beforeTestNs_ = clock_.NowNs();
+    Take(beforeTest_);
+}
+
+void ConditionsRecorder::AfterTest(TestId test) {
+    const ConditionsSample after = source_.Sample();
+    const double wall = static_cast<double>(clock_.NowNs() - beforeTestNs_) / NsPerSecond;
+    Take(after);
+    TestTime& time = store_.Time(test);
+    if (wall <= 0 || beforeTest_.busySeconds < 0 || after.busySeconds < 0 || beforeTest_.ownSeconds < 0 ||
+        after.ownSeconds < 0)
+        return;
+    const double others = (after.busySeconds - beforeTest_.busySeconds) - (after.ownSeconds - beforeTest_.ownSeconds);
+    // the two counters are read a moment apart and tick coarsely: a little below zero is none
+    time.othersCpu = std::max(0.0, others / wall);
+}
+
+void ConditionsRecorder::End() {
+    const ConditionsSample end = source_.Sample();
+    Take(end);
+    store_.conditions.throttleEvents = Increase(start_.throttleEvents, end.throttleEvents);
+    store_.conditions.swapPages = Increase(start_.swapPages, end.swapPages);
+}

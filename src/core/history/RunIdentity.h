@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/history/RunRecord.h"
+#include "ports/files/RunStore.h"
+#include "ports/machine/MachineIdentity.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The run just measured, given a fresh run id and this machine's identity where it has none yet.
+RunRecord Identified(RunRecord run, const MachineIdentity& machine);
+
+// An id for a record written before runs had one, from the exact line: the same line always gets the same id.
+QString DerivedRunId(const QByteArray& line);
+// A machine id for such a record, from the facts it holds (processor, cores, memory, system, PC name).
+// It starts with DerivedPrefix, so that it is shown as derived rather than measured.
+QString DerivedMachineId(const RunRecord& run);
+inline const QString DerivedPrefix = QStringLiteral("facts-");
+bool IsDerivedMachineId(const QString& machineId);
+
+// The line and its run as a store keeps them, missing ids derived.
+StoredRun StoredRunOf(const QByteArray& line, const RunRecord& run);
+// The date as StoredRun::dateUtc and RunQuery::sinceUtc hold it.
+QString UtcText(const QDateTime& date);

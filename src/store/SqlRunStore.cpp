@@ -1,0 +1,202 @@
+#include "store/SqlRunStore.h"
+
+#include "ports/PlatformError.h"
+#include "store/SqlSchema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+namespace {
+
+int connections = 0;
+
+const QString Columns = QStringLiteral("run_id, machine_id, host, date_utc, processor, pc_name, record");
+
+// An empty text, never NULL: Qt binds a null QString as NULL, which the columns refuse and comparisons miss.
+QString Text(const QString& text) { return text.isNull() ? QString(QLatin1String("")) : text; }
+
+QVariantList ValuesOf(const StoredRun& run) {
+    return {Text(run.runId),     Text(run.machineId), Text(run.host), Text(run.dateUtc), Text(run.processor),
+            Text(run.pcName), Text(QString::fromUtf8(run.record))};
+}
+
+StoredRun RunOf(const QSqlQuery& row) {
+    return StoredRun{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
+                     row.value(4).toString(), row.value(5).toString(), row.value(6).toString().toUtf8()};
+}
+
+}  // namespace
+
+SqlRunStore::SqlRunStore(StoreAddress address, QString password)
+    : address_(std::move(address)), password_(std::move(password)),
+      connection_(QStringLiteral("tavorn-store-%1").arg(++connections)) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
+                                                connection_);
+    db.setDatabaseName(address_.database);
+    if (address_.IsServer()) {
+        db.setHostName(address_.host);
+        db.setPort(address_.port);
+        db.setUserName(address_.user);
+        db.setPassword(password_);
+        db.setConnectOptions(address_.options);
+    } else {
+        // Other processes write to the same file: wait for their transactions rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+    }
+}
+
+SqlRunStore::~SqlRunStore() {
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+void SqlRunStore::Fail(const QString& text) const {
+    QSqlDatabase::database(connection_, false).close();  // connect anew next time: the server may be back
+    throw PlatformError(EIO, QStringLiteral("%1: %2").arg(address_.text, text.trimmed()));
+}
+
+QSqlQuery SqlRunStore::Run(const QString& statement, const QVariantList& values) const {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    // Statements without values (fixed text: transactions, the schema) run as they are: PostgreSQL
+    // cannot prepare BEGIN or COMMIT.
+    if (values.isEmpty()) {
+        if (!query.exec(statement)) Fail(query.lastError().text());
+        return query;
+    }
+    if (!query.prepare(statement)) Fail(query.lastError().text());
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+    if (!query.exec()) Fail(query.lastError().text());
+    return query;
+}
+
+void SqlRunStore::Begin() const {
+    // IMMEDIATE takes SQLite's write lock at once, so a transaction never has to upgrade (and fail) later.
+    Run(address_.IsServer() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+template <typename Work>
+auto SqlRunStore::InTransaction(Work work) const {
+    Database();
+    Begin();
+    try {
+        auto result = work();
+        Run(QStringLiteral("COMMIT"));
+        return result;
+    } catch (...) {
+        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("ROLLBACK"));
+        QSqlDatabase::database(connection_, false).close();
+        throw;
+    }
+}
+
+QSqlDatabase SqlRunStore::Database() const {
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (db.isOpen()) return db;
+    if (!address_.IsServer() && !QDir().mkpath(QFileInfo(address_.database).absolutePath()))
+        Fail(QStringLiteral("the folder cannot be created"));
+    if (!db.open()) Fail(db.lastError().text());
+    if (!address_.IsServer()) {
+        Run(QStringLiteral("PRAGMA journal_mode=WAL"));
+        Run(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+    Migrate();
+    return db;
+}
+
+int SqlRunStore::StoredVersion() const {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.exec(QStringLiteral("SELECT version FROM tavorn_schema")) || !query.next()) return -1;
+    return query.value(0).toInt();
+}
+
+// Only a store below this program's version is written to, under a lock, so that processes starting at
+// once migrate it once; a user who may only add runs never needs the right to create tables.
+void SqlRunStore::Migrate() const {
+    if (StoredVersion() == SchemaVersion()) return;
+    Begin();
+    try {
+        if (address_.IsServer()) Run(QStringLiteral("SELECT pg_advisory_xact_lock(7462019)"));
+        Run(QStringLiteral("CREATE TABLE IF NOT EXISTS tavorn_schema (version INTEGER NOT NULL)"));
+        int version = StoredVersion();
+        if (version < 0) {
+            Run(QStringLiteral("INSERT INTO tavorn_schema (version) VALUES (0)"));
+            version = 0;
+        }
+        if (version > SchemaVersion())
+            Fail(QStringLiteral("the store was made by a newer version of this program (schema %1)").arg(version));
+        for (int step = version; step < SchemaVersion(); ++step)
+            for (const QString& statement : SchemaSteps()[step]) Run(statement);
+        Run(QStringLiteral("UPDATE tavorn_schema SET version = ?"), {SchemaVersion()});
+        Run(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("ROLLBACK"));
+        QSqlDatabase::database(connection_, false).close();
+        throw;
+    }
+}
+
+int SqlRunStore::Insert(const QList<StoredRun>& runs) const {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.prepare(QStringLiteral("INSERT INTO tavorn_runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?) "
+                                      "ON CONFLICT (run_id) DO NOTHING")
+                           .arg(Columns)))
+        Fail(query.lastError().text());
+    int added = 0;
+    for (const StoredRun& run : runs) {
+        const QVariantList values = ValuesOf(run);
+        for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+        if (!query.exec()) Fail(query.lastError().text());
+        added += query.numRowsAffected() > 0 ? 1 : 0;
+    }
+    return added;
+}
+
+int SqlRunStore::Add(const QList<StoredRun>& runs) {
+    return InTransaction([&] { return Insert(runs); });
+}
+
+int SqlRunStore::AddOnce(const QString& key, const QList<StoredRun>& runs) {
+    return InTransaction([&] {
+        const QSqlQuery mark = Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key});
+        return mark.numRowsAffected() > 0 ? Insert(runs) : -1;
+    });
+}
+
+bool SqlRunStore::Marked(const QString& key) const {
+    Database();
+    QSqlQuery query = Run(QStringLiteral("SELECT 1 FROM tavorn_marks WHERE mark = ?"), {key});
+    return query.next();
+}
+
+// The newest first, so that a limit keeps the last runs; turned round for the caller.
+QList<StoredRun> SqlRunStore::List(const RunQuery& filter) const {
+    Database();
+    QSqlQuery query = Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
+                                         "CAST(? AS TEXT) OR host = CAST(? AS TEXT) OR pc_name = CAST(? AS TEXT)) "
+                                         "AND date_utc >= CAST(? AS TEXT) ORDER BY date_utc DESC, run_id DESC LIMIT ?")
+                              .arg(Columns),
+                          {Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
+                           Text(filter.sinceUtc),
+                           filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
+    QList<StoredRun> runs;
+    while (query.next()) runs.append(RunOf(query));
+    std::reverse(runs.begin(), runs.end());
+    return runs;
+}
+
+int SqlRunStore::Remove(const QStringList& runIds) {
+    return InTransaction([&] {
+        int removed = 0;
+        for (const QString& id : runIds)
+            removed += Run(QStringLiteral("DELETE FROM tavorn_runs WHERE run_id = ?"), {id}).numRowsAffected();
+        return removed;
+    });
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ports/files/RunStore.h"
+#include "store/StoreAddress.h"
+
+#include <QVariantList>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// A results store in SQLite (WAL, a busy wait instead of a failure while another process writes) or on a
+// PostgreSQL server, through Qt SQL. It connects on first use and migrates the schema then; after a
+// failure it connects again on the next call, so a server that comes back is used again.
+class SqlRunStore : public RunStore {
+public:
+    // The password, when given, is kept in memory only; without one, libpq's own sources apply.
+    explicit SqlRunStore(StoreAddress address, QString password = {});
+    ~SqlRunStore() override;
+    SqlRunStore(const SqlRunStore&) = delete;
+    SqlRunStore& operator=(const SqlRunStore&) = delete;
+
+    QString Name() const override { return address_.text; }
+    int Add(const QList<StoredRun>& runs) override;
+    int AddOnce(const QString& key, const QList<StoredRun>& runs) override;
+    bool Marked(const QString& key) const override;
+    QList<StoredRun> List(const RunQuery& query) const override;
+    int Remove(const QStringList& runIds) override;
+
+private:
+    QSqlDatabase Database() const;
+    QSqlQuery Run(const QString& statement, const QVariantList& values = {}) const;
+    [[noreturn]] void Fail(const QString& text) const;
+    template <typename Work>
+    auto InTransaction(Work work) const;
+    void Begin() const;
+    int StoredVersion() const;
+    void Migrate() const;
+    int Insert(const QList<StoredRun>& runs) const;
+
+    StoreAddress address_;
+    QString password_;
+    QString connection_;
+};

@@ -1,0 +1,19 @@
+#include "store/SqlSchema.h"
+
+// Plain SQL both engines run alike. Version 1 held the runs and the marks of one-time imports; version 2
+// indexes what listings filter and sort by.
+const QList<QStringList>& SchemaSteps() {
+    static const QList<QStringList> steps{
+        {
+            QStringLiteral("CREATE TABLE tavorn_runs (run_id TEXT PRIMARY KEY, machine_id TEXT NOT NULL, "
+                           "host TEXT NOT NULL, date_utc TEXT NOT NULL, processor TEXT NOT NULL, "
+                           "pc_name TEXT NOT NULL, record TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE tavorn_marks (mark TEXT PRIMARY KEY)"),
+        },
+        {
+            QStringLiteral("CREATE INDEX tavorn_runs_date ON tavorn_runs (date_utc)"),
+            QStringLiteral("CREATE INDEX tavorn_runs_machine ON tavorn_runs (machine_id, date_utc)"),
+        },
+    };
+    return steps;
+}

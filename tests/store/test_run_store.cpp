@@ -1,0 +1,157 @@
+#include "StoreFixture.h"
+
+#include "core/history/HistoryImport.h"
+#include "core/history/StoreHistoryFile.h"
+#include "linux/LinuxHistoryFile.h"
+#include "store/SqlSchema.h"
+
+#include <QFile>
+
+// Each behaviour runs on SQLite and on PostgreSQL through the same RunStore interface.
+class RunStoreTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    // a, c, b in time: c's local clock reads later than b's, its UTC time is earlier
+    const StoredRun a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
+                                   QStringLiteral("2026-01-01T10:00:00+01:00"));
+    const StoredRun b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+                                   QStringLiteral("2026-01-02T09:00:00Z"));
+    const StoredRun c_ = SampleRun(QStringLiteral("run-c"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
+                                   QStringLiteral("2026-01-02T10:00:00+05:00"));
+
+    StoreAddress Fresh(Engine engine) {
+        QDir(dir_.path()).removeRecursively();
+        return FreshStore(engine, dir_);
+    }
+
+private slots:
+    void listSelects_data() {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QStringList>("ids");
+        for (const auto& [name, engine] : {std::pair{"sqlite", Engine::Sqlite}, {"postgresql", Engine::Postgresql}}) {
+            const auto row = [&](const char* what) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what))); };
+            *row("all, in UTC order") << engine << QString() << QString() << 0 << QStringList{"run-a", "run-c", "run-b"};
+            *row("machine id start") << engine << "m1" << QString() << 0 << QStringList{"run-a", "run-c"};
+            *row("host") << engine << "beta" << QString() << 0 << QStringList{"run-b"};
+            *row("PC name") << engine << "ALPHA" << QString() << 0 << QStringList{"run-a", "run-c"};
+            *row("since") << engine << QString() << "2026-01-02T06:00:00.000Z" << 0 << QStringList{"run-b"};
+            *row("last 2") << engine << QString() << QString() << 2 << QStringList{"run-c", "run-b"};
+            *row("machine and last") << engine << "alpha" << QString() << 1 << QStringList{"run-c"};
+            *row("unknown machine") << engine << "gamma" << QString() << 0 << QStringList{};
+        }
+    }
+    void listSelects() {
+        QFETCH(Engine, engine);
+        QFETCH(QString, machine);
+        QFETCH(QString, since);
+        QFETCH(int, last);
+        QFETCH(QStringList, ids);
+        SqlRunStore store(Fresh(engine));
+        QCOMPARE(store.Add({b_, c_, a_}), 3);
+        const QList<StoredRun> listed = store.List({machine, since, last});
+        QCOMPARE(IdsOf(listed), ids);
+        for (const StoredRun& run : listed) QVERIFY(run == a_ || run == b_ || run == c_);  // every column, record to the byte
+    }
+
+    void duplicateIdsStoredOnce_data() { EngineRows(); }
+    void duplicateIdsStoredOnce() {
+        QFETCH(Engine, engine);
+        SqlRunStore store(Fresh(engine));
+        QCOMPARE(store.Add({a_, b_}), 2);
+        StoredRun changed = a_;
+        changed.host = QStringLiteral("elsewhere");
+        QCOMPARE(store.Add({changed}), 0);  // a retry changes nothing
+        QCOMPARE(store.Add({c_, c_}), 1);
+        QCOMPARE(store.List({}), (QList<StoredRun>{a_, c_, b_}));
+    }
+
+    void removeTakesOnlyTheNamedRuns_data() { EngineRows(); }
+    void removeTakesOnlyTheNamedRuns() {
+        QFETCH(Engine, engine);
+        SqlRunStore store(Fresh(engine));
+        store.Add({a_, b_, c_});
+        QCOMPARE(store.Remove({QStringLiteral("run-a"), QStringLiteral("run-x")}), 1);
+        QCOMPARE(IdsOf(store.List({})), (QStringList{"run-c", "run-b"}));
+    }
+
+    // A delete through the history's lines keeps a run another process added after the lines were read.
+    void rewriteKeepsRunsAddedMeanwhile_data() { EngineRows(); }
+    void rewriteKeepsRunsAddedMeanwhile() {
+        QFETCH(Engine, engine);
+        const StoreAddress address = Fresh(engine);
+        SqlRunStore store(address);
+        store.Add({a_, b_});
+        StoreHistoryFile history(store);
+        QList<QByteArray> lines = history.ReadLines();
+        SqlRunStore other(address);
+        other.Add({c_});
+        lines.removeOne(a_.record);
+        history.Rewrite(lines);
+        QCOMPARE(IdsOf(store.List({})), (QStringList{"run-c", "run-b"}));
+    }
+
+    // results.jsonl goes in once: a second start (a new connection) leaves it alone; the file stays as it was.
+    void olderHistoryImportedOnce_data() { EngineRows(); }
+    void olderHistoryImportedOnce() {
+        QFETCH(Engine, engine);
+        const StoreAddress address = Fresh(engine);
+        const QString path = dir_.filePath(QStringLiteral("TAVORN/results.jsonl"));
+        RunRecord older = *RunFromLine(a_.record);
+        older.runId.clear();
+        older.machineId.clear();
+        older.host.clear();
+        const QByteArray content = RunToLine(older) + "\nnot a run\n" + b_.record + '\n';
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        {
+            SqlRunStore store(address);
+            const HistoryImport first = ImportHistoryOnce(store, LinuxHistoryFile(path));
+            QCOMPARE(first.added, 2);
+            QCOMPARE(first.warnings.size(), 1);
+        }
+        SqlRunStore again(address);
+        QCOMPARE(ImportHistoryOnce(again, LinuxHistoryFile(path)).added, -1);
+        const QList<StoredRun> runs = again.List({});
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0].record, RunToLine(older));
+        QVERIFY(runs[0].runId.startsWith(QStringLiteral("line-")));
+        QVERIFY(IsDerivedMachineId(runs[0].machineId));
+        QCOMPARE(runs[1], b_);  // an imported run keeps its ids
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
+    // A store of the first schema is brought up to date with its runs; one of a newer program is refused.
+    void migratesOlderSchema_data() { EngineRows(); }
+    void migratesOlderSchema() {
+        QFETCH(Engine, engine);
+        const StoreAddress address = Fresh(engine);
+        {
+            RawDatabase raw(engine, address);
+            raw.Exec(QStringLiteral("CREATE TABLE tavorn_schema (version INTEGER NOT NULL)"));
+            raw.Exec(QStringLiteral("INSERT INTO tavorn_schema VALUES (1)"));
+            for (const QString& statement : SchemaSteps()[0]) raw.Exec(statement);
+            raw.Exec(QStringLiteral("INSERT INTO tavorn_runs VALUES ('old', 'm', 'h', '2025-01-01T00:00:00.000Z', 'p', 'n', '{}')"));
+        }
+        {
+            SqlRunStore store(address);
+            QCOMPARE(IdsOf(store.List({})), QStringList{"old"});
+        }
+        RawDatabase raw(engine, address);
+        QCOMPARE(raw.Exec(QStringLiteral("SELECT version FROM tavorn_schema")).toInt(), SchemaVersion());
+        raw.Exec(QStringLiteral("UPDATE tavorn_schema SET version = 99"));
+        SqlRunStore newer(address);
+        QVERIFY_THROWS_EXCEPTION(PlatformError, newer.Add({a_}));
+        QCOMPARE(raw.Exec(QStringLiteral("SELECT count(*) FROM tavorn_runs")).toInt(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(RunStoreTest)
+#include "test_run_store.moc"
