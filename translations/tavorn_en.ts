@@ -34,17 +34,17 @@
 </translation>
     </message>
     <message>
-        <source>Report: %1</source>
-        <translation>Report: %1</translation>
-    </message>
-    <message>
         <source>Drawing tests skipped: no display.</source>
         <translation>Drawing tests skipped: no display.</translation>
     </message>
     <message>
-        <source>tavorn-lite-cli: cannot write %1: %2
+        <source>Report appended to %1</source>
+        <translation>Report appended to %1</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: cannot write the results to %1: %2
 </source>
-        <translation>tavorn-lite-cli: cannot write %1: %2
+        <translation>tavorn-lite-cli: cannot write the results to %1: %2
 </translation>
     </message>
 </context>
@@ -61,6 +61,10 @@
     <message>
         <source>Rate in % of the reference run&apos;s rate:</source>
         <translation>Rate in % of the reference run&apos;s rate:</translation>
+    </message>
+    <message>
+        <source>The reference run did not run this test.</source>
+        <translation>The reference run did not run this test.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +83,20 @@
     </message>
 </context>
 <context>
+    <name>DiskFigure</name>
+    <message>
+        <source>compressed by the file system: not a disk figure</source>
+        <translation>compressed by the file system: not a disk figure</translation>
+    </message>
+</context>
+<context>
+    <name>FirstWarnings</name>
+    <message>
+        <source>and %1 more.</source>
+        <translation>and %1 more.</translation>
+    </message>
+</context>
+<context>
     <name>HistoryAppend</name>
     <message>
         <source>The results could not be added to the history %1:
@@ -94,10 +112,6 @@
         <translation>Bench tools for personal computers</translation>
     </message>
     <message>
-        <source>Freeware - copy and pass it on freely</source>
-        <translation>Freeware - copy and pass it on freely</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -108,6 +122,10 @@
     <message>
         <source>Total memory (MemTotal): %L1 kB</source>
         <translation>Total memory (MemTotal): %L1 kB</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>Free software under the MIT licence</translation>
     </message>
 </context>
 <context>
@@ -216,6 +234,10 @@
         <source>バージョン情報</source>
         <translation>About this program</translation>
     </message>
+    <message>
+        <source>Run All-Core Tests</source>
+        <translation>Run All-Core Tests</translation>
+    </message>
 </context>
 <context>
     <name>QtResultsWindow</name>
@@ -302,16 +324,8 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
         <translation>Reference:</translation>
     </message>
     <message>
-        <source>%1 runs in %2</source>
-        <translation>%1 runs in %2</translation>
-    </message>
-    <message>
         <source>Shown in the chart when selected</source>
         <translation>Shown in the chart when selected</translation>
-    </message>
-    <message>
-        <source>Delete the %1 selected runs from the history?</source>
-        <translation>Delete the %1 selected runs from the history?</translation>
     </message>
     <message>
         <source>The runs could not be deleted:
@@ -336,10 +350,6 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
 %1</source>
         <translation>The runs could not be added to the history:
 %1</translation>
-    </message>
-    <message>
-        <source>%1 of %2 runs imported from %3; the others were in the history already.</source>
-        <translation>%1 of %2 runs imported from %3; the others were in the history already.</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -376,6 +386,86 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>one run</source>
+        <translation>one run</translation>
+    </message>
+    <message>
+        <source>%1 runs</source>
+        <translation>%1 runs</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 holds no run.</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>%1 imported from %2.</translation>
+    </message>
+    <message>
+        <source>No run imported from %1: %2 in the history already.</source>
+        <translation>No run imported from %1: %2 in the history already.</translation>
+    </message>
+    <message>
+        <source>it was</source>
+        <translation>it was</translation>
+    </message>
+    <message>
+        <source>all %1 were</source>
+        <translation>all %1 were</translation>
+    </message>
+    <message>
+        <source>%1 of %2 imported from %3; the other %4 in the history already.</source>
+        <translation>%1 of %2 imported from %3; the other %4 in the history already.</translation>
+    </message>
+    <message>
+        <source>one was</source>
+        <translation>one was</translation>
+    </message>
+    <message>
+        <source>%1 were</source>
+        <translation>%1 were</translation>
+    </message>
+    <message>
+        <source> (stopped)</source>
+        <translation> (stopped)</translation>
+    </message>
+    <message>
+        <source>Series charts</source>
+        <translation>Series charts</translation>
+    </message>
+    <message>
+        <source>Runs, series beyond %1 runs</source>
+        <translation>Runs, series beyond %1 runs</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the history?
+
+%2</source>
+        <translation>Delete %1 from the history?
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -437,6 +527,49 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
 </context>
 <context>
+    <name>RunWarnings</name>
+    <message>
+        <source>other programs used more than a tenth of a CPU during: %1</source>
+        <translation>other programs used more than a tenth of a CPU during: %1</translation>
+    </message>
+    <message>
+        <source>CPU frequency governor is not &quot;performance&quot;: %1</source>
+        <translation>CPU frequency governor is not &quot;performance&quot;: %1</translation>
+    </message>
+    <message>
+        <source>CPU frequency governor is &quot;powersave&quot;, the normal setting of the %1 driver</source>
+        <translation>CPU frequency governor is &quot;powersave&quot;, the normal setting of the %1 driver</translation>
+    </message>
+    <message>
+        <source>running on battery</source>
+        <translation>running on battery</translation>
+    </message>
+    <message>
+        <source>the processor was throttled for heat %1 times during the run</source>
+        <translation>the processor was throttled for heat %1 times during the run</translation>
+    </message>
+    <message>
+        <source>%1 pages were swapped in or out during the run</source>
+        <translation>%1 pages were swapped in or out during the run</translation>
+    </message>
+    <message>
+        <source>high load at the start: %1</source>
+        <translation>high load at the start: %1</translation>
+    </message>
+    <message>
+        <source>HDD Write and HDD Read: %1</source>
+        <translation>HDD Write and HDD Read: %1</translation>
+    </message>
+    <message>
+        <source>the work location is a memory file system (%1): the disk figures are memory figures</source>
+        <translation>the work location is a memory file system (%1): the disk figures are memory figures</translation>
+    </message>
+    <message>
+        <source>running in a virtual machine: %1</source>
+        <translation>running in a virtual machine: %1</translation>
+    </message>
+</context>
+<context>
     <name>Selection</name>
     <message>
         <source>ヘルプファイル %1 が見つかりません。</source>
@@ -448,10 +581,90 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
 </context>
 <context>
+    <name>SeriesCharts</name>
+    <message>
+        <source>The reference series did not run this test.</source>
+        <translation>The reference series did not run this test.</translation>
+    </message>
+    <message>
+        <source>Precise seconds per series (box: quartiles, whiskers: minimum–maximum):</source>
+        <translation>Precise seconds per series (box: quartiles, whiskers: minimum–maximum):</translation>
+    </message>
+    <message>
+        <source>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</source>
+        <translation>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesComparison</name>
+    <message>
+        <source>did not run this test</source>
+        <translation>did not run this test</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>not comparable: another revision of the test</source>
+        <translation>not comparable: another revision of the test</translation>
+    </message>
+    <message>
+        <source>the reference did not run this test</source>
+        <translation>the reference did not run this test</translation>
+    </message>
+    <message>
+        <source>%1, spread unknown: %2 more run(s) needed</source>
+        <translation>%1, spread unknown: %2 more run(s) needed</translation>
+    </message>
+    <message>
+        <source>within noise</source>
+        <translation>within noise</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialogLogic</name>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
         <translation>A device other than a disk was given</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOfSettings</name>
+    <message>
+        <source>Results store</source>
+        <translation>Results store</translation>
+    </message>
+    <message>
+        <source>Password for %1:</source>
+        <translation>Password for %1:</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSettingButton</name>
+    <message>
+        <source>Results store...</source>
+        <translation>Results store...</translation>
+    </message>
+    <message>
+        <source>Results store</source>
+        <translation>Results store</translation>
+    </message>
+    <message>
+        <source>Leave empty for this machine&apos;s own store, or give a server:
+postgresql://user@host:port/dbname?sslmode=require
+(the password comes from ~/.pgpass or PGPASSWORD, or is asked for)</source>
+        <translation>Leave empty for this machine&apos;s own store, or give a server:
+postgresql://user@host:port/dbname?sslmode=require
+(the password comes from ~/.pgpass or PGPASSWORD, or is asked for)</translation>
+    </message>
+    <message>
+        <source>The address must not hold a password.</source>
+        <translation>The address must not hold a password.</translation>
+    </message>
+    <message>
+        <source>The program uses this store from its next start.</source>
+        <translation>The program uses this store from its next start.</translation>
     </message>
 </context>
 <context>
