@@ -100,13 +100,22 @@ QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
 
 // The window backend's ports, with the processor clock timed across each run instead of in a pause.
 ProgramPorts WithCpu(const ProgramPorts& p, CpuFacts& cpu) {
-    return {p.window, p.dialogs, p.drawing, p.clock, p.threads,
+    return {p.window,
+            p.dialogs,
+            p.drawing,
+            p.clock,
+            p.threads,
+            p.copies,
             {.cpu = cpu,
              .processor = p.machine.processor,
              .system = p.machine.system,
              .user = p.machine.user,
+             .processors = p.machine.processors,
              .conditions = p.machine.conditions},
-            p.location, p.desktop, p.reportFile, p.history};
+            p.location,
+            p.desktop,
+            p.reportFile,
+            p.history};
 }
 
 // Qt's own warnings (such as a missing XDG_RUNTIME_DIR under cron) are no errors of this program.

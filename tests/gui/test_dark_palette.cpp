@@ -97,7 +97,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         ComparisonCharts charts;
         charts.Show({{QStringLiteral("integer"), QStringLiteral("Integer"), {1.0, 2.0}}},
-                    {QStringLiteral("one"), QStringLiteral("two")}, CompareBy::Seconds);
+                    {QStringLiteral("one"), QStringLiteral("two")}, {0, 1}, CompareBy::Seconds);
         const QList<QChartView*> views = charts.findChildren<QChartView*>();
         QCOMPARE(views.size(), 1);
         QChart* chart = views[0]->chart();

@@ -190,16 +190,16 @@ private slots:
         QCOMPARE(CopiesWarning(timings), warning);
     }
 
-    // The history keeps an all-core test's revision and scaling; a record without them writes neither.
+    // The history keeps an all-core test's revision and scaling; a test without copies writes no scaling.
     void historyMembers() {
         RunRecord run;
         run.date = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::OffsetFromUTC, 3600);
-        run.tests = {TestResult{"integer", 12, 1.25, 3.5, "KInOp/sec", 0, {}},
-                     TestResult{"integer-all", 30, 3.0, 7.0, "KInOp/sec", 1, {2, 1.96, 2, 4, 0.25, "late"}}};
+        run.tests = {TestResult{"integer", 12, 1.25, 3.5, "KInOp/sec", false, 1, -1, {}},
+                     TestResult{"integer-all", 30, 3.0, 7.0, "KInOp/sec", false, 1, -1, {2, 1.96, 2, 4, 0.25, "late"}}};
         const QByteArray line = RunToLine(run);
         QCOMPARE(RunFromLine(line), std::optional<RunRecord>(run));
         const QJsonArray tests = RunToJson(run).value("tests").toArray();
-        QCOMPARE(tests[0].toObject().keys(), (QStringList{"key", "rate", "seconds", "tenths", "unit"}));
+        QCOMPARE(tests[0].toObject().keys(), (QStringList{"key", "othersCpu", "rate", "revision", "seconds", "tenths", "unit"}));
         QCOMPARE(tests[1].toObject().value("revision").toInt(), 1);
         QCOMPARE(tests[1].toObject().value("scaling").toObject().value("efficiency").toDouble(), 0.98);
     }

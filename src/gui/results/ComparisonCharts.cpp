@@ -1,5 +1,7 @@
 #include "gui/results/ComparisonCharts.h"
 
+#include "gui/results/ChartPalette.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -18,17 +20,6 @@ namespace {
 
 constexpr int ChartsPerRow = 5;
 constexpr double HeadroomForLabels = 1.2;
-
-// The charts are drawn in the window's own colours, so they read on a dark desktop as on a light one.
-void FollowPalette(QChart* chart, const QPalette& palette) {
-    chart->setBackgroundBrush(palette.color(QPalette::Base));
-    chart->setTitleBrush(palette.color(QPalette::Text));
-    for (QAbstractAxis* axis : chart->axes()) {
-        axis->setLabelsColor(palette.color(QPalette::Text));
-        axis->setLinePenColor(palette.color(QPalette::Mid));
-        axis->setGridLineColor(palette.color(QPalette::Midlight));
-    }
-}
 
 QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, CompareBy by) {
     const QPalette palette = QGuiApplication::palette();

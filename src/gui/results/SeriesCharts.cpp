@@ -1,5 +1,6 @@
 #include "gui/results/SeriesCharts.h"
 
+#include "gui/results/ChartPalette.h"
 #include "gui/results/ComparisonCharts.h"
 
 #include <QBarCategoryAxis>
@@ -9,6 +10,7 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPen>
 #include <QValueAxis>
@@ -52,9 +54,11 @@ QChartView* BoxChart(const SeriesTest& test) {
     values->setLabelFormat(QStringLiteral("%.4g"));
     chart->addAxis(values, Qt::AlignLeft);
     boxes->attachAxis(values);
+    FollowPalette(chart, QGuiApplication::palette());
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(200, 180);
+    view->setAccessibleName(test.name);
     return view;
 }
 
