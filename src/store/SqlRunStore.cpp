@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +37,7 @@ StoredRun RunOf(const QSqlQuery& row) {
 
 SqlRunStore::SqlRunStore(StoreAddress address, QString password)
     : address_(std::move(address)), password_(std::move(password)),
-      connection_(QStringLiteral("tavorn-store-%1").arg(++connections)) {
+      connection_(QStringLiteral("tavorn-store-%1").arg(++connections)), owner_(QThread::currentThread()) {
     QSqlDatabase db = QSqlDatabase::addDatabase(address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
                                                 connection_);
     db.setDatabaseName(address_.database);
@@ -58,12 +59,12 @@ SqlRunStore::~SqlRunStore() {
 }
 
 void SqlRunStore::Fail(const QString& text) const {
-    QSqlDatabase::database(connection_, false).close();  // connect anew next time: the server may be back
+    QSqlDatabase::database(ThreadConnection(), false).close();  // connect anew next time: the server may be back
     throw PlatformError(EIO, QStringLiteral("%1: %2").arg(address_.text, text.trimmed()));
 }
 
 QSqlQuery SqlRunStore::Run(const QString& statement, const QVariantList& values) const {
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
     query.setForwardOnly(true);
     // Statements without values (fixed text: transactions, the schema) run as they are: PostgreSQL
     // cannot prepare BEGIN or COMMIT.
@@ -91,14 +92,23 @@ auto SqlRunStore::InTransaction(Work work) const {
         Run(QStringLiteral("COMMIT"));
         return result;
     } catch (...) {
-        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("ROLLBACK"));
-        QSqlDatabase::database(connection_, false).close();
+        QSqlQuery(QSqlDatabase::database(ThreadConnection(), false)).exec(QStringLiteral("ROLLBACK"));
+        QSqlDatabase::database(ThreadConnection(), false).close();
         throw;
     }
 }
 
+// A connection serves only the thread that made it: another thread (the command line's second signal
+// still adds the finished tests) gets a copy of its own.
+QString SqlRunStore::ThreadConnection() const {
+    if (QThread::currentThread() == owner_) return connection_;
+    const QString name = connection_ + QStringLiteral("-thread-%1").arg(quintptr(QThread::currentThreadId()));
+    if (!QSqlDatabase::contains(name)) QSqlDatabase::cloneDatabase(connection_, name);
+    return name;
+}
+
 QSqlDatabase SqlRunStore::Database() const {
-    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlDatabase db = QSqlDatabase::database(ThreadConnection(), false);
     if (db.isOpen()) return db;
     if (!address_.IsServer() && !QDir().mkpath(QFileInfo(address_.database).absolutePath()))
         Fail(QStringLiteral("the folder cannot be created"));
@@ -112,7 +122,7 @@ QSqlDatabase SqlRunStore::Database() const {
 }
 
 int SqlRunStore::StoredVersion() const {
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
     if (!query.exec(QStringLiteral("SELECT version FROM tavorn_schema")) || !query.next()) return -1;
     return query.value(0).toInt();
 }
@@ -137,14 +147,14 @@ void SqlRunStore::Migrate() const {
         Run(QStringLiteral("UPDATE tavorn_schema SET version = ?"), {SchemaVersion()});
         Run(QStringLiteral("COMMIT"));
     } catch (...) {
-        QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("ROLLBACK"));
-        QSqlDatabase::database(connection_, false).close();
+        QSqlQuery(QSqlDatabase::database(ThreadConnection(), false)).exec(QStringLiteral("ROLLBACK"));
+        QSqlDatabase::database(ThreadConnection(), false).close();
         throw;
     }
 }
 
 int SqlRunStore::Insert(const QList<StoredRun>& runs) const {
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
     if (!query.prepare(QStringLiteral("INSERT INTO tavorn_runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?) "
                                       "ON CONFLICT (run_id) DO NOTHING")
                            .arg(Columns)))

@@ -5,6 +5,8 @@
 
 #include <QVariantList>
 
+class QThread;
+
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -27,6 +29,7 @@ public:
     int Remove(const QStringList& runIds) override;
 
 private:
+    QString ThreadConnection() const;
     QSqlDatabase Database() const;
     QSqlQuery Run(const QString& statement, const QVariantList& values = {}) const;
     [[noreturn]] void Fail(const QString& text) const;
@@ -40,4 +43,5 @@ private:
     StoreAddress address_;
     QString password_;
     QString connection_;
+    QThread* owner_;
 };

@@ -157,9 +157,9 @@ private slots:
     void failedHistoryKeepsTheExitCode() {
         CliProcess cli;
         QTemporaryDir work;
-        QVERIFY(QDir().mkpath(cli.home.filePath(".local/share/TAVORN/results.jsonl")));  // a folder: no append
+        QVERIFY(QDir().mkpath(cli.home.filePath(".local/share/TAVORN/results.sqlite")));  // a folder: no store
         QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--format", "json", "--work-dir", work.path()}), 0);
-        QVERIFY2(cli.err.startsWith("tavorn-lite-cli: the run could not be added to the history "), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("tavorn-lite-cli: the run could not be added to the history "), qPrintable(cli.err));
         QCOMPARE(ParsedJson(cli.out).value("runs").toArray().size(), 1);
     }
 

@@ -255,7 +255,7 @@ void QtResultsWindow::BuildControls() {
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Series"));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs"));
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
-    commands->addWidget(new QLabel(QCoreApplication::translate("QtResultsWindow", "Show:")));
+    commands->addWidget(Caption(tr("Show:"), view_));
     commands->addWidget(view_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
     auto* fileCommands = fileCommands_ = new QHBoxLayout;
