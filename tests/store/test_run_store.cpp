@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "core/history/HistoryImport.h"
+#include "core/history/ResultsHistory.h"
 #include "core/history/StoreHistoryFile.h"
 #include "linux/LinuxHistoryFile.h"
 #include "store/SqlSchema.h"
@@ -92,6 +93,18 @@ private slots:
         lines.removeOne(a_.record);
         history.Rewrite(lines);
         QCOMPARE(IdsOf(store.List({})), (QStringList{"run-c", "run-b"}));
+    }
+
+    // Runs imported in the Results window reach the store together; the same runs again add nothing.
+    void importedRunsStoredOnce_data() { EngineRows(); }
+    void importedRunsStoredOnce() {
+        QFETCH(Engine, engine);
+        SqlRunStore store(Fresh(engine));
+        StoreHistoryFile history(store);
+        const QList<RunRecord> runs{*RunFromLine(a_.record), *RunFromLine(b_.record), *RunFromLine(c_.record)};
+        QCOMPARE(AddRuns(history, runs), 3);
+        QCOMPARE(AddRuns(history, runs), 0);
+        QCOMPARE(IdsOf(store.List({})), (QStringList{"run-a", "run-c", "run-b"}));
     }
 
     // results.jsonl goes in once: a second start (a new connection) leaves it alone; the file stays as it was.

@@ -16,7 +16,13 @@ StoredRun StoredRunOfLine(const QByteArray& line, const QString& store) {
 
 }  // namespace
 
-void StoreHistoryFile::Append(const QByteArray& line) { store_.Add({StoredRunOfLine(line, store_.Name())}); }
+// Several lines (an import) go in together, in one transaction.
+void StoreHistoryFile::Append(const QByteArray& lines) {
+    QList<StoredRun> runs;
+    for (const QByteArray& line : lines.split('\n'))
+        if (!line.isEmpty()) runs.append(StoredRunOfLine(line, store_.Name()));
+    store_.Add(runs);
+}
 
 QList<QByteArray> StoreHistoryFile::ReadLines() const {
     read_ = store_.List({});

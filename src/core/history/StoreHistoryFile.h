@@ -10,7 +10,7 @@ public:
     explicit StoreHistoryFile(RunStore& store) : store_(store) {}
 
     QString Path() const override { return store_.Name(); }
-    void Append(const QByteArray& line) override;
+    void Append(const QByteArray& lines) override;
     QList<QByteArray> ReadLines() const override;
     void Rewrite(const QList<QByteArray>& lines) override;
 
