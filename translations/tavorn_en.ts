@@ -106,6 +106,73 @@
     </message>
 </context>
 <context>
+    <name>MachinesCommand</name>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>PC Name</source>
+        <translation>PC Name</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>Processor</translation>
+    </message>
+    <message>
+        <source>Processors</source>
+        <translation>Processors</translation>
+    </message>
+    <message>
+        <source>Memory (MB)</source>
+        <translation>Memory (MB)</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>Operating system</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Last run</translation>
+    </message>
+    <message>
+        <source>Machine id</source>
+        <translation>Machine id</translation>
+    </message>
+    <message>
+        <source> (derived from the facts)</source>
+        <translation> (derived from the facts)</translation>
+    </message>
+    <message>
+        <source>Machines...</source>
+        <translation>Machines...</translation>
+    </message>
+    <message>
+        <source>TAVORN Lite Machines</source>
+        <translation>TAVORN Lite Machines</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>Machines</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Selected</source>
+        <translation>&amp;Compare Selected</translation>
+    </message>
+</context>
+<context>
     <name>QtAboutBox</name>
     <message>
         <source>Bench tools for personal computers</source>

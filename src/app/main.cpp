@@ -8,6 +8,7 @@
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
+#include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxDrives.h"
 #include "linux/HomeFolder.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     ImportOlderHistory(*store);
     QtResultsWindow results(store->History(), &window);
     results.AddCommand(new StoreSettingButton(settings));
+    results.AddCommand(new MachinesCommand(results));
     IdentifiedHistory history(store->History(), ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
                                              threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},

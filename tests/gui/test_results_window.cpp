@@ -3,6 +3,7 @@
 #include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
+#include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxHistoryFile.h"
 
@@ -12,9 +13,11 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -253,6 +256,47 @@ private slots:
         QTest::keyClick(live.window.Table(), Qt::Key_Delete);
         QCOMPARE(live.history.ReadLines().size(), remaining);
         QCOMPARE(live.window.Table()->model()->rowCount(), remaining);
+    }
+
+    // The history's machines, filterable: the machine of the selected run opens selected, and comparing a
+    // machine selects exactly its runs.
+    void machinesCompareTheirRuns() {
+        QTemporaryDir dir;
+        LinuxHistoryFile history(dir.filePath(QStringLiteral("TAVORN/results.jsonl")));
+        const QList<std::pair<QString, QString>> machinesOfRuns{{"m1", "alpha"}, {"m2", "beta"}, {"m1", "alpha"}};
+        for (int i = 0; i < machinesOfRuns.size(); ++i) {
+            RunRecord run;
+            run.date = QDateTime(QDate(2026, 12, 10 + i), QTime(9, 0), Qt::OffsetFromUTC, 0);
+            run.complete = true;
+            run.machineId = machinesOfRuns[i].first;
+            run.host = machinesOfRuns[i].second;
+            TestResult memory;
+            memory.key = QStringLiteral("memory");
+            memory.tenths = 5;
+            memory.seconds = 0.5;
+            memory.rate = 100;
+            memory.unit = QStringLiteral("MByte/sec");
+            run.tests = {memory};
+            history.Append(RunToLine(run));
+        }
+        QtResultsWindow window(history);
+        auto* machines = new MachinesCommand(window);
+        window.AddCommand(machines);
+        window.Open();
+        window.SelectWhere([](const RunRecord& run) { return run.machineId == "m2"; });
+        machines->click();
+        QVERIFY(QTest::qWaitForWindowExposed(machines->Window()));
+        QCOMPARE(machines->Table()->rowCount(), 2);
+        const QModelIndexList selected = machines->Table()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(machines->Table()->item(selected[0].row(), 0)->text(), QStringLiteral("beta"));
+        machines->Filter()->setText(QStringLiteral("ALPHA"));
+        QCOMPARE(machines->Table()->rowCount(), 1);
+        machines->Table()->selectRow(0);
+        machines->CompareSelected();
+        const QList<HistoryEntry> compared = window.SelectedEntries();
+        QCOMPARE(compared.size(), 2);
+        for (const HistoryEntry& entry : compared) QCOMPARE(entry.run.machineId, QStringLiteral("m1"));
     }
 
     void keysCloseTheWindow_data() {

@@ -369,6 +369,14 @@ QList<HistoryEntry> QtResultsWindow::SelectedEntries() const {
     return selected;
 }
 
+void QtResultsWindow::SelectWhere(const std::function<bool(const RunRecord&)>& wanted) {
+    QItemSelection selection;
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        if (wanted(entries_[sorted_->index(row, DateColumn).data(EntryRole).toInt()].run))
+            selection.select(sorted_->index(row, 0), sorted_->index(row, sorted_->columnCount() - 1));
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 QList<HistoryEntry> QtResultsWindow::ComparedEntries() const {
     QList<HistoryEntry> compared;
     for (const HistoryEntry& entry : SelectedEntries())

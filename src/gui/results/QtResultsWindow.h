@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
+
 class ComparisonCharts;
 class QFileSystemWatcher;
 class SeriesCharts;
@@ -50,6 +52,10 @@ public:
     QList<HistoryEntry> SelectedEntries() const;
     QList<HistoryEntry> ComparedEntries() const;
     void SetShownInChart(int row, bool shown);
+    // Every run of the history, in its order.
+    const QList<HistoryEntry>& Entries() const { return entries_; }
+    // Selects (and so compares) exactly the runs the predicate wants.
+    void SelectWhere(const std::function<bool(const RunRecord&)>& wanted);
     // A command of another room's among the file commands.
     void AddCommand(QWidget* command);
 
