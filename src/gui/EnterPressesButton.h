@@ -20,8 +20,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* button = qobject_cast<QPushButton*>(watched);
+        if (button == nullptr || event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (button == nullptr || event->type() != QEvent::KeyPress || !IsEnterKey(key)) return false;
+        if (!IsEnterKey(key)) return false;
         if (!key->isAutoRepeat()) button->click();
         return true;
     }
