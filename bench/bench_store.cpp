@@ -6,6 +6,7 @@
 #include "core/history/RunRecordJson.h"
 #include "core/history/StoreHistoryFile.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/StdCopyThreads.h"
 #include "store/SqlRunStore.h"
 
 #include <QApplication>
@@ -20,6 +21,48 @@ namespace {
 constexpr int StoredRuns = 10'000;
 constexpr double WindowGoalSeconds = 1.0;
 
+// The machine's facts and the run's conditions as a run on an 8-core desktop records them, so that each
+// record is as long as a real one.
+void FillLikeARealRun(RunRecord& run) {
+    run.yourName = QStringLiteral("Lab");
+    run.pcName = run.host;
+    run.programVersion = QStringLiteral("1.20");
+    MachineFacts& m = run.machine;
+    m.clockMHz = 3600.0;
+    m.l1DataKB = 48;
+    m.l1InstKB = 32;
+    m.l2KB = 1280;
+    m.processorCount = 8;
+    m.memoryTotalMB = 31'906;
+    m.memoryFreeMB = 24'113;
+    m.os = QStringLiteral("Debian GNU/Linux 12 (bookworm) 6.1.0-28-amd64");
+    m.display = QStringLiteral("Intel Corporation Alder Lake-S GT1 [UHD Graphics 730]");
+    m.screenWidth = 1920;
+    m.screenHeight = 1080;
+    m.colorDepth = 24;
+    m.workDrive = QStringLiteral("C:\\");
+    m.workPath = QStringLiteral("/home/lab");
+    m.fileSystem = QStringLiteral("ext4");
+    m.freeMB = 401'223;
+    m.totalMB = 937'749;
+    RunConditions& c = run.conditions;
+    c.kernel = QStringLiteral("6.1.0-28-amd64");
+    c.virtualMachine = QStringLiteral("none");
+    c.governors = QStringList(8, QStringLiteral("performance"));
+    c.energyPreferences = QStringList(8, QStringLiteral("performance"));
+    c.frequencyDriver = QStringLiteral("intel_pstate");
+    c.boost = QStringLiteral("on");
+    c.minKHz = 800'000;
+    c.maxKHz = 4'400'000;
+    c.loadAverage = 0.12;
+    c.power = QStringLiteral("ac");
+    c.throttleEvents = 0;
+    c.swapPages = 0;
+    c.fileSystem = QStringLiteral("ext4");
+    c.mountOptions = QStringLiteral("rw,relatime");
+    c.filesCompressed = QStringLiteral("no");
+}
+
 // Ten machines, each run with the ten tests' results.
 QList<StoredRun> SampleRuns() {
     QList<StoredRun> runs;
@@ -32,6 +75,7 @@ QList<StoredRun> SampleRuns() {
         run.machineId = QStringLiteral("machine-%1").arg(i % 10);
         run.host = QStringLiteral("host%1").arg(i % 10);
         run.machine.processor = QStringLiteral("Processor %1").arg(i % 10);
+        FillLikeARealRun(run);
         for (const QString& key : keys) {
             TestResult test;
             test.key = key;
@@ -39,6 +83,8 @@ QList<StoredRun> SampleRuns() {
             test.seconds = 1.0 + (i % 7) / 10.0;
             test.rate = 1000.0 / test.seconds;
             test.unit = QStringLiteral("KInOp/sec");
+            test.revision = 1;
+            test.othersCpu = 0.01;
             run.tests << test;
         }
         runs << StoredRunOf(RunToLine(run), run);
@@ -58,7 +104,8 @@ int main(int argc, char** argv) {
     std::printf("%d runs stored in one transaction: %.2f s\n", StoredRuns, addSeconds);
 
     StoreHistoryFile history(store);
-    QtResultsWindow window(history);
+    StdCopyThreads threads;
+    QtResultsWindow window(history, threads);
     const double openSeconds = WallSecondsOf([&] {
         window.Open();
         if (!QTest::qWaitForWindowExposed(&window)) std::printf("the window was not shown\n");

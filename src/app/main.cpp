@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     WindowBackend backend(window, clock);
     const std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
     ImportOlderHistory(*store);
-    QtResultsWindow results(store->History(), &window);
+    QtResultsWindow results(store->History(), backend.copies, &window);
     results.AddCommand(new StoreSettingButton(settings));
     results.AddCommand(new MachinesCommand(results));
     IdentifiedHistory history(store->History(), ReadMachineIdentity());

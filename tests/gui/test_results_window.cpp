@@ -6,6 +6,7 @@
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxHistoryFile.h"
+#include "linux/StdCopyThreads.h"
 
 #include <QBarSeries>
 #include <QBoxPlotSeries>
@@ -30,7 +31,8 @@ struct LiveResults {
     QTemporaryDir dir;
     FakePlatform fake;
     LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
-    QtResultsWindow window{history};
+    StdCopyThreads threads;
+    QtResultsWindow window{history, threads};
     ProgramPorts ports = fake.Ports(fake.window, history, window);
     MainWindowLogic form{ports};
 
@@ -171,7 +173,8 @@ private slots:
         LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
         for (int i = 0; i < 30; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
         for (int i = 0; i < 5; ++i) history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)));
-        QtResultsWindow window(history);
+        StdCopyThreads threads;
+        QtResultsWindow window(history, threads);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();
@@ -209,7 +212,8 @@ private slots:
         LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
         for (int i = 0; i < 2; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
         history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 5, 10000, 396)));
-        QtResultsWindow window(history);
+        StdCopyThreads threads;
+        QtResultsWindow window(history, threads);
         window.Open();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
@@ -279,7 +283,8 @@ private slots:
             run.tests = {memory};
             history.Append(RunToLine(run));
         }
-        QtResultsWindow window(history);
+        StdCopyThreads threads;
+        QtResultsWindow window(history, threads);
         auto* machines = new MachinesCommand(window);
         window.AddCommand(machines);
         window.Open();

@@ -10,6 +10,7 @@
 #include "gui/ShadowTitle.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxHistoryFile.h"
+#include "linux/StdCopyThreads.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,7 +137,8 @@ private slots:
             record.tests = {{QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
             AppendRun(history, record);
         }
-        QtResultsWindow window(history);
+        StdCopyThreads threads;
+        QtResultsWindow window(history, threads);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();

@@ -2,6 +2,7 @@
 
 #include "core/history/StoreHistoryFile.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/StdCopyThreads.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -19,7 +20,8 @@ private slots:
         store.Add({SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                              QStringLiteral("2026-01-01T10:00:00Z"))});
         StoreHistoryFile history(store);
-        QtResultsWindow window(history);
+        StdCopyThreads threads;
+        QtResultsWindow window(history, threads);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.Table()->model()->rowCount(), 1);

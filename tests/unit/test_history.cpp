@@ -64,7 +64,16 @@ private slots:
         QCOMPARE(object.value("format").toInt(), 2);
     }
 
+    // Read on this thread (0) or shared among copies, more copies than lines included.
+    void unreadableLinesAreSkippedWithTheirNumbers_data() {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("this thread") << 0;
+        QTest::newRow("one copy") << 1;
+        QTest::newRow("three copies") << 3;
+        QTest::newRow("more copies than lines") << 8;
+    }
     void unreadableLinesAreSkippedWithTheirNumbers() {
+        QFETCH(int, copies);
         FakePlatform fake;
         const RunRecord first = SampleRun(QStringLiteral("one"), 0.5);
         const RunRecord second = SampleRun(QStringLiteral("two"), 0.25);
@@ -72,7 +81,7 @@ private slots:
         torn.chop(10);
         fake.history.lines = {Line(first), torn, "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}",
                               "[1,2]", Line(second)};
-        const LoadedHistory history = LoadHistory(fake.history);
+        const LoadedHistory history = copies ? LoadHistory(fake.history, fake.copies, copies) : LoadHistory(fake.history);
         QCOMPARE(history.entries.size(), 2);
         QCOMPARE(history.entries[0].run, first);
         QCOMPARE(history.entries[0].lineNumber, 1);

@@ -1,14 +1,12 @@
 #include "gui/results/QtResultsWindow.h"
 
-#include "core/TestCatalog.h"
-#include "core/conditions/RunWarnings.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunSeries.h"
-#include "core/memdisk/DiskFigure.h"
 #include "gui/results/ComparisonCharts.h"
+#include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
 
 #include <QAccessibleWidget>
@@ -25,14 +23,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSet>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStyle>
-#include <QStandardItemModel>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -40,14 +38,8 @@
 namespace {
 
 const QString Title = QStringLiteral("TAVORN Lite Results");
-constexpr int ChartColumn = 0;
-constexpr int DateColumn = 1;
-constexpr int ProcessorColumn = 3;
 constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
-constexpr int FirstTestColumn = 5;
-constexpr int SortRole = Qt::UserRole;
-constexpr int EntryRole = Qt::UserRole + 1;
 constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
 
 
@@ -71,41 +63,6 @@ QStringList DistinctNames(const QList<RunRecord>& runs) {
         if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
     return names;
 }
-
-// Everything the run keeps about its machine, for the row's hint.
-QString MachineText(const RunRecord& run) {
-    const MachineFacts& m = run.machine;
-    return QCoreApplication::translate("QtResultsWindow", "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
-                          "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
-        .arg(m.processor)
-        .arg(m.clockMHz, 0, 'f', 2)
-        .arg(m.l1DataKB)
-        .arg(m.l1InstKB)
-        .arg(m.l2KB)
-        .arg(m.processorCount)
-        .arg(m.os)
-        .arg(m.memoryTotalMB)
-        .arg(m.memoryFreeMB)
-        .arg(m.display)
-        .arg(m.screenWidth)
-        .arg(m.screenHeight)
-        .arg(m.colorDepth)
-        .arg(m.workDrive, m.workPath, m.fileSystem)
-        .arg(m.freeMB)
-        .arg(m.totalMB)
-        .arg(run.yourName.isEmpty() ? QString() : QCoreApplication::translate("QtResultsWindow", "Your name: %1, ").arg(run.yourName),
-             run.complete ? QCoreApplication::translate("QtResultsWindow", "complete run") : QCoreApplication::translate("QtResultsWindow", "stopped run"));
-}
-
-QStandardItem* Cell(const QString& text, const QVariant& sortKey, const QString& hint) {
-    auto* item = new QStandardItem(text);
-    item->setData(sortKey, SortRole);
-    item->setToolTip(hint);
-    item->setEditable(false);
-    return item;
-}
-
-QString SecondsCell(double seconds) { return QLocale().toString(seconds, 'f', 4); }
 
 // A screen reader names a combo box on Linux by its value and reads the caption labelling it beside it.
 QLabel* Caption(const QString& text, QWidget* control) {
@@ -145,29 +102,10 @@ QString ImportText(int added, qsizetype read, const QString& file) {
         .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was") : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
 }
 
-// The run's warnings as a mark on its date with the warnings as its hint; a stopped run says so.
-void MarkRun(QStandardItem* date, const RunRecord& run, const QString& hint) {
-    if (!run.complete) date->setText(date->text() + QCoreApplication::translate("QtResultsWindow", " (stopped)"));
-    const QString warnings = WarningLines(WarningsOf(run), true);
-    if (warnings.isEmpty()) return;
-    date->setIcon(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    date->setToolTip(warnings + QStringLiteral("\n\n") + hint);
-}
-
-// A figure the file system's compression made is marked, and its hint says why.
-QStandardItem* TestCell(const TestResult& test, const QString& hint) {
-    if (!test.compressed) return Cell(SecondsCell(test.seconds), test.seconds, hint);
-    QStandardItem* cell = Cell(SecondsCell(test.seconds) + QStringLiteral(" *"), test.seconds, NotADiskFigure() + QLatin1Char('\n') + hint);
-    QFont font = cell->font();
-    font.setItalic(true);
-    cell->setFont(font);
-    return cell;
-}
-
 }  // namespace
 
-QtResultsWindow::QtResultsWindow(HistoryFile& history, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history), model_(new QStandardItemModel(this)),
+QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), threads_(threads), model_(new RunsTableModel(this)),
       sorted_(new QSortFilterProxyModel(this)), table_(new QTableView), by_(new QComboBox), reference_(new QComboBox),
       delete_(new QPushButton(tr("Delete..."))), export_(new QPushButton(tr("Export..."))),
       saveChart_(new QPushButton(tr("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts),
@@ -204,31 +142,24 @@ void QtResultsWindow::BuildKeys() {
 }
 
 void QtResultsWindow::BuildControls() {
-    QStringList header{tr("Chart"), tr("Date"), tr("PC Name"),
-                       tr("Processor"), tr("Total")};
-    for (const TestEntry& test : TestCatalog) header << QString::fromLatin1(test.name);
-    model_->setHorizontalHeaderLabels(header);
     sorted_->setSourceModel(model_);
-    sorted_->setSortRole(SortRole);
+    sorted_->setSortRole(RunsTableModel::SortRole);
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(DateColumn, Qt::DescendingOrder);
+    table_->sortByColumn(RunsTableModel::DateColumn, Qt::DescendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // the widths from the first hundred runs and the shown ones: measuring every cell of a long history
+    // would keep the window from opening
+    table_->horizontalHeader()->setResizeContentsPrecision(100);
     // long model names would push the tests' columns out of sight; the full name is in the hint
-    table_->horizontalHeader()->setSectionResizeMode(ProcessorColumn, QHeaderView::Interactive);
-    table_->horizontalHeader()->resizeSection(ProcessorColumn, ProcessorColumnWidth);
+    table_->horizontalHeader()->setSectionResizeMode(RunsTableModel::ProcessorColumn, QHeaderView::Interactive);
+    table_->horizontalHeader()->resizeSection(RunsTableModel::ProcessorColumn, ProcessorColumnWidth);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateComparison(); });
-    connect(model_, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
-        if (item->column() != ChartColumn) return;
-        const QByteArray& line = entries_[model_->item(item->row(), DateColumn)->data(EntryRole).toInt()].line;
-        if (item->checkState() == Qt::Checked) hidden_.remove(line);
-        else hidden_.insert(line);
-        UpdateComparison();
-    });
+    connect(model_, &RunsTableModel::ShownInChartChanged, this, [this] { UpdateComparison(); });
 
     by_->addItem(tr("Rate relative to the reference run (%)"));
     by_->addItem(tr("Seconds"));
@@ -319,60 +250,40 @@ void QtResultsWindow::Reload() {
     QSet<QByteArray> selected;
     for (const HistoryEntry& entry : SelectedEntries()) selected.insert(entry.line);
     try {
-        const LoadedHistory loaded = LoadHistory(history_);
-        entries_ = loaded.entries;
-        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2").arg(RunsText(entries_.size()), history_.Path()) +
+        const LoadedHistory loaded = LoadHistory(history_, threads_, QThread::idealThreadCount());
+        model_->SetEntries(loaded.entries);
+        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2").arg(RunsText(loaded.entries.size()), history_.Path()) +
                          (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(loaded.warnings)));
     } catch (const std::exception& error) {
-        entries_.clear();
+        model_->SetEntries({});
         status_->setText(QString::fromStdString(error.what()));
     }
-    FillTable();
     for (int row = 0; row < sorted_->rowCount(); ++row) {
-        const int entry = sorted_->index(row, DateColumn).data(EntryRole).toInt();
-        if (selected.contains(entries_[entry].line))
+        if (selected.contains(EntryAt(row).line))
             table_->selectionModel()->select(sorted_->index(row, 0),
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     UpdateComparison();
 }
 
-void QtResultsWindow::FillTable() {
-    const QSignalBlocker blocker(model_);
-    model_->removeRows(0, model_->rowCount());
-    for (int i = 0; i < entries_.size(); ++i) {
-        const RunRecord& run = entries_[i].run;
-        const QString hint = MachineText(run);
-        auto* chart = Cell(QString(), 1, tr("Shown in the chart when selected"));
-        chart->setCheckable(true);
-        chart->setCheckState(hidden_.contains(entries_[i].line) ? Qt::Unchecked : Qt::Checked);
-        auto* date = Cell(run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), run.date.toMSecsSinceEpoch(), hint);
-        date->setData(i, EntryRole);
-        MarkRun(date, run, hint);
-        QList<QStandardItem*> row{chart, date, Cell(run.pcName, run.pcName, hint),
-                                  Cell(run.machine.processor, run.machine.processor, hint),
-                                  Cell(SecondsCell(run.TotalSeconds()), run.TotalSeconds(), hint)};
-        for (const TestEntry& work : TestCatalog) {
-            const TestResult* test = run.Test(QString::fromLatin1(work.key));
-            row << (test ? TestCell(*test, hint) : Cell(QString(), -1.0, hint));
-        }
-        model_->appendRow(row);
-    }
-    sorted_->invalidate();
+const HistoryEntry& QtResultsWindow::EntryAt(int row) const {
+    return model_->Entries()[sorted_->mapToSource(sorted_->index(row, 0)).row()];
 }
+
+const QList<HistoryEntry>& QtResultsWindow::Entries() const { return model_->Entries(); }
 
 QList<HistoryEntry> QtResultsWindow::SelectedEntries() const {
     QList<HistoryEntry> selected;
     for (int row = 0; row < sorted_->rowCount(); ++row)
         if (table_->selectionModel()->isRowSelected(row, QModelIndex()))
-            selected << entries_[sorted_->index(row, DateColumn).data(EntryRole).toInt()];
+            selected << EntryAt(row);
     return selected;
 }
 
 void QtResultsWindow::SelectWhere(const std::function<bool(const RunRecord&)>& wanted) {
     QItemSelection selection;
     for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (wanted(entries_[sorted_->index(row, DateColumn).data(EntryRole).toInt()].run))
+        if (wanted(EntryAt(row).run))
             selection.select(sorted_->index(row, 0), sorted_->index(row, sorted_->columnCount() - 1));
     table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
@@ -380,13 +291,12 @@ void QtResultsWindow::SelectWhere(const std::function<bool(const RunRecord&)>& w
 QList<HistoryEntry> QtResultsWindow::ComparedEntries() const {
     QList<HistoryEntry> compared;
     for (const HistoryEntry& entry : SelectedEntries())
-        if (!hidden_.contains(entry.line)) compared << entry;
+        if (model_->ShownInChart(entry.line)) compared << entry;
     return compared;
 }
 
 void QtResultsWindow::SetShownInChart(int row, bool shown) {
-    const QModelIndex index = sorted_->mapToSource(sorted_->index(row, ChartColumn));
-    model_->itemFromIndex(index)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+    sorted_->setData(sorted_->index(row, RunsTableModel::ChartColumn), shown ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void QtResultsWindow::UpdateReferenceBox(const QList<HistoryEntry>& compared) {
@@ -413,8 +323,8 @@ void QtResultsWindow::UpdateComparison() {
     QList<int> colors;  // by the run's place in the history, so that hiding one run leaves the others' colours
     for (const HistoryEntry& entry : compared) {
         runs << entry.run;
-        colors << static_cast<int>(std::find_if(entries_.begin(), entries_.end(),
-                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) - entries_.begin());
+        colors << static_cast<int>(std::find_if(Entries().begin(), Entries().end(),
+                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) - Entries().begin());
     }
     const QStringList names = DistinctNames(runs);
     // two runs of a handful whose places fall on the same colour: the later one takes the next free colour

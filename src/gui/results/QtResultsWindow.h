@@ -3,9 +3,9 @@
 #include "core/history/Comparison.h"
 #include "core/history/ResultsHistory.h"
 #include "ports/files/HistoryFile.h"
+#include "ports/machine/CopyThreads.h"
 #include "ports/ui/ResultsWindow.h"
 
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -17,8 +17,8 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class RunsTableModel;
 class QSortFilterProxyModel;
-class QStandardItemModel;
 class QTableView;
 
 // "TAVORN Lite Results": the saved runs in a sortable table, newest first; the selected runs that are
@@ -27,7 +27,8 @@ class QtResultsWindow : public QWidget, public ResultsWindow {
     Q_OBJECT
 
 public:
-    explicit QtResultsWindow(HistoryFile& history, QWidget* parent = nullptr);
+    // The history is read by as many threads as the machine runs at once.
+    QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWidget* parent = nullptr);
 
     void Open() override;
     void HistoryChanged() override;
@@ -53,7 +54,7 @@ public:
     QList<HistoryEntry> ComparedEntries() const;
     void SetShownInChart(int row, bool shown);
     // Every run of the history, in its order.
-    const QList<HistoryEntry>& Entries() const { return entries_; }
+    const QList<HistoryEntry>& Entries() const;
     // Selects (and so compares) exactly the runs the predicate wants.
     void SelectWhere(const std::function<bool(const RunRecord&)>& wanted);
     // A command of another room's among the file commands.
@@ -64,7 +65,8 @@ private:
     void NameControls();
     void BuildKeys();
     void FitIntoScreen();
-    void FillTable();
+    // The run on this row of the table as it is sorted.
+    const HistoryEntry& EntryAt(int row) const;
     void UpdateComparison();
     bool ShowsSeries(int compared) const;
     void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
@@ -77,10 +79,9 @@ private:
     void AskChartPath();
 
     HistoryFile& history_;
-    QList<HistoryEntry> entries_;
-    QSet<QByteArray> hidden_;  // lines of the runs kept out of the chart
+    CopyThreads& threads_;
     QByteArray referenceLine_;
-    QStandardItemModel* model_;
+    RunsTableModel* model_;
     QSortFilterProxyModel* sorted_;
     QTableView* table_;
     QComboBox* by_;

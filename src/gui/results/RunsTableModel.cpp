@@ -1,0 +1,155 @@
+#include "gui/results/RunsTableModel.h"
+
+#include "core/TestCatalog.h"
+#include "core/conditions/RunWarnings.h"
+#include "core/memdisk/DiskFigure.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFont>
+#include <QLocale>
+#include <QStyle>
+
+namespace {
+
+// Everything the run keeps about its machine, for the row's hint.
+QString MachineText(const RunRecord& run) {
+    const MachineFacts& m = run.machine;
+    return QCoreApplication::translate("QtResultsWindow", "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
+                          "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
+        .arg(m.processor)
+        .arg(m.clockMHz, 0, 'f', 2)
+        .arg(m.l1DataKB)
+        .arg(m.l1InstKB)
+        .arg(m.l2KB)
+        .arg(m.processorCount)
+        .arg(m.os)
+        .arg(m.memoryTotalMB)
+        .arg(m.memoryFreeMB)
+        .arg(m.display)
+        .arg(m.screenWidth)
+        .arg(m.screenHeight)
+        .arg(m.colorDepth)
+        .arg(m.workDrive, m.workPath, m.fileSystem)
+        .arg(m.freeMB)
+        .arg(m.totalMB)
+        .arg(run.yourName.isEmpty() ? QString() : QCoreApplication::translate("QtResultsWindow", "Your name: %1, ").arg(run.yourName),
+             run.complete ? QCoreApplication::translate("QtResultsWindow", "complete run") : QCoreApplication::translate("QtResultsWindow", "stopped run"));
+}
+
+// The test of a column, or none when the run has no result for it.
+const TestResult* TestOf(const RunRecord& run, int column) {
+    return run.Test(QString::fromLatin1(TestCatalog[column - RunsTableModel::FirstTestColumn].key));
+}
+
+QString SecondsText(double seconds) { return QLocale().toString(seconds, 'f', 4); }
+
+}  // namespace
+
+RunsTableModel::RunsTableModel(QObject* parent)
+    : QAbstractTableModel(parent), warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+
+void RunsTableModel::SetEntries(const QList<HistoryEntry>& entries) {
+    beginResetModel();
+    entries_ = entries;
+    endResetModel();
+}
+
+int RunsTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+}
+
+int RunsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : FirstTestColumn + static_cast<int>(std::size(TestCatalog));
+}
+
+QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    const char* const names[FirstTestColumn] = {QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"), QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
+                                                QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"),
+                                                QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"),
+                                                QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
+    if (section < FirstTestColumn) return QCoreApplication::translate("QtResultsWindow", names[section]);
+    return QString::fromLatin1(TestCatalog[section - FirstTestColumn].name);
+}
+
+Qt::ItemFlags RunsTableModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return index.column() == ChartColumn ? flags | Qt::ItemIsUserCheckable : flags;
+}
+
+QVariant RunsTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const HistoryEntry& entry = entries_[index.row()];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return Text(entry.run, column);
+    case SortRole: return SortKey(entry.run, column);
+    case Qt::ToolTipRole: return Hint(entry.run, column);
+    case Qt::CheckStateRole:
+        if (column != ChartColumn) return {};
+        return ShownInChart(entry.line) ? Qt::Checked : Qt::Unchecked;
+    case Qt::DecorationRole:
+        if (column != DateColumn || WarningsOf(entry.run).isEmpty()) return {};
+        return warning_;
+    case Qt::FontRole: {
+        const TestResult* test = column >= FirstTestColumn ? TestOf(entry.run, column) : nullptr;
+        if (!test || !test->compressed) return {};
+        QFont font;
+        font.setItalic(true);
+        return font;
+    }
+    default: return {};
+    }
+}
+
+// A stopped run says so on its date; a figure the file system's compression made is marked.
+QVariant RunsTableModel::Text(const RunRecord& run, int column) const {
+    switch (column) {
+    case ChartColumn: return QString();
+    case DateColumn: {
+        const QString date = run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return run.complete ? date : date + QCoreApplication::translate("QtResultsWindow", " (stopped)");
+    }
+    case PcNameColumn: return run.pcName;
+    case ProcessorColumn: return run.machine.processor;
+    case TotalColumn: return SecondsText(run.TotalSeconds());
+    }
+    const TestResult* test = TestOf(run, column);
+    if (!test) return QString();
+    return test->compressed ? SecondsText(test->seconds) + QStringLiteral(" *") : SecondsText(test->seconds);
+}
+
+QVariant RunsTableModel::SortKey(const RunRecord& run, int column) const {
+    switch (column) {
+    case ChartColumn: return 1;
+    case DateColumn: return run.date.toMSecsSinceEpoch();
+    case PcNameColumn: return run.pcName;
+    case ProcessorColumn: return run.machine.processor;
+    case TotalColumn: return run.TotalSeconds();
+    }
+    const TestResult* test = TestOf(run, column);
+    return test ? test->seconds : -1.0;
+}
+
+// Every cell tells the run's machine; the date adds the run's warnings, a compressed figure why it is marked.
+QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
+    if (column == ChartColumn) return QCoreApplication::translate("QtResultsWindow", "Shown in the chart when selected");
+    const QString machine = MachineText(run);
+    if (column == DateColumn) {
+        const QString warnings = WarningLines(WarningsOf(run), true);
+        return warnings.isEmpty() ? machine : warnings + QStringLiteral("\n\n") + machine;
+    }
+    const TestResult* test = column >= FirstTestColumn ? TestOf(run, column) : nullptr;
+    return test && test->compressed ? NotADiskFigure() + QLatin1Char('\n') + machine : machine;
+}
+
+bool RunsTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != ChartColumn || role != Qt::CheckStateRole) return false;
+    const QByteArray& line = entries_[index.row()].line;
+    if (static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked) hidden_.remove(line);
+    else hidden_.insert(line);
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit ShownInChartChanged();
+    return true;
+}
