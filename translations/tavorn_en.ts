@@ -729,10 +729,6 @@ postgresql://user@host:port/dbname?sslmode=require
         <source>The address must not hold a password.</source>
         <translation>The address must not hold a password.</translation>
     </message>
-    <message>
-        <source>The program uses this store from its next start.</source>
-        <translation>The program uses this store from its next start.</translation>
-    </message>
 </context>
 <context>
     <name>TestCatalog</name>

@@ -2,6 +2,7 @@
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
 #include "core/history/IdentifiedHistory.h"
+#include "core/history/SwitchableHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
 #include "gui/ManualViewer.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 // X11 even on a Wayland session (through XWayland); without an X display, say so and time nothing.
 static bool ChooseX11Display() {
@@ -64,12 +67,20 @@ int main(int argc, char** argv) {
     ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    const std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
+    std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
     ImportOlderHistory(*store);
-    QtResultsWindow results(store->History(), backend.copies, &window);
-    results.AddCommand(new StoreSettingButton(settings));
+    SwitchableHistory chosenHistory(store->History());
+    QtResultsWindow results(chosenHistory, backend.copies, &window);
+    // a new choice of store is opened at once: the Results window shows it, the next run goes to it
+    results.AddCommand(new StoreSettingButton(settings, [&] {
+        std::unique_ptr<ChosenStore> next = StoreOfSettings(settings);
+        ImportOlderHistory(*next);
+        chosenHistory.Use(next->History());
+        store = std::move(next);
+        results.Reload();
+    }));
     results.AddCommand(new MachinesCommand(results));
-    IdentifiedHistory history(store->History(), ReadMachineIdentity());
+    IdentifiedHistory history(chosenHistory, ReadMachineIdentity());
     const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
                                              threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
                                              desktop, history);

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-// "Results store...": the address typed into its dialog becomes the setting; one holding a password is refused.
+// "Results store...": the address typed into its dialog becomes the setting and is opened; one holding a
+// password is refused with a box and changes nothing.
 class StoreSettingTest : public QObject {
     Q_OBJECT
 
@@ -14,17 +15,26 @@ private slots:
     void typedAddressBecomesTheSetting_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("refusals");
         QTest::newRow("server") << "postgresql://lab@db:5432/results?sslmode=require"
-                                << "postgresql://lab@db:5432/results?sslmode=require";
-        QTest::newRow("password refused") << "postgresql://lab:secret@db/results" << "before";
-        QTest::newRow("local again") << "" << "";
+                                << "postgresql://lab@db:5432/results?sslmode=require" << 1 << 0;
+        QTest::newRow("password refused") << "postgresql://lab:secret@db/results" << "before" << 0 << 1;
+        QTest::newRow("local again") << "" << "" << 1 << 0;
+        QTest::newRow("unchanged") << "before" << "before" << 0 << 0;
     }
     void typedAddressBecomesTheSetting() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
+        QFETCH(int, opened);
+        QFETCH(int, refusals);
         FakeSettings settings;
         settings.values[StoreSettingSection + QStringLiteral("/") + StoreSettingName] = QStringLiteral("before");
-        StoreSettingButton button(settings);
+        int opens = 0;
+        StoreSettingButton button(settings, [&] {
+            QCOMPARE(settings.values.value(StoreSettingSection + QStringLiteral("/") + StoreSettingName), stored);
+            ++opens;
+        });
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
         ModalBoxCatcher boxes;
@@ -41,7 +51,8 @@ private slots:
         answer.start(20);
         button.click();
         QCOMPARE(shown, QStringLiteral("before"));
-        QTRY_COMPARE(boxes.seen.size(), 1);  // it says what became of the choice
+        QCOMPARE(opens, opened);
+        QCOMPARE(boxes.seen.size(), refusals);
         QCOMPARE(settings.values.value(StoreSettingSection + QStringLiteral("/") + StoreSettingName), stored);
         QVERIFY(!boxes.seen.join(QString()).contains(QStringLiteral("secret")));
     }

@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "core/history/StoreHistoryFile.h"
+#include "core/history/SwitchableHistory.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/StdCopyThreads.h"
 
@@ -29,6 +30,38 @@ private slots:
         other.Add({SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                              QStringLiteral("2026-01-02T10:00:00Z"))});
         QTRY_COMPARE_WITH_TIMEOUT(window.Table()->model()->rowCount(), 2, 10'000);
+    }
+
+    // Another store chosen while the window is open: the window shows its runs, and the next run goes to it.
+    void showsTheStoreChosenNow() {
+        QTemporaryDir firstDir;
+        QTemporaryDir secondDir;
+        SqlRunStore first(FreshStore(Engine::Sqlite, firstDir));
+        SqlRunStore second(FreshStore(Engine::Sqlite, secondDir));
+        first.Add({SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
+                             QStringLiteral("2026-01-01T10:00:00Z"))});
+        second.Add({SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+                              QStringLiteral("2026-01-02T10:00:00Z")),
+                    SampleRun(QStringLiteral("run-c"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+                              QStringLiteral("2026-01-03T10:00:00Z"))});
+        StoreHistoryFile firstHistory(first);
+        StoreHistoryFile secondHistory(second);
+        SwitchableHistory chosen(firstHistory);
+        StdCopyThreads threads;
+        QtResultsWindow window(chosen, threads);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
+
+        chosen.Use(secondHistory);
+        window.Reload();
+        QCOMPARE(window.Table()->model()->rowCount(), 2);
+        QVERIFY2(window.Status().contains(second.Name()), qPrintable(window.Status()));
+        chosen.Append(SampleRun(QStringLiteral("run-d"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+                                QStringLiteral("2026-01-04T10:00:00Z"))
+                          .record);
+        QCOMPARE(IdsOf(second.List({})), (QStringList{"run-b", "run-c", "run-d"}));
+        QCOMPARE(IdsOf(first.List({})), QStringList{"run-a"});
     }
 };
 

@@ -355,9 +355,12 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, int referenceRun,
 }
 
 // The history file is rewritten by renaming, which ends a watch on it, and created with its folder by the
-// first run: the folder's watch notices a new file, and each reload watches what exists by then.
+// first run: the folder's watch notices a new file, and each reload watches what exists by then. The
+// watches of a store chosen before end.
 void QtResultsWindow::WatchHistory() {
     const QString path = history_.Path();
+    for (const QString& watched : watcher_->files() + watcher_->directories())
+        if (watched != path && watched != QFileInfo(path).path()) watcher_->removePath(watched);
     for (const QString& watched : {QFileInfo(path).path(), path})
         if (!path.isEmpty() && QFileInfo::exists(watched) && !watcher_->files().contains(watched) &&
             !watcher_->directories().contains(watched))

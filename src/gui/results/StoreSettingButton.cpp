@@ -4,13 +4,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace {
+#include <utility>
 
-
-}  // namespace
-
-StoreSettingButton::StoreSettingButton(SettingsStore& settings, QWidget* parent)
-    : QPushButton(QCoreApplication::translate("StoreSettingButton", "Results store..."), parent), settings_(settings) {
+StoreSettingButton::StoreSettingButton(SettingsStore& settings, std::function<void()> chosen, QWidget* parent)
+    : QPushButton(QCoreApplication::translate("StoreSettingButton", "Results store..."), parent), settings_(settings),
+      chosen_(std::move(chosen)) {
     setObjectName(QStringLiteral("resultsStore"));
     connect(this, &QPushButton::clicked, this, [this] { Ask(); });
 }
@@ -32,5 +30,5 @@ void StoreSettingButton::Ask() {
         return;
     }
     settings_.WriteString(StoreSettingSection, StoreSettingName, chosen);
-    QMessageBox::information(this, QCoreApplication::translate("StoreSettingButton", "Results store"), QCoreApplication::translate("StoreSettingButton", "The program uses this store from its next start."));
+    chosen_();
 }
