@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/HistoryImport.h"
+#include "core/history/PendingFirstHistory.h"
 #include "core/history/SendingStore.h"
 #include "core/history/StoreHistoryFile.h"
 #include "linux/InstallPlaces.h"
@@ -22,10 +23,11 @@ public:
         : local_(LocalAddress(chosen)), older_(!chosen),
           server_(chosen && chosen->IsServer() ? std::make_unique<SqlRunStore>(*chosen, password) : nullptr),
           sending_(server_ ? std::make_unique<SendingStore>(*server_, local_) : nullptr),
-          history_(Store()) {}
+          history_(Store()), reading_(sending_ ? std::make_unique<PendingFirstHistory>(*sending_, history_) : nullptr) {}
 
     RunStore& Store() { return sending_ ? static_cast<RunStore&>(*sending_) : local_; }
-    HistoryFile& History() { return history_; }
+    // A server's history sends the pending runs before each reading.
+    HistoryFile& History() { return reading_ ? static_cast<HistoryFile&>(*reading_) : history_; }
     // Runs kept for the server, sent with the next run or by SendPending; null for the local store.
     SendingStore* Sending() { return sending_.get(); }
 
@@ -53,4 +55,5 @@ private:
     std::unique_ptr<SqlRunStore> server_;
     std::unique_ptr<SendingStore> sending_;
     StoreHistoryFile history_;
+    std::unique_ptr<PendingFirstHistory> reading_;
 };

@@ -1,6 +1,8 @@
 #include "StoreFixture.h"
 
+#include "core/history/PendingFirstHistory.h"
 #include "core/history/SendingStore.h"
+#include "core/history/StoreHistoryFile.h"
 
 #include <QProcess>
 
@@ -48,6 +50,29 @@ private slots:
         QCOMPARE(IdsOf(pending.List({})), QStringList{"run-b"});
         QCOMPARE(sending.Add({c_}), 2);
         QCOMPARE(IdsOf(server.List({})), (QStringList{"run-a", "run-b", "run-c"}));
+        QVERIFY(pending.List({}).isEmpty());
+    }
+
+    // The Results window's reading sends a run kept while the server was away once it is back; while it is
+    // away, the reading fails naming it and the run stays pending.
+    void pendingRunShowsOnceTheServerIsBack() {
+        SqlRunStore server(AddressOf(ServerUrl(QStringLiteral("tavorn_writer"))));
+        SqlRunStore pending(PendingFile());
+        SendingStore sending(server, pending);
+        StoreHistoryFile serverHistory(sending);
+        const PendingFirstHistory history(sending, serverHistory);
+        Server("stop");
+        QVERIFY_THROWS_EXCEPTION(PlatformError, sending.Add({a_}));
+        try {
+            history.ReadLines();
+            Server("start");
+            QFAIL("a stopped server was read");
+        } catch (const PlatformError& error) {
+            Server("start");
+            QVERIFY2(error.Text().contains(server.Name()), qPrintable(error.Text()));
+        }
+        QCOMPARE(IdsOf(pending.List({})), QStringList{"run-a"});
+        QCOMPARE(history.ReadLines(), QList<QByteArray>{a_.record});
         QVERIFY(pending.List({}).isEmpty());
     }
 
