@@ -2,9 +2,7 @@
 #include "core/history/RunFromStore.h"
 #include "core/history/RunRecordJson.h"
 #include "core/memdisk/DiskFigure.h"
-#include "core/memdisk/MemDiskTests.h"
-#include "core/memdisk/WorkFiles.h"
-#include "fake/FakePlatform.h"
+#include "fake/DiskBench.h"
 
 #include <QtTest>
 
@@ -12,30 +10,9 @@ namespace {
 
 using Compression = FakeFileStorage::Compression;
 
-QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(number); }
-
-// Both disk tests on the fake platform, FileNumber at 999: the read file is TAVORN1002, the write file
-// TAVORN1005.
-struct DiskBench {
-    FakePlatform fake;
-    ResultStore store;
-    WorkFiles files{fake.window, fake.location, store};
-    MemDiskTests tests{fake.window, fake.clock, fake.files, store, files};
-
-    explicit DiskBench(Compression compression) {
-        store.fileNumber = 999;
-        fake.storage.compression = compression;
-        fake.controls.State(EntryOf(TestId::DiskWrite).CheckBox()).checked = true;
-        fake.controls.State(EntryOf(TestId::DiskRead).CheckBox()).checked = true;
-    }
-    void Run() {
-        files.PrepareDiskData();
-        tests.DiskReadTest();
-        tests.DiskWriteTest();
-        for (TestId id : {TestId::DiskRead, TestId::DiskWrite}) store.Time(id).finished = true;
-    }
-    qsizetype Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
-    qsizetype LastIndex(const QString& entry) const { return fake.log.entries.lastIndexOf(entry); }
+// Both disk tests on a file system that compresses as told.
+struct CompressingBench : DiskBench {
+    explicit CompressingBench(Compression compression) { fake.storage.compression = compression; }
 };
 
 }  // namespace
@@ -51,8 +28,8 @@ private slots:
     }
     void eachTestFileIsCreatedEmptyAndUncompressedBeforeItIsWritten() {
         QFETCH(QString, file);
-        DiskBench bench(Compression::UnlessRefused);
-        bench.Run();
+        CompressingBench bench(Compression::UnlessRefused);
+        bench.RunDiskTests();
         const qsizetype created = bench.Index("file open replace " + file);
         QVERIFY(created >= 0);
         QCOMPARE(bench.fake.log.entries.mid(created, 3),
@@ -61,8 +38,8 @@ private slots:
     }
 
     void filesAreCheckedOutsideTheTimedParts() {
-        DiskBench bench(Compression::None);
-        bench.Run();
+        CompressingBench bench(Compression::None);
+        bench.RunDiskTests();
         // the read file once written and out of the cache, before the read test's pause
         QVERIFY(bench.Index("storage check " + Home(1002)) > bench.LastIndex("file dropcache " + Home(1002)));
         QVERIFY(bench.Index("storage check " + Home(1002)) < bench.Index("sleep 2000"));
@@ -83,8 +60,8 @@ private slots:
     void compressedFiguresAreMarkedInTheRecordAndTheHint() {
         QFETCH(Compression, compression);
         QFETCH(bool, marked);
-        DiskBench bench(compression);
-        bench.Run();
+        CompressingBench bench(compression);
+        bench.RunDiskTests();
         const RunRecord run = RunFromStore(bench.store, MachineFacts{}, QDateTime::currentDateTime(), true, {}, {});
         const std::optional<RunRecord> stored = RunFromLine(RunToLine(run));
         QVERIFY(stored.has_value());

@@ -1,7 +1,5 @@
-#include "core/memdisk/MemDiskTests.h"
 #include "core/memdisk/PatternBlock.h"
-#include "core/memdisk/WorkFiles.h"
-#include "fake/FakePlatform.h"
+#include "fake/DiskBench.h"
 #include "ports/PlatformError.h"
 
 #include <QtTest>
@@ -22,35 +20,6 @@ QByteArray Bytes(std::initializer_list<int> values) {
 const QByteArray PatternStart = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40, 0x35, 0xC2, 0x68,
                                        0x21, 0xA2, 0xDA});
 const QByteArray BlockEnd = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA});
-
-QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat").arg(number); }
-
-// The work files and the memory and disk tests on the fake platform, FileNumber at 999.
-struct DiskBench {
-    FakePlatform fake;
-    ResultStore store;
-    WorkFiles files{fake.window, fake.location, store};
-    MemDiskTests tests{fake.window, fake.clock, fake.files, store, files};
-
-    DiskBench() { store.fileNumber = 999; }
-    void Select(bool write, bool read) {
-        fake.controls.State(EntryOf(TestId::DiskWrite).CheckBox()).checked = write;
-        fake.controls.State(EntryOf(TestId::DiskRead).CheckBox()).checked = read;
-    }
-    // Paths in the order they were opened in a mode ("direct", "replace", ...).
-    QStringList Opened(const QString& mode) const {
-        QStringList paths;
-        const QString prefix = QStringLiteral("file open %1 ").arg(mode);
-        for (const QString& entry : fake.log.Matching(prefix)) paths << entry.mid(prefix.size());
-        return paths;
-    }
-    const FakeWorkFileSystem::File* Removed(const QString& path) const {
-        for (const auto& [name, file] : fake.files.removed)
-            if (name == path) return &file;
-        return nullptr;
-    }
-    qsizetype Index(const QString& entry) const { return fake.log.entries.indexOf(entry); }
-};
 
 QStringList Numbers(int first, int count) {
     QStringList paths;
