@@ -15,9 +15,10 @@
 // from the target of its backward jump to that jump.
 inline QStringList LoopBody(const QString& function) {
     QProcess objdump;
-    objdump.start(QStringLiteral("objdump"),
-                  {QStringLiteral("-d"), QStringLiteral("-C"), QStringLiteral("--no-show-raw-insn"),
-                   QStringLiteral("--disassemble=") + function, QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))});
+    objdump.start(
+        QStringLiteral("objdump"),
+        {QStringLiteral("-d"), QStringLiteral("-C"), QStringLiteral("--no-show-raw-insn"),
+         QStringLiteral("--disassemble=") + function, QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))});
     objdump.waitForFinished(60000);
     const QStringList lines = QString::fromLocal8Bit(objdump.readAllStandardOutput()).split(QLatin1Char('\n'));
     static const QRegularExpression instruction(QStringLiteral(R"(^\s*([0-9a-f]+):\s+(\S+)\s*(.*)$)"));
@@ -25,7 +26,9 @@ inline QStringList LoopBody(const QString& function) {
     std::vector<std::pair<qulonglong, QString>> code;
     for (const QString& line : lines) {
         const auto match = instruction.match(line);
-        if (match.hasMatch()) code.emplace_back(match.captured(1).toULongLong(nullptr, 16), match.captured(2) + QLatin1Char(' ') + match.captured(3));
+        if (match.hasMatch())
+            code.emplace_back(match.captured(1).toULongLong(nullptr, 16),
+                              match.captured(2) + QLatin1Char(' ') + match.captured(3));
     }
     for (std::size_t end = 0; end < code.size(); ++end) {
         const QString& text = code[end].second;
@@ -57,7 +60,8 @@ inline bool ShowLoop(const char* title, const QString& function, std::initialize
     for (const QString& line : body) {
         ++count[line.section(QLatin1Char(' '), 0, 0)];
         // AT&T order: the destination is the last operand; "(" marks a memory operand
-        if (line.startsWith(QLatin1String("mov")) && line.section(QLatin1Char(','), -1).contains(QLatin1Char('('))) ++memoryStores;
+        if (line.startsWith(QLatin1String("mov")) && line.section(QLatin1Char(','), -1).contains(QLatin1Char('(')))
+            ++memoryStores;
     }
     bool complete = memoryStores == stores;
     std::printf("    per round:");
@@ -66,6 +70,7 @@ inline bool ShowLoop(const char* title, const QString& function, std::initialize
         complete &= found >= op.count;
         std::printf(" %s x%d", op.mnemonic, found);
     }
-    std::printf(", stores to memory x%d (must be %d)  %s\n", memoryStores, stores, complete ? "complete" : "INCOMPLETE");
+    std::printf(", stores to memory x%d (must be %d)  %s\n", memoryStores, stores,
+                complete ? "complete" : "INCOMPLETE");
     return complete;
 }

@@ -14,12 +14,12 @@ constexpr double MemoryCopies = 2.0 * MemoryPasses;
 constexpr std::size_t MemoryCapacity = 1'048'576;  // the stream's buffer: the block rounded up to 8,192 bytes
 
 struct AlignedRelease {
-    void operator()(std::uint8_t* bytes) const { ::operator delete(bytes, std::align_val_t{64}); }
+    void operator()(std::uint8_t* bytes) const { ::operator delete (bytes, std::align_val_t{64}); }
 };
 using CopyBuffer = std::unique_ptr<std::uint8_t, AlignedRelease>;
 
 inline CopyBuffer NewCopyBuffer() {
-    return CopyBuffer(static_cast<std::uint8_t*>(::operator new(MemoryCapacity, std::align_val_t{64})));
+    return CopyBuffer(static_cast<std::uint8_t*>(::operator new (MemoryCapacity, std::align_val_t{64})));
 }
 
 // The same copies with memcpy: the second buffer, of the stream's capacity, is taken inside the timed part

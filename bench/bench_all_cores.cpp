@@ -40,8 +40,10 @@ constexpr Load Loads[] = {{"Integer worker loop", "integer", false}, {"Float loo
 
 void Execute(bool floating, std::int32_t cpuRounds) {
     const CpuLoads loads{.roundsPerPass = cpuRounds};
-    if (floating) FloatWorker::Execute(loads);
-    else IntegerWorker::Execute(loads);
+    if (floating)
+        FloatWorker::Execute(loads);
+    else
+        IntegerWorker::Execute(loads);
 }
 
 // A process of its own: says it is ready, waits for the go on standard input, runs the load once and
@@ -70,8 +72,9 @@ double ProcessesRate(const Load& load, std::int32_t cpuRounds, int copies) {
     std::vector<std::unique_ptr<QProcess>> children;
     for (int i = 0; i < copies; ++i) {
         children.push_back(std::make_unique<QProcess>());
-        children.back()->start(QCoreApplication::applicationFilePath(),
-                               {QStringLiteral("--single"), QString::fromLatin1(load.option), QString::number(cpuRounds)});
+        children.back()->start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--single"), QString::fromLatin1(load.option), QString::number(cpuRounds)});
     }
     for (auto& child : children)
         while (!child->canReadLine()) child->waitForReadyRead(-1);
@@ -98,13 +101,16 @@ bool Compare(const Load& load, std::int32_t cpuRounds, int copies, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         const auto inThreads = [&] { threads.push_back(ThreadsRate(load.floating, cpuRounds, copies)); };
         const auto inProcesses = [&] { processes.push_back(ProcessesRate(load, cpuRounds, copies)); };
-        if (round % 2 == 0) inThreads(), inProcesses();
-        else inProcesses(), inThreads();
+        if (round % 2 == 0)
+            inThreads(), inProcesses();
+        else
+            inProcesses(), inThreads();
         std::printf("    round %d: copies %10.2f, processes %10.2f M rounds/s\n", round + 1, threads.back(),
                     processes.back());
     }
     const double share = Median(threads) / Median(processes);
-    std::printf("  %s: medians copies %.2f, processes %.2f M rounds/s\n", load.name, Median(threads), Median(processes));
+    std::printf("  %s: medians copies %.2f, processes %.2f M rounds/s\n", load.name, Median(threads),
+                Median(processes));
     const bool met = share >= 0.95;
     std::printf("  goal: copies' rate against the processes' combined rate %6.1f %% (needs 95 %%)  %s\n", share * 100,
                 met ? "met" : "MISSED");
@@ -123,15 +129,19 @@ int main(int argc, char** argv) {
     const ProcessorCounts counts = LinuxProcessorSet().Counts();
     int copies = CopiesToRun(0, counts);
     while (const char* argument = arguments.Next()) {
-        if (std::strcmp(argument, "--rounds") == 0) rounds = arguments.Count(arguments.ValueOf(argument), 1000);
+        if (std::strcmp(argument, "--rounds") == 0)
+            rounds = arguments.Count(arguments.ValueOf(argument), 1000);
         else if (std::strcmp(argument, "--cpu-rounds") == 0)
             cpuRounds = arguments.Count(arguments.ValueOf(argument), std::numeric_limits<std::int32_t>::max());
-        else if (std::strcmp(argument, "--copies") == 0) copies = arguments.Count(arguments.ValueOf(argument), 65536);
-        else arguments.Bad("unknown argument", argument);
+        else if (std::strcmp(argument, "--copies") == 0)
+            copies = arguments.Count(arguments.ValueOf(argument), 65536);
+        else
+            arguments.Bad("unknown argument", argument);
     }
-    std::printf("%d copies (%d usable, %d logical processors, %d physical cores), %d rounds per pass, medians of %d"
-                " alternating rounds, wall time from the release to the last copy's end\n",
-                copies, counts.usable, counts.logical, counts.physicalCores, cpuRounds, rounds);
+    std::printf(
+        "%d copies (%d usable, %d logical processors, %d physical cores), %d rounds per pass, medians of %d"
+        " alternating rounds, wall time from the release to the last copy's end\n",
+        copies, counts.usable, counts.logical, counts.physicalCores, cpuRounds, rounds);
     bool met = true;
     for (const Load& load : Loads) met &= Compare(load, cpuRounds, copies, rounds);
     // the copies run these very functions: every operation of a round, each written back to memory

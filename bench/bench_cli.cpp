@@ -58,15 +58,17 @@ void ProgramRound(const QString& program, const QString& directory, Figures& fig
 }
 
 double FioRate(const QString& file, const QStringList& job, const char* direction) {
-    QStringList arguments{"--name=bench-cli", "--filename=" + file, "--bs=64k", "--size=100m", "--ioengine=psync",
-                          "--output-format=json"};
+    QStringList arguments{"--name=bench-cli", "--filename=" + file, "--bs=64k",
+                          "--size=100m",      "--ioengine=psync",   "--output-format=json"};
     const QJsonObject results = RunJson(QStringLiteral("fio"), arguments + job);
-    return results.value("jobs").toArray().at(0).toObject().value(direction).toObject().value("bw_bytes").toDouble() / 1e6;
+    return results.value("jobs").toArray().at(0).toObject().value(direction).toObject().value("bw_bytes").toDouble() /
+           1e6;
 }
 
 // fio writes its file past the cache, then reads it back through the cache.
 void ReferenceRound(const QString& directory, Figures& figures) {
-    figures.rates["memcpy Memory"].push_back(MemoryCopies * MemoryBlock / 1e6 / PlainCopies([](auto work) { return WallSecondsOf(work); }));
+    figures.rates["memcpy Memory"].push_back(MemoryCopies * MemoryBlock / 1e6 /
+                                             PlainCopies([](auto work) { return WallSecondsOf(work); }));
     const QString file = QDir(directory).filePath(QStringLiteral("bench-cli-fio.dat"));
     figures.rates["fio HDD Write"].push_back(FioRate(file, {"--rw=write", "--direct=1"}, "write"));
     figures.rates["fio HDD Read"].push_back(

@@ -2,9 +2,10 @@
 // Shapes: 50,000 rectangles, ellipses, triangles and strings, each painted and put on the screen by its own
 // call, through the program's canvas on the staged main window and through a bare widget that paints each
 // shape straight into its backing store and flushes that rectangle (the program's own method, without the
-// canvas); a second line shows the same bare widget repainting one shape per call. Scroll: 2,500 appended lines with a one-pixel picture scroll after each, through the
-// program's text box and through a bare QPlainTextEdit. Every timed part ends with a display-server round
-// trip. Program and lean take turns in short blocks on one screen, side by side (1920 x 1080 keeps them apart):
+// canvas); a second line shows the same bare widget repainting one shape per call. Scroll: 2,500 appended lines with a
+// one-pixel picture scroll after each, through the program's text box and through a bare QPlainTextEdit. Every timed
+// part ends with a display-server round trip. Program and lean take turns in short blocks on one screen, side by side
+// (1920 x 1080 keeps them apart):
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_drawing [rounds]
 
 #include "BenchArguments.h"
@@ -134,12 +135,8 @@ private:
         const QPoint p0(work.points[0].x, work.points[0].y);
         const QPoint p1(work.points[1].x, work.points[1].y);
         switch (kind) {
-        case Kind::Rectangle:
-            shape_ = QRect(p0, p1 - QPoint(1, 1));
-            return shape_;
-        case Kind::Ellipse:
-            shape_ = QRect(p0, p1 - QPoint(1, 1));
-            return shape_.adjusted(-1, -1, 1, 1);
+        case Kind::Rectangle: shape_ = QRect(p0, p1 - QPoint(1, 1)); return shape_;
+        case Kind::Ellipse: shape_ = QRect(p0, p1 - QPoint(1, 1)); return shape_.adjusted(-1, -1, 1, 1);
         case Kind::Triangle:
             for (int i = 0; i < 3; ++i) triangle_[i] = QPoint(work.points[i].x, work.points[i].y);
             return triangle_.boundingRect().adjusted(-1, -1, 1, 1);
@@ -195,7 +192,6 @@ void DrawWithCanvas(Canvas& canvas, Kind kind, std::span<const Work> work) {
         if (kind == Kind::Triangle) canvas.Polygon(w.points);
     }
 }
-
 
 // One phase of the scroll test.
 void ScrollWithMemoBox(MemoBox& memo, int size) {
@@ -286,8 +282,8 @@ constexpr double ScrollGoal = 0.90;
 bool Report(const char* name, const Totals& totals, double count, const char* unit, double goal) {
     const double program = count / totals.program;
     const double lean = count / totals.lean;
-    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %% (median of the turns %5.1f %%)\n",
-                name, program, unit, lean, unit, 100.0 * program / lean, 100.0 * totals.MedianRatio());
+    std::printf("%-10s program %8.0f %s   lean %8.0f %s   program/lean %5.1f %% (median of the turns %5.1f %%)\n", name,
+                program, unit, lean, unit, 100.0 * program / lean, 100.0 * totals.MedianRatio());
     if (totals.repaint > 0) {
         const double repaint = count / totals.repaint;
         std::printf("%-10s %37s repaint per shape %8.0f %s   program/repaint %5.1f %%\n", "", "", repaint, unit,
@@ -397,8 +393,9 @@ int main(int argc, char** argv) {
     }
     if (!Report("Scroll", scroll, double(ScrollLinesPerTest) * rounds, "lines/s", ScrollGoal)) missed << "Scroll";
     if (missed.isEmpty()) {
-        std::printf("All goals met (program at least %.0f %% of lean for shapes and strings, %.0f %% for the scroll).\n",
-                    100 * ShapeGoal, 100 * ScrollGoal);
+        std::printf(
+            "All goals met (program at least %.0f %% of lean for shapes and strings, %.0f %% for the scroll).\n",
+            100 * ShapeGoal, 100 * ScrollGoal);
         return 0;
     }
     std::printf("Goal missed (%.0f %% for shapes and strings, %.0f %% for the scroll): %s\n", 100 * ShapeGoal,

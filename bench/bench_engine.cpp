@@ -22,19 +22,19 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <new>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -60,7 +60,8 @@ void Row(const char* name, double seconds, double units, const char* unit) {
 
 bool Goal(const char* what, double ratio, double needed) {
     const bool met = ratio >= needed;
-    std::printf("  goal: %-48s %6.1f %% (needs %.0f %%)  %s\n", what, ratio * 100, needed * 100, met ? "met" : "MISSED");
+    std::printf("  goal: %-48s %6.1f %% (needs %.0f %%)  %s\n", what, ratio * 100, needed * 100,
+                met ? "met" : "MISSED");
     return met;
 }
 
@@ -143,8 +144,10 @@ double FivePasses(const std::function<void(int, std::int32_t)>& pass, std::int32
 }
 
 bool BenchCpu(std::int32_t cpuRounds, int rounds) {
-    std::printf("\nCPU loops: %d rounds per pass, processor time, medians of %d alternating rounds of the five"
-                " passes k = 1..5\n", cpuRounds, rounds);
+    std::printf(
+        "\nCPU loops: %d rounds per pass, processor time, medians of %d alternating rounds of the five"
+        " passes k = 1..5\n",
+        cpuRounds, rounds);
     struct Loop {
         const char* name;
         std::function<void(int, std::int32_t)> program;
@@ -167,8 +170,10 @@ bool BenchCpu(std::int32_t cpuRounds, int rounds) {
         for (int round = 0; round < rounds; ++round) {
             const auto program = [&] { programTimes.push_back(FivePasses(loop.program, cpuRounds)); };
             const auto hand = [&] { handTimes.push_back(FivePasses(loop.hand, cpuRounds)); };
-            if (round % 2 == 0) program(), hand();
-            else hand(), program();
+            if (round % 2 == 0)
+                program(), hand();
+            else
+                hand(), program();
         }
         const double program = Median(programTimes);
         const double hand = Median(handTimes);
@@ -208,16 +213,20 @@ constexpr int MemoryRoundsPerRound = 5;
 
 bool BenchMemory(int rounds) {
     rounds *= MemoryRoundsPerRound;
-    std::printf("\nMemory: 1,024 copies of %zu bytes into a fresh buffer, processor time, medians of %d alternating"
-                " rounds\n", MemoryBlock, rounds);
+    std::printf(
+        "\nMemory: 1,024 copies of %zu bytes into a fresh buffer, processor time, medians of %d alternating"
+        " rounds\n",
+        MemoryBlock, rounds);
     std::vector<double> program;
     std::vector<double> plain;
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         const auto measureProgram = [&] { program.push_back(ProgramCopies()); };
         const auto measurePlain = [&] { plain.push_back(PlainCopies(CpuSecondsOf)); };
-        if (round % 2 == 0) measureProgram(), measurePlain();
-        else measurePlain(), measureProgram();
+        if (round % 2 == 0)
+            measureProgram(), measurePlain();
+        else
+            measurePlain(), measureProgram();
         ratios.push_back(plain.back() / program.back());
     }
     const double megabytes = MemoryCopies * MemoryBlock / 1e6;
@@ -292,8 +301,8 @@ double Dd(const QStringList& arguments) {
 }
 
 bool BenchDisk(const QString& directory, int rounds) {
-    std::printf("\nDisk in %s: 1,600 blocks of 65,536 bytes, best of %d (medians in brackets)\n",
-                qPrintable(directory), rounds);
+    std::printf("\nDisk in %s: 1,600 blocks of 65,536 bytes, best of %d (medians in brackets)\n", qPrintable(directory),
+                rounds);
     PosixWorkFileSystem files;
     PatternBlock block;
     block.Fill();
@@ -301,18 +310,23 @@ bool BenchDisk(const QString& directory, int rounds) {
     const QDir dir(directory);
     const QString readFile = dir.filePath(QStringLiteral("TAVORN-bench-read.dat"));
     const QString writeFile = dir.filePath(QStringLiteral("TAVORN-bench-write.dat"));
-    const auto fresh = [&] { QFile::remove(writeFile); ::sync(); };
+    const auto fresh = [&] {
+        QFile::remove(writeFile);
+        ::sync();
+    };
     // dd writes the same bytes as the program, read from a copy in memory; some virtual disks
     // store blocks of zeros without writing them, so /dev/zero is shown only for comparison
-    const QString patternSource = QDir(QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm") : QDir::tempPath())
-                                      .filePath(QStringLiteral("TAVORN-bench-pattern.dat"));
+    const QString patternSource =
+        QDir(QFileInfo::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm") : QDir::tempPath())
+            .filePath(QStringLiteral("TAVORN-bench-pattern.dat"));
     {
         QFile source(patternSource);
         if (!source.open(QIODevice::WriteOnly)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(patternSource));
             std::exit(1);
         }
-        for (int i = 0; i < TestFileBlocks; ++i) source.write(reinterpret_cast<const char*>(block.Data()), PatternBlock::Size);
+        for (int i = 0; i < TestFileBlocks; ++i)
+            source.write(reinterpret_cast<const char*>(block.Data()), PatternBlock::Size);
     }
 
     std::map<std::string, std::vector<double>> times;
@@ -322,11 +336,18 @@ bool BenchDisk(const QString& directory, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         // the order turns each round, so that no method always comes first
         const std::function<void()> writers[] = {
-            [&] { fresh(); times["write program"].push_back(ProgramWrite(files, writeFile, block)); },
-            [&] { fresh(); times["write posix"].push_back(PosixWrite(writeFile, block)); },
             [&] {
                 fresh();
-                times["write dd"].push_back(Dd({"if=" + patternSource, "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
+                times["write program"].push_back(ProgramWrite(files, writeFile, block));
+            },
+            [&] {
+                fresh();
+                times["write posix"].push_back(PosixWrite(writeFile, block));
+            },
+            [&] {
+                fresh();
+                times["write dd"].push_back(
+                    Dd({"if=" + patternSource, "of=" + writeFile, "bs=64k", "count=1600", "oflag=direct"}));
             },
             [&] {
                 fresh();
@@ -335,9 +356,18 @@ bool BenchDisk(const QString& directory, int rounds) {
             },
         };
         const std::function<void()> readers[] = {
-            [&] { Evict(readFile); times["read program"].push_back(ProgramRead(files, readFile, buffer)); },
-            [&] { Evict(readFile); times["read posix"].push_back(PosixRead(readFile, buffer)); },
-            [&] { Evict(readFile); times["read dd"].push_back(Dd({"if=" + readFile, "of=/dev/null", "bs=64k"})); },
+            [&] {
+                Evict(readFile);
+                times["read program"].push_back(ProgramRead(files, readFile, buffer));
+            },
+            [&] {
+                Evict(readFile);
+                times["read posix"].push_back(PosixRead(readFile, buffer));
+            },
+            [&] {
+                Evict(readFile);
+                times["read dd"].push_back(Dd({"if=" + readFile, "of=/dev/null", "bs=64k"}));
+            },
         };
         for (int i = 0; i < 4; ++i) writers[(round + i) % 4]();
         for (int i = 0; i < 3; ++i) readers[(round + i) % 3]();
@@ -351,7 +381,8 @@ bool BenchDisk(const QString& directory, int rounds) {
         const std::vector<double>& t = times[name];
         std::printf("  %-38s %10.6f s  %12.2f MB/s  [%.6f s]\n", name, Best(t), TestFileMegabytes / Best(t), Median(t));
     }
-    bool met = Goal("HDD Write rate against dd oflag=direct", Best(times["write dd"]) / Best(times["write program"]), 0.90);
+    bool met =
+        Goal("HDD Write rate against dd oflag=direct", Best(times["write dd"]) / Best(times["write program"]), 0.90);
     met &= Goal("HDD Read rate against dd of a cold file", Best(times["read dd"]) / Best(times["read program"]), 0.90);
     std::printf("  (plain POSIX loops: write %.1f %%, read %.1f %% of the program's rate)\n",
                 100 * Best(times["write program"]) / Best(times["write posix"]),
@@ -376,15 +407,18 @@ int main(int argc, char** argv) {
     std::int32_t cpuRounds = CpuLoops::RoundsPerPass;
     QString only;
     while (const char* argument = arguments.Next()) {
-        if (std::strcmp(argument, "--rounds") == 0) rounds = arguments.Count(arguments.ValueOf(argument), 1000);
+        if (std::strcmp(argument, "--rounds") == 0)
+            rounds = arguments.Count(arguments.ValueOf(argument), 1000);
         else if (std::strcmp(argument, "--cpu-rounds") == 0)
             cpuRounds = arguments.Count(arguments.ValueOf(argument), std::numeric_limits<std::int32_t>::max());
         else if (std::strcmp(argument, "--only") == 0) {
             only = QString::fromLocal8Bit(arguments.ValueOf(argument));
             if (only != QLatin1String("cpu") && only != QLatin1String("memory") && only != QLatin1String("disk"))
                 arguments.Bad("not a part (cpu, memory or disk):", qPrintable(only));
-        } else if (argument[0] == '-') arguments.Bad("unknown option", argument);
-        else if (directoryGiven) arguments.Bad("more than one directory:", argument);
+        } else if (argument[0] == '-')
+            arguments.Bad("unknown option", argument);
+        else if (directoryGiven)
+            arguments.Bad("more than one directory:", argument);
         else {
             directory = QString::fromLocal8Bit(argument);
             directoryGiven = true;

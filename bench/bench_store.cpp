@@ -66,7 +66,8 @@ void FillLikeARealRun(RunRecord& run) {
 // Ten machines, each run with the ten tests' results.
 QList<StoredRun> SampleRuns() {
     QList<StoredRun> runs;
-    const QStringList keys{"integer", "float", "quadrangle", "circle", "triangle", "text", "scroll", "memory", "write", "read"};
+    const QStringList keys{"integer", "float",  "quadrangle", "circle", "triangle",
+                           "text",    "scroll", "memory",     "write",  "read"};
     for (int i = 0; i < StoredRuns; ++i) {
         RunRecord run;
         run.date = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 0).addSecs(600LL * i);

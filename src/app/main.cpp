@@ -11,8 +11,8 @@
 #include "gui/QtMessageBoxes.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxDrives.h"
 #include "linux/HomeFolder.h"
+#include "linux/LinuxDrives.h"
 #include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
@@ -39,7 +39,8 @@ static bool ChooseX11Display() {
 // An older results.jsonl goes into the local store on its first use; a failure leaves it for the next start.
 static void ImportOlderHistory(ChosenStore& store) {
     try {
-        for (const QString& warning : store.ImportOlderHistory().warnings) std::fprintf(stderr, "%s\n", qPrintable(warning));
+        for (const QString& warning : store.ImportOlderHistory().warnings)
+            std::fprintf(stderr, "%s\n", qPrintable(warning));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The older history was not imported: %s\n", error.what());
     }
@@ -81,9 +82,9 @@ int main(int argc, char** argv) {
     }));
     results.AddCommand(new MachinesCommand(results));
     IdentifiedHistory history(chosenHistory, ReadMachineIdentity());
-    const ProgramPorts ports = backend.Ports({.controls = window, .frame = window, .boxes = boxes}, results, clock,
-                                             threads, {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
-                                             desktop, history);
+    const ProgramPorts ports = backend.Ports(
+        {.controls = window, .frame = window, .boxes = boxes}, results, clock, threads,
+        {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, history);
 
     MainWindowLogic form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };

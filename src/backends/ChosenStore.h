@@ -20,10 +20,12 @@ public:
     // Without an address the local store, into which an older results.jsonl is imported the first time; a
     // SQLite file; or a server, whose password, when given, stays in memory.
     explicit ChosenStore(const std::optional<StoreAddress>& chosen = {}, const QString& password = {})
-        : local_(LocalAddress(chosen)), older_(!chosen),
+        : local_(LocalAddress(chosen)),
+          older_(!chosen),
           server_(chosen && chosen->IsServer() ? std::make_unique<SqlRunStore>(*chosen, password) : nullptr),
           sending_(server_ ? std::make_unique<SendingStore>(*server_, local_) : nullptr),
-          history_(Store()), reading_(sending_ ? std::make_unique<PendingFirstHistory>(*sending_, history_) : nullptr) {}
+          history_(Store()),
+          reading_(sending_ ? std::make_unique<PendingFirstHistory>(*sending_, history_) : nullptr) {}
 
     RunStore& Store() { return sending_ ? static_cast<RunStore&>(*sending_) : local_; }
     // A server's history sends the pending runs before each reading.

@@ -25,7 +25,8 @@ inline std::unique_ptr<ChosenStore> StoreOfSettings(const SettingsStore& setting
         store->Store().List({.machine = {}, .sinceUtc = {}, .last = 1});
         return store;
     } catch (const std::exception& error) {
-        if (!QString::fromUtf8(error.what()).contains(QStringLiteral("password"))) return store;  // pending until it is back
+        if (!QString::fromUtf8(error.what()).contains(QStringLiteral("password")))
+            return store;  // pending until it is back
     }
     bool ok = false;
     const QString password = QInputDialog::getText(

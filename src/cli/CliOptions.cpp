@@ -32,7 +32,11 @@ std::optional<UsageError> ParseCount(const QString& option, const QString& text,
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < min || value > max)
-        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4").arg(option).arg(min).arg(max).arg(Quoted(text))};
+        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4")
+                              .arg(option)
+                              .arg(min)
+                              .arg(max)
+                              .arg(Quoted(text))};
     target = value;
     return std::nullopt;
 }
@@ -44,7 +48,8 @@ std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) 
         {QStringLiteral("csv"), OutputFormat::Csv},
     };
     const auto format = formats.find(text);
-    if (format == formats.end()) return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
+    if (format == formats.end())
+        return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
     options.format = format->second;
     return std::nullopt;
 }
@@ -59,7 +64,8 @@ std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
     bool ok = false;
     options.last = text.toInt(&ok);
     if (!ok || options.last < 1 || options.last > MaxLast)
-        return UsageError{QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
+        return UsageError{
+            QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
     return std::nullopt;
 }
 
@@ -84,14 +90,22 @@ const std::map<QString, ValueOption>& ValueOptions() {
     static const std::map<QString, ValueOption> options{
         {QStringLiteral("--tests"), ParseTests},
         {QStringLiteral("--repeat"),
-         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--repeat"), text, 1, MaxRepeat, o.repeat); }},
+         [](const QString& text, CliOptions& o) {
+             return ParseCount(QStringLiteral("--repeat"), text, 1, MaxRepeat, o.repeat);
+         }},
         {QStringLiteral("--warmup"),
-         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--warmup"), text, 0, MaxRepeat, o.warmup); }},
+         [](const QString& text, CliOptions& o) {
+             return ParseCount(QStringLiteral("--warmup"), text, 0, MaxRepeat, o.warmup);
+         }},
         {QStringLiteral("--threads"),
-         [](const QString& text, CliOptions& o) { return ParseCount(QStringLiteral("--threads"), text, 1, MaxThreads, o.threads); }},
+         [](const QString& text, CliOptions& o) {
+             return ParseCount(QStringLiteral("--threads"), text, 1, MaxThreads, o.threads);
+         }},
         {QStringLiteral("--format"), ParseFormat},
         {QStringLiteral("--work-dir"),
-         [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir); }},
+         [](const QString& text, CliOptions& o) {
+             return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir);
+         }},
         {QStringLiteral("--output"),
          [](const QString& text, CliOptions& o) { return NonEmptyPath(QStringLiteral("--output"), text, o.output); }},
         {QStringLiteral("--store"),
@@ -106,10 +120,14 @@ const std::map<QString, ValueOption>& ValueOptions() {
 
 const std::map<QString, bool CliOptions::*>& Flags() {
     static const std::map<QString, bool CliOptions::*> flags{
-        {QStringLiteral("--report"), &CliOptions::report}, {QStringLiteral("--no-history"), &CliOptions::noHistory},
-        {QStringLiteral("--quiet"), &CliOptions::quiet},   {QStringLiteral("--list"), &CliOptions::list},
-        {QStringLiteral("--help"), &CliOptions::help},     {QStringLiteral("--version"), &CliOptions::version},
-        {QStringLiteral("-h"), &CliOptions::help},         {QStringLiteral("-V"), &CliOptions::version},
+        {QStringLiteral("--report"), &CliOptions::report},
+        {QStringLiteral("--no-history"), &CliOptions::noHistory},
+        {QStringLiteral("--quiet"), &CliOptions::quiet},
+        {QStringLiteral("--list"), &CliOptions::list},
+        {QStringLiteral("--help"), &CliOptions::help},
+        {QStringLiteral("--version"), &CliOptions::version},
+        {QStringLiteral("-h"), &CliOptions::help},
+        {QStringLiteral("-V"), &CliOptions::version},
         {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
         {QStringLiteral("--history"), &CliOptions::history},
     };
@@ -140,9 +158,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (flag != Flags().end()) {
             parsed.error = UsageError{QCoreApplication::translate("Cli", "%1 takes no value").arg(name)};
         } else {
-            parsed.error = UsageError{argument.startsWith(QLatin1Char('-'))
-                                          ? QCoreApplication::translate("Cli", "unknown option %1").arg(Quoted(argument))
-                                          : QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
+            parsed.error =
+                UsageError{argument.startsWith(QLatin1Char('-'))
+                               ? QCoreApplication::translate("Cli", "unknown option %1").arg(Quoted(argument))
+                               : QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
         }
     }
     const CliOptions& o = parsed.options;
@@ -157,8 +176,9 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
         const bool named = options.namedTests[test.Index()];
         const bool drawing = test.draws;
         if (named && drawing && !displayReachable) {
-            selection.error = UsageError{
-                QCoreApplication::translate("Cli", "the %1 test needs a display, and none is reachable").arg(QLatin1String(test.key))};
+            selection.error =
+                UsageError{QCoreApplication::translate("Cli", "the %1 test needs a display, and none is reachable")
+                               .arg(QLatin1String(test.key))};
             return selection;
         }
         const bool chosen = named || (options.allTests && InWindow(test) && (!drawing || displayReachable));
@@ -181,51 +201,53 @@ QString UsageLine() {
 
 QString HelpText() {
     return UsageLine() + QStringLiteral(
-        "\n"
-        "  --tests LIST     tests to run, comma-separated (see --list);\n"
-        "                   default: every test that can run here\n"
-        "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
-        "                   and outliers\n"
-        "  --warmup N       run the tests N times first without recording those runs\n"
-        "  --threads N      copies the all-core tests run (default: one per processor\n"
-        "                   this process may use)\n"
-        "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
-        "                   which is the home folder until the settings change it);\n"
-        "                   refused on a memory file system (tmpfs, ramfs)\n"
-        "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
-        "  --format FORMAT  table (default), json (the history's objects) or csv\n"
-        "  --output FILE    write the results to FILE (replaced once they are complete)\n"
-        "                   instead of standard output\n"
-        "  --report         append each complete run's report block to the report file\n"
-        "                   (beside the program when it may write there, otherwise\n"
-        "                   ~/.local/share/TAVORN/tavorn-lite.txt)\n"
-        "  --no-history     do not add the runs to the results history\n"
-        "  --quiet          print nothing but the results and errors\n"
-        "  --store URL      the results store: a SQLite file or\n"
-        "                   postgresql://user@host:port/dbname?sslmode=... (default: the\n"
-        "                   local store); passwords come from ~/.pgpass or PGPASSWORD\n"
-        "  --history        print the stored runs instead of running tests, oldest first\n"
-        "                   (sends pending runs first)\n"
-        "  --machine ID|NAME  only the runs of the machine with this id (or its start),\n"
-        "                   host or PC name\n"
-        "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
-        "  --last N         only the newest N runs\n"
-        "  --list           list the tests and their names for --tests\n"
-        "  -h, --help       print this help\n"
-        "  -V, --version    print the program's version\n"
-        "\n"
-        "The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts\n"
-        "no further test; a second one stops at once. Either way the finished tests are\n"
-        "printed and added to the history.\n"
-        "\n"
-        "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
-        "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
-        "SIGTERM, 129 SIGHUP).\n");
+                             "\n"
+                             "  --tests LIST     tests to run, comma-separated (see --list);\n"
+                             "                   default: every test that can run here\n"
+                             "  --repeat N       run the tests N times; give median, minimum, maximum, spread\n"
+                             "                   and outliers\n"
+                             "  --warmup N       run the tests N times first without recording those runs\n"
+                             "  --threads N      copies the all-core tests run (default: one per processor\n"
+                             "                   this process may use)\n"
+                             "  --work-dir DIR   folder for the work files (default: the stored work drive,\n"
+                             "                   which is the home folder until the settings change it);\n"
+                             "                   refused on a memory file system (tmpfs, ramfs)\n"
+                             "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
+                             "  --format FORMAT  table (default), json (the history's objects) or csv\n"
+                             "  --output FILE    write the results to FILE (replaced once they are complete)\n"
+                             "                   instead of standard output\n"
+                             "  --report         append each complete run's report block to the report file\n"
+                             "                   (beside the program when it may write there, otherwise\n"
+                             "                   ~/.local/share/TAVORN/tavorn-lite.txt)\n"
+                             "  --no-history     do not add the runs to the results history\n"
+                             "  --quiet          print nothing but the results and errors\n"
+                             "  --store URL      the results store: a SQLite file or\n"
+                             "                   postgresql://user@host:port/dbname?sslmode=... (default: the\n"
+                             "                   local store); passwords come from ~/.pgpass or PGPASSWORD\n"
+                             "  --history        print the stored runs instead of running tests, oldest first\n"
+                             "                   (sends pending runs first)\n"
+                             "  --machine ID|NAME  only the runs of the machine with this id (or its start),\n"
+                             "                   host or PC name\n"
+                             "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
+                             "  --last N         only the newest N runs\n"
+                             "  --list           list the tests and their names for --tests\n"
+                             "  -h, --help       print this help\n"
+                             "  -V, --version    print the program's version\n"
+                             "\n"
+                             "The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts\n"
+                             "no further test; a second one stops at once. Either way the finished tests are\n"
+                             "printed and added to the history.\n"
+                             "\n"
+                             "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
+                             "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
+                             "SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {
     QString text;
     for (const TestEntry& test : TestCatalog)
-        text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12), QString::fromLatin1(test.name));
-    return text + QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+        text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12),
+                                              QString::fromLatin1(test.name));
+    return text +
+           QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
 }

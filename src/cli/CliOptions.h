@@ -13,10 +13,10 @@ enum class OutputFormat { Table, Json, Csv };
 // The command line as given; what it selects is decided once the display is known (SelectTests).
 struct CliOptions {
     TestSet namedTests{};  // tests asked for by name
-    bool allTests = true;                // no --tests, or "all" among them
+    bool allTests = true;  // no --tests, or "all" among them
     int repeat = 1;
     int threads = 0;  // copies of the all-core tests; 0: one per usable processor
-    int warmup = 0;  // unrecorded runs before the series
+    int warmup = 0;   // unrecorded runs before the series
     QString workDir;
     bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
     OutputFormat format = OutputFormat::Table;

@@ -1,7 +1,7 @@
 #include "cli/CliResults.h"
 
-#include "core/SecondsText.h"
 #include "core/Outliers.h"
+#include "core/SecondsText.h"
 #include "core/TestCatalog.h"
 #include "core/conditions/RunWarnings.h"
 #include "core/formats/ResultsJson.h"
@@ -33,7 +33,9 @@ QString Title(const QString& key) {
     return test ? QString::fromLatin1(test->name) : key;
 }
 
-QString RateText(double rate, const QString& unit) { return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit; }
+QString RateText(double rate, const QString& unit) {
+    return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit;
+}
 
 // The copies, the machine's processors and how the copies scaled against one copy alone.
 QString ScalingLines(const TestResult& test) {
@@ -51,18 +53,21 @@ QString ScalingLines(const TestResult& test) {
 QString SingleRunTable(const RunRecord& run) {
     qsizetype width = 12;  // the main window's titles; the all-core tests' are longer
     for (const TestResult& test : run.tests) width = std::max(width, Title(test.key).size());
-    QString text = QStringLiteral("%1 %2 %3 %4\n")
-                       .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Time trial").rightJustified(10),
-                            QStringLiteral("Seconds").rightJustified(12), QStringLiteral("Rate").rightJustified(14));
+    QString text =
+        QStringLiteral("%1 %2 %3 %4\n")
+            .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Time trial").rightJustified(10),
+                 QStringLiteral("Seconds").rightJustified(12), QStringLiteral("Rate").rightJustified(14));
     for (const TestResult& test : run.tests) {
         text += QStringLiteral("%1 %2 %3 %4\n")
                     .arg(Title(test.key).leftJustified(width), SecondsText(test.tenths).rightJustified(10),
                          Number(test.seconds, 6).rightJustified(12),
-                         RateText(test.rate, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
+                         RateText(test.rate, test.unit) +
+                             (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
         if (test.scaling.copies > 0) text += ScalingLines(test);
     }
     return text + QStringLiteral("%1 %2 %3\n")
-                      .arg(QStringLiteral("Total").leftJustified(width), SecondsText(run.TotalTenths()).rightJustified(10),
+                      .arg(QStringLiteral("Total").leftJustified(width),
+                           SecondsText(run.TotalTenths()).rightJustified(10),
                            Number(run.TotalSeconds(), 6).rightJustified(12));
 }
 
@@ -74,33 +79,41 @@ QString SingleRunTables(const QList<RunRecord>& runs) {
 }
 
 QString SummaryTable(const QList<RunRecord>& runs) {
-    QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-                       .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
-                            QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
-                            QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
-                            QStringLiteral("Outliers").rightJustified(8), QStringLiteral("Median rate").rightJustified(14));
+    QString text =
+        QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
+            .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
+                 QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
+                 QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
+                 QStringLiteral("Outliers").rightJustified(8), QStringLiteral("Median rate").rightJustified(14));
     for (const TestSummary& test : Summarize(runs))
         text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                     .arg(Title(test.key).leftJustified(12), QString::number(test.runs).rightJustified(4),
-                         Number(test.seconds.median, 6).rightJustified(12), Number(test.seconds.min, 6).rightJustified(12),
-                         Number(test.seconds.max, 6).rightJustified(12),
+                         Number(test.seconds.median, 6).rightJustified(12),
+                         Number(test.seconds.min, 6).rightJustified(12), Number(test.seconds.max, 6).rightJustified(12),
                          (Number(test.seconds.relativeDeviation * 100, 1) + QStringLiteral(" %")).rightJustified(8),
                          QString::number(test.outliers).rightJustified(8),
-                         RateText(test.rate.median, test.unit) + (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
+                         RateText(test.rate.median, test.unit) +
+                             (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
     return text;
 }
 
 QJsonObject SpreadJson(const Spread& spread) {
-    return QJsonObject{{"median", spread.median}, {"min", spread.min}, {"max", spread.max},
+    return QJsonObject{{"median", spread.median},
+                       {"min", spread.min},
+                       {"max", spread.max},
                        {"relativeDeviation", spread.relativeDeviation}};
 }
 
 QJsonObject SummaryJson(const QList<RunRecord>& runs) {
     QJsonArray tests;
     for (const TestSummary& test : Summarize(runs))
-        tests.append(QJsonObject{{"key", test.key}, {"unit", test.unit}, {"runs", test.runs},
-                                 {"seconds", SpreadJson(test.seconds)}, {"rate", SpreadJson(test.rate)},
-                                 {"outliers", test.outliers}, {"unsteady", Unsteady(test)}});
+        tests.append(QJsonObject{{"key", test.key},
+                                 {"unit", test.unit},
+                                 {"runs", test.runs},
+                                 {"seconds", SpreadJson(test.seconds)},
+                                 {"rate", SpreadJson(test.rate)},
+                                 {"outliers", test.outliers},
+                                 {"unsteady", Unsteady(test)}});
     return QJsonObject{{"runs", static_cast<int>(runs.size())}, {"tests", tests}};
 }
 
@@ -109,7 +122,8 @@ QString SummaryWarnings(const QList<RunRecord>& runs) {
     QStringList lines;
     for (const TestSummary& test : Summarize(runs)) {
         if (!Unsteady(test)) continue;
-        lines << QStringLiteral("warning: %1 varied by %2 % over %3 runs with %4 outlier(s): run it again on a quiet machine")
+        lines << QStringLiteral(
+                     "warning: %1 varied by %2 % over %3 runs with %4 outlier(s): run it again on a quiet machine")
                      .arg(Title(test.key), Number(test.seconds.relativeDeviation * 100, 1))
                      .arg(test.runs)
                      .arg(test.outliers);
@@ -121,10 +135,11 @@ QJsonArray WarningsJson(const QList<RunRecord>& runs) {
     QJsonArray warnings;
     for (qsizetype i = 0; i < runs.size(); ++i)
         for (const RunWarning& warning : WarningsOf(runs[i]))
-            warnings.append(QJsonObject{{"run", static_cast<int>(i + 1)},
-                                        {"key", warning.key},
-                                        {"level", warning.level == RunWarning::Level::Warning ? "warning" : "information"},
-                                        {"text", warning.text}});
+            warnings.append(
+                QJsonObject{{"run", static_cast<int>(i + 1)},
+                            {"key", warning.key},
+                            {"level", warning.level == RunWarning::Level::Warning ? "warning" : "information"},
+                            {"text", warning.text}});
     return warnings;
 }
 

@@ -15,7 +15,7 @@ struct TestSummary {
     Spread seconds;
     Spread rate;
     bool compressed = false;  // some run's file was compressed by the file system
-    int outliers = 0;  // runs whose seconds lie far from the others'
+    int outliers = 0;         // runs whose seconds lie far from the others'
 };
 
 // Every test that finished in at least one run, in run order.

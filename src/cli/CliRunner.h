@@ -19,10 +19,10 @@ public:
     struct Plan {
         TestSet tests{};
         int repeat = 1;
-        bool report = false;  // the Report command after every complete run
-        int warmup = 0;  // runs before the series, neither recorded nor reported
+        bool report = false;                 // the Report command after every complete run
+        int warmup = 0;                      // runs before the series, neither recorded nor reported
         CapturedHistory* history = nullptr;  // told to record nothing during the warm-up
-        int copies = 0;  // of the all-core tests; 0: one per usable processor
+        int copies = 0;                      // of the all-core tests; 0: one per usable processor
     };
 
     // Returns whether every run ended complete.

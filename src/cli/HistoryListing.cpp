@@ -22,8 +22,9 @@ QList<RunRecord> RunsOf(const QList<StoredRun>& stored) {
 QString Cell(const QString& text, int width) { return text.left(width).leftJustified(width + 2); }
 
 QString Table(const QList<RunRecord>& runs) {
-    QString text = Cell(QStringLiteral("Date"), 25) + Cell(QStringLiteral("Run"), 8) + Cell(QStringLiteral("Machine"), 19) +
-                   Cell(QStringLiteral("Host"), 16) + Cell(QStringLiteral("Processor"), 30) + QStringLiteral("Tests  Seconds\n");
+    QString text = Cell(QStringLiteral("Date"), 25) + Cell(QStringLiteral("Run"), 8) +
+                   Cell(QStringLiteral("Machine"), 19) + Cell(QStringLiteral("Host"), 16) +
+                   Cell(QStringLiteral("Processor"), 30) + QStringLiteral("Tests  Seconds\n");
     bool derived = false;
     for (const RunRecord& run : runs) {
         const bool fromFacts = IsDerivedMachineId(run.machineId);

@@ -10,8 +10,9 @@ QString MemoryFsDrives::FileSystem(const QString& drivePath) const {
 }
 
 QString MemoryFsDrives::RefusalText(const QString& workDrive, const QString& folder) const {
-    return QStringLiteral("--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would "
-                          "time memory. Pass --allow-memory-fs to run there anyway.")
+    return QStringLiteral(
+               "--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would "
+               "time memory. Pass --allow-memory-fs to run there anyway.")
         .arg(folder, drives_.FileSystem(workDrive));
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <utility>
 
-
 // The main window's controls as a run without a window uses them: every call still reaches the window's
 // controls (the window shows only for the drawing tests), and the status line and the result labels also
 // feed the progress output. Once a stop is requested, no test's box reads as ticked any more: the run

@@ -4,10 +4,10 @@
 #include "cli/CliOptions.h"
 #include "cli/CliResults.h"
 #include "cli/CliRunner.h"
-#include "cli/HistoryListing.h"
 #include "cli/ConsoleBoxes.h"
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
+#include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ProgressControls.h"
 #include "cli/ResultsTarget.h"
@@ -127,7 +127,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // Writes the results; a target that refuses them is a failure of the run.
 bool Deliver(ResultsTarget& target, const QByteArray& results) {
     if (target.Finish(results)) return true;
-    Print(stderr, QStringLiteral("tavorn-lite-cli: cannot write the results to %1: %2\n").arg(target.Name(), target.Error()));
+    Print(stderr,
+          QStringLiteral("tavorn-lite-cli: cannot write the results to %1: %2\n").arg(target.Name(), target.Error()));
     return false;
 }
 
@@ -136,15 +137,15 @@ QString RunsText(int runs) {
     return runs == 1 ? QStringLiteral("one run") : QStringLiteral("%1 runs").arg(runs);
 }
 
-const char Acknowledgement[] =
-    "tavorn-lite-cli: stopping after the current test (a second signal stops at once)\n";
+const char Acknowledgement[] = "tavorn-lite-cli: stopping after the current test (a second signal stops at once)\n";
 
 // An older results.jsonl goes into the local store on its first use; what fails there is said, not fatal.
 void ImportOlderHistory(ChosenStore& store) {
     try {
         for (const QString& warning : store.ImportOlderHistory().warnings) Print(stderr, warning + QLatin1Char('\n'));
     } catch (const std::exception& error) {
-        Print(stderr, QStringLiteral("tavorn-lite-cli: the older history was not imported: %1\n").arg(QString::fromUtf8(error.what())));
+        Print(stderr, QStringLiteral("tavorn-lite-cli: the older history was not imported: %1\n")
+                          .arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -230,7 +231,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
         ::_exit(delivered ? 128 + signal : ExitFailed);
     });
     form.Created();
-    if (selection.skippedDrawing) console.Note(QCoreApplication::translate("Cli", "Drawing tests skipped: no display."));
+    if (selection.skippedDrawing)
+        console.Note(QCoreApplication::translate("Cli", "Drawing tests skipped: no display."));
     if (selection.drawing) {
         window.CentreOnScreen();
         ShowExposed(window);
@@ -288,7 +290,8 @@ int main(int argc, char** argv) {
 
     ResultsTarget output(options.output);
     if (!output.Open()) {
-        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n").arg(output.Name(), output.Error()));
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                          .arg(output.Name(), output.Error()));
         return ExitFailed;
     }
     if (options.quiet) qtHandler = qInstallMessageHandler(QuietMessages);

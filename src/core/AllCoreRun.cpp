@@ -8,7 +8,8 @@ bool MainWindowLogic::RunAllCores(const TestSet& tests, int copies) {
     const double clockMHz = ports_.machine.cpu.MeasureClockMHz();
     RunRecord run = RunFromStore(ports_.machine, ports_.location, ResultStore{}, clockMHz, true);
     for (const TestEntry& test : TestCatalog)
-        if (!InWindow(test) && tests[test.Index()]) run.tests.append(allCores.Run(test, CopiesToRun(copies, counts), counts));
+        if (!InWindow(test) && tests[test.Index()])
+            run.tests.append(allCores.Run(test, CopiesToRun(copies, counts), counts));
     return !run.tests.isEmpty() && AppendToHistory(run);
 }
 

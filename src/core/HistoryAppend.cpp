@@ -21,9 +21,10 @@ bool MainWindowLogic::AppendToHistory(const RunRecord& run) {
         ports_.dialogs.results.HistoryChanged();
         return true;
     } catch (const std::exception& error) {
-        ports_.window.boxes.Show(QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")
-                          .arg(ports_.history.Path(), ErrorText(error)),
-                      BoxIcon::Error);
+        ports_.window.boxes.Show(
+            QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")
+                .arg(ports_.history.Path(), ErrorText(error)),
+            BoxIcon::Error);
         return false;
     }
 }

@@ -23,7 +23,9 @@ void ShowPreciseHint(Controls& controls, const TestEntry& test, const ResultStor
     controls.SetHint(test.Result(), hint);
 }
 
-void ShowTotalHint(Controls& controls, const ResultStore& store) { controls.SetHint(Control::TotalResult, TotalHint(store)); }
+void ShowTotalHint(Controls& controls, const ResultStore& store) {
+    controls.SetHint(Control::TotalResult, TotalHint(store));
+}
 
 void ShowWarningsHint(Controls& controls, const ResultStore& store, const QString& warnings) {
     if (!warnings.isEmpty()) controls.SetHint(Control::TotalResult, TotalHint(store) + QLatin1Char('\n') + warnings);

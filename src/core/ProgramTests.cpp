@@ -2,12 +2,8 @@
 
 void ProgramTests::Run(TestId test) {
     switch (test) {
-    case TestId::Integer:
-        cpu_.StartIntegerWorker();
-        return cpu_.IntegerTest();
-    case TestId::Float:
-        cpu_.StartFloatWorker();
-        return cpu_.FloatTest();
+    case TestId::Integer: cpu_.StartIntegerWorker(); return cpu_.IntegerTest();
+    case TestId::Float: cpu_.StartFloatWorker(); return cpu_.FloatTest();
     case TestId::Quadrangle: return graphics_.QuadrangleTest();
     case TestId::Circle: return graphics_.CircleTest();
     case TestId::Triangle: return graphics_.TriangleTest();

@@ -18,9 +18,9 @@ struct TestTime {
     // the same timed part on the monotonic clock, in nanoseconds
     std::int64_t startNs = 0;
     std::int64_t preciseNs = 0;
-    bool finished = false;  // the test's routine ran to its end in this run
+    bool finished = false;                    // the test's routine ran to its end in this run
     StoredForm stored = StoredForm::Unknown;  // the disk tests: how the file system kept the test's file
-    double othersCpu = -1;  // CPUs other processes used while its routine ran; -1 unknown
+    double othersCpu = -1;                    // CPUs other processes used while its routine ran; -1 unknown
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.

@@ -42,7 +42,8 @@ void MainWindowLogic::StartClick() {
         for (const TestEntry& test : WindowTests) checked += ports_.window.controls.IsChecked(test.CheckBox()) ? 1 : 0;
         if (checked == 0) {
             store_.stopped = true;
-            ports_.window.boxes.Show(QCoreApplication::translate("RunSequence", "計測指示がありません。計測を中止します。"), BoxIcon::Error);
+            ports_.window.boxes.Show(
+                QCoreApplication::translate("RunSequence", "計測指示がありません。計測を中止します。"), BoxIcon::Error);
         } else {
             store_.stopped = false;
             tests_.DiskCheck();
@@ -63,11 +64,13 @@ void MainWindowLogic::StartClick() {
         RunTests();
         ShowTotal();
         ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-        ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Measuring completion."));
+        ports_.window.controls.SetText(Control::StatusLine,
+                                       QCoreApplication::translate("RunSequence", "Measuring completion."));
         const bool complete = !store_.stopped;
-        ports_.window.boxes.Show(complete ? QCoreApplication::translate("RunSequence", "計測が終了しました。Reportボタンで結果が保存されます。")
-                               : QCoreApplication::translate("RunSequence", "計測を中止しました。"),
-                      BoxIcon::Information);
+        ports_.window.boxes.Show(complete ? QCoreApplication::translate(
+                                                "RunSequence", "計測が終了しました。Reportボタンで結果が保存されます。")
+                                          : QCoreApplication::translate("RunSequence", "計測を中止しました。"),
+                                 BoxIcon::Information);
         ports_.window.controls.SetEnabled(Control::StartButton, true);
         ports_.window.controls.SetEnabled(Control::ReportButton, complete);
         ports_.window.controls.SetEnabled(Control::StopButton, false);
@@ -96,9 +99,11 @@ void MainWindowLogic::RunTests() {
 
 void MainWindowLogic::PrepareDiskDataIfNeeded() {
     bool needed = false;
-    for (const TestEntry& test : WindowTests) needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
+    for (const TestEntry& test : WindowTests)
+        needed |= test.needsDiskData && ports_.window.controls.IsChecked(test.CheckBox());
     if (store_.stopped || !needed) return;
-    ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."));
+    ports_.window.controls.SetText(Control::StatusLine,
+                                   QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."));
     ports_.window.frame.RepaintNow();
     ports_.window.frame.ProcessMessages();
     tests_.PrepareDiskData();
@@ -124,9 +129,11 @@ void MainWindowLogic::RunTest(const TestEntry& test) {
 // An error inside a run ends it like a stopped run, after its text is shown; the work files go.
 void MainWindowLogic::EndRunAfterError(const QString& text) {
     store_.stopped = true;
-    for (const TestEntry& test : WindowTests) ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
+    for (const TestEntry& test : WindowTests)
+        ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-    ports_.window.controls.SetText(Control::StatusLine, QCoreApplication::translate("RunSequence", "Measuring completion."));
+    ports_.window.controls.SetText(Control::StatusLine,
+                                   QCoreApplication::translate("RunSequence", "Measuring completion."));
     ports_.window.boxes.Show(text, BoxIcon::Error);
     ports_.window.controls.SetEnabled(Control::StartButton, true);
     ports_.window.controls.SetEnabled(Control::ReportButton, false);

@@ -4,8 +4,8 @@
 
 QString SecondsText(Tenths time) {
     const Tenths magnitude = time < 0 ? -time : time;
-    QString number = QString::number(magnitude / 10) + QLocale::system().decimalPoint() +
-                     QString::number(magnitude % 10);
+    QString number =
+        QString::number(magnitude / 10) + QLocale::system().decimalPoint() + QString::number(magnitude % 10);
     if (time < 0) number.prepend(QLatin1Char('-'));
     return number.rightJustified(5, QLatin1Char(' ')) + QStringLiteral("sec");
 }

@@ -34,10 +34,13 @@ void MainWindowLogic::EnvironmentClick() {
 void MainWindowLogic::ManualClick() {
     const QString path = HelpToShow(ports_.desktop);
     if (path.isEmpty())
-        return ports_.window.boxes.Show(QCoreApplication::translate("Selection", "ヘルプファイル %1 が見つかりません。").arg(HelpFilePath(ports_.desktop)),
-                             BoxIcon::Information);
+        return ports_.window.boxes.Show(QCoreApplication::translate("Selection", "ヘルプファイル %1 が見つかりません。")
+                                            .arg(HelpFilePath(ports_.desktop)),
+                                        BoxIcon::Information);
     if (!ports_.desktop.OpenFile(path))
-        ports_.window.boxes.Show(QCoreApplication::translate("Selection", "ヘルプファイル %1 を開けませんでした。").arg(path), BoxIcon::Information);
+        ports_.window.boxes.Show(
+            QCoreApplication::translate("Selection", "ヘルプファイル %1 を開けませんでした。").arg(path),
+            BoxIcon::Information);
 }
 
 void MainWindowLogic::VersionClick() { ports_.dialogs.about.Execute(AboutProductName, AboutVersion, AboutComment); }

@@ -11,8 +11,18 @@
 // The tests in run order. The main window's ten come first, a test's place being its row there; the
 // all-core tests, run from the Results menu and the command line, follow them.
 enum class TestId {
-    Integer, Float, Quadrangle, Circle, Triangle, Text, Scroll, Memory, DiskWrite, DiskRead,
-    IntegerAllCores, FloatAllCores
+    Integer,
+    Float,
+    Quadrangle,
+    Circle,
+    Triangle,
+    Text,
+    Scroll,
+    Memory,
+    DiskWrite,
+    DiskRead,
+    IntegerAllCores,
+    FloatAllCores
 };
 
 // What the report divides a test's work by: its time in tenths, or in seconds.
@@ -25,11 +35,11 @@ struct TestEntry {
     // its caption, its row label in the report (kept: reports people compare rely on it) and in the command
     // line's table
     const char* name;
-    const char* hint;  // the caption's hint (translated in the "TestCatalog" context)
+    const char* hint;    // the caption's hint (translated in the "TestCatalog" context)
     const char* status;  // the status line while it runs (translated alike)
-    int pauseMs;  // untimed pause before it starts
-    bool draws;  // runs on the drawing stage, so it needs a display
-    bool redCaption;  // its caption turns red while it runs
+    int pauseMs;         // untimed pause before it starts
+    bool draws;          // runs on the drawing stage, so it needs a display
+    bool redCaption;     // its caption turns red while it runs
     bool needsDiskData;  // the 100 MiB read-test file is written before the first such test
     // The rate in `unit`: `work` divided by the time (in `rateTime` units) and then by `divisor`.
     double work;
@@ -50,32 +60,38 @@ inline constexpr const char* Drawing = QT_TRANSLATE_NOOP("TestCatalog", "Drawing
 }  // namespace catalog_detail
 
 inline constexpr std::array<TestEntry, 12> TestCatalog{{
-    {TestId::Integer, "integer", "Integer", QT_TRANSLATE_NOOP("TestCatalog", "整数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Integer operation is being measured."),
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths, 1},
-    {TestId::Float, "float", "Float", QT_TRANSLATE_NOOP("TestCatalog", "浮動小数演算"), QT_TRANSLATE_NOOP("TestCatalog", "CPU Floating decimal operation is being measured."),
-     catalog_detail::TestPauseMs, false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths, 1},
-    {TestId::Quadrangle, "quadrangle", "Quadrangle", QT_TRANSLATE_NOOP("TestCatalog", "四角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs,
-     true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
-    {TestId::Circle, "circle", "Circle", QT_TRANSLATE_NOOP("TestCatalog", "円形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
-    {TestId::Triangle, "triangle", "Triangle", QT_TRANSLATE_NOOP("TestCatalog", "三角形描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true,
-     false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
-    {TestId::Text, "text", "Text", QT_TRANSLATE_NOOP("TestCatalog", "テキスト描画"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
-    {TestId::Scroll, "scroll", "Scroll", QT_TRANSLATE_NOOP("TestCatalog", "スクロール"), catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false,
-     false, 25000, 1, "Lines/sec", RateTime::InTenths, 1},
+    {TestId::Integer, "integer", "Integer", QT_TRANSLATE_NOOP("TestCatalog", "整数演算"),
+     QT_TRANSLATE_NOOP("TestCatalog", "CPU Integer operation is being measured."), catalog_detail::TestPauseMs, false,
+     true, false, 100000000, 25, "KInOp/sec", RateTime::InTenths, 1},
+    {TestId::Float, "float", "Float", QT_TRANSLATE_NOOP("TestCatalog", "浮動小数演算"),
+     QT_TRANSLATE_NOOP("TestCatalog", "CPU Floating decimal operation is being measured."), catalog_detail::TestPauseMs,
+     false, true, false, 100000000, 25, "KFlOp/sec", RateTime::InTenths, 1},
+    {TestId::Quadrangle, "quadrangle", "Quadrangle", QT_TRANSLATE_NOOP("TestCatalog", "四角形描画"),
+     catalog_detail::Drawing, catalog_detail::TestPauseMs, true, false, false, 500000, 1, "Draws/sec",
+     RateTime::InTenths, 1},
+    {TestId::Circle, "circle", "Circle", QT_TRANSLATE_NOOP("TestCatalog", "円形描画"), catalog_detail::Drawing,
+     catalog_detail::TestPauseMs, true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
+    {TestId::Triangle, "triangle", "Triangle", QT_TRANSLATE_NOOP("TestCatalog", "三角形描画"), catalog_detail::Drawing,
+     catalog_detail::TestPauseMs, true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
+    {TestId::Text, "text", "Text", QT_TRANSLATE_NOOP("TestCatalog", "テキスト描画"), catalog_detail::Drawing,
+     catalog_detail::TestPauseMs, true, false, false, 500000, 1, "Draws/sec", RateTime::InTenths, 1},
+    {TestId::Scroll, "scroll", "Scroll", QT_TRANSLATE_NOOP("TestCatalog", "スクロール"), catalog_detail::Drawing,
+     catalog_detail::TestPauseMs, true, false, false, 25000, 1, "Lines/sec", RateTime::InTenths, 1},
     // Memory pauses inside its routine, after it has taken its buffers.
-    {TestId::Memory, "memory", "Memory", QT_TRANSLATE_NOOP("TestCatalog", "メモリー転送"), QT_TRANSLATE_NOOP("TestCatalog", "Memory transfer ability measuring."), 0, false, true, false,
-     10240, 1, "MByte/sec", RateTime::InTenths, 1},
-    {TestId::DiskWrite, "write", "HDD Write", QT_TRANSLATE_NOOP("TestCatalog", "ディスク書込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Writing ability measure."), 0, false, true, true,
-     100, 1, "MByte/sec", RateTime::InSeconds, 1},
-    {TestId::DiskRead, "read", "HDD Read", QT_TRANSLATE_NOOP("TestCatalog", "ディスク読込み"), QT_TRANSLATE_NOOP("TestCatalog", "HDD Reading ability measure."), 0, false, true, true, 100,
-     1, "MByte/sec", RateTime::InSeconds, 1},
+    {TestId::Memory, "memory", "Memory", QT_TRANSLATE_NOOP("TestCatalog", "メモリー転送"),
+     QT_TRANSLATE_NOOP("TestCatalog", "Memory transfer ability measuring."), 0, false, true, false, 10240, 1,
+     "MByte/sec", RateTime::InTenths, 1},
+    {TestId::DiskWrite, "write", "HDD Write", QT_TRANSLATE_NOOP("TestCatalog", "ディスク書込み"),
+     QT_TRANSLATE_NOOP("TestCatalog", "HDD Writing ability measure."), 0, false, true, true, 100, 1, "MByte/sec",
+     RateTime::InSeconds, 1},
+    {TestId::DiskRead, "read", "HDD Read", QT_TRANSLATE_NOOP("TestCatalog", "ディスク読込み"),
+     QT_TRANSLATE_NOOP("TestCatalog", "HDD Reading ability measure."), 0, false, true, true, 100, 1, "MByte/sec",
+     RateTime::InSeconds, 1},
     // One copy of the Integer or Float test's worker on every usable processor: `work` is one copy's.
     {TestId::IntegerAllCores, "integer-all", "Integer (all cores)", "", "", 0, false, false, false, 50000000, 25,
      "KInOp/sec", RateTime::InTenths, 1},
-    {TestId::FloatAllCores, "float-all", "Float (all cores)", "", "", 0, false, false, false, 50000000, 25,
-     "KFlOp/sec", RateTime::InTenths, 1},
+    {TestId::FloatAllCores, "float-all", "Float (all cores)", "", "", 0, false, false, false, 50000000, 25, "KFlOp/sec",
+     RateTime::InTenths, 1},
 }};
 
 inline constexpr std::size_t TestCount = TestCatalog.size();

@@ -39,6 +39,4 @@ void HotTrackLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
 }
 
-void HotTrackLabel::ShowColor(const QColor& color) {
-    SetTextColor(this, color);
-}
+void HotTrackLabel::ShowColor(const QColor& color) { SetTextColor(this, color); }

@@ -51,12 +51,10 @@ void PaintSurface::Polygon(std::span<const CanvasPoint> points) {
     points_.clear();
     for (const CanvasPoint& point : points) points_.append(QPoint(point.x, point.y));
     if (points_.isEmpty()) return;
-    const auto [left, right] = std::minmax_element(points_.begin(), points_.end(), [](QPoint a, QPoint b) {
-        return a.x() < b.x();
-    });
-    const auto [top, bottom] = std::minmax_element(points_.begin(), points_.end(), [](QPoint a, QPoint b) {
-        return a.y() < b.y();
-    });
+    const auto [left, right] =
+        std::minmax_element(points_.begin(), points_.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    const auto [top, bottom] =
+        std::minmax_element(points_.begin(), points_.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     const QRect bounds(QPoint(left->x(), top->y()), QPoint(right->x(), bottom->y()));
     DrawNow(Drawing::Polygon, bounds.adjusted(-1, -1, 1, 1));
 }

@@ -162,8 +162,9 @@ void QtMainWindow::BuildPanels() {
         int left, top, width, height;
     };
     const PanelDefinition panels[] = {
-        {Control::CpuSeparator, 18, 55, 455, 4},  {Control::TotalSeparator, 18, 241, 455, 4}, {Control::StatusSeparator, -7, 295, 500, 4},
-        {Control::TotalEdge, 20, 241, 573, 0}, {Control::MenuSeparator, 1, 0, 500, 4},    {Control::DrawingSeparator, 18, 161, 455, 4},
+        {Control::CpuSeparator, 18, 55, 455, 4},     {Control::TotalSeparator, 18, 241, 455, 4},
+        {Control::StatusSeparator, -7, 295, 500, 4}, {Control::TotalEdge, 20, 241, 573, 0},
+        {Control::MenuSeparator, 1, 0, 500, 4},      {Control::DrawingSeparator, 18, 161, 455, 4},
     };
     for (const PanelDefinition& definition : panels) {
         auto* panel = new QFrame(Client());
@@ -238,7 +239,8 @@ void QtMainWindow::BuildMenu() {
                        {Control::AllCoresCommand, QT_TR_NOOP("Run All-Core Tests"), ""}});
     QMenu* help = bar->addMenu(tr("？"));
     actions_[Control::HelpMenu] = help->menuAction();
-    addItems(help, {{Control::ManualCommand, QT_TR_NOOP("Help"), ""}, {Control::VersionCommand, QT_TR_NOOP("Version"), QT_TR_NOOP("バージョン情報")}});
+    addItems(help, {{Control::ManualCommand, QT_TR_NOOP("Help"), ""},
+                    {Control::VersionCommand, QT_TR_NOOP("Version"), QT_TR_NOOP("バージョン情報")}});
 }
 
 void QtMainWindow::SetTabOrder() {
@@ -292,9 +294,7 @@ void QtMainWindow::SetFontColor(Control control, FontColor color) {
     }
 }
 
-bool QtMainWindow::IsChecked(Control control) const {
-    return static_cast<QCheckBox*>(Widget(control))->isChecked();
-}
+bool QtMainWindow::IsChecked(Control control) const { return static_cast<QCheckBox*>(Widget(control))->isChecked(); }
 
 void QtMainWindow::SetChecked(Control control, bool checked) {
     static_cast<QCheckBox*>(Widget(control))->setChecked(checked);

@@ -1,8 +1,8 @@
 #include "linux/HomeFolder.h"
 
-#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
+#include <cstdlib>
 
 bool EnsureHome() {
     const char* home = std::getenv("HOME");
@@ -13,7 +13,8 @@ bool EnsureHome() {
 }
 
 QString NoHomeText() {
-    return QStringLiteral("HOME is not set and the password database names no home folder for user id %1; "
-                          "set HOME to the folder for the work files and the results history.")
+    return QStringLiteral(
+               "HOME is not set and the password database names no home folder for user id %1; "
+               "set HOME to the folder for the work files and the results history.")
         .arg(::geteuid());
 }

@@ -18,7 +18,8 @@ bool IsInstalledProgramFolder(const QString& folder) {
 }
 
 QStringList UserManualPaths(const QString& executableFolder) {
-    return {Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR))) + QLatin1Char('/') + ManualName};
+    return {Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR))) + QLatin1Char('/') +
+            ManualName};
 }
 
 QString ProgramDataFolder() {

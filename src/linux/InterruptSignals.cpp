@@ -3,10 +3,10 @@
 #include "linux/LiveWorkFiles.h"
 #include "linux/TerminationSignals.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <cstring>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -34,8 +34,7 @@ void Note(int signal) {
 
 void Watch(std::function<void(int)> atOnce) {
     unsigned char number = 0;
-    while (::read(wakePipe[0], &number, 1) != 1) {
-    }
+    while (::read(wakePipe[0], &number, 1) != 1) {}
     atOnce(number);
 }
 

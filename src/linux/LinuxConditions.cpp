@@ -12,9 +12,16 @@ namespace {
 
 // The kinds the firmware names in its vendor or product string.
 const std::pair<const char*, const char*> VirtualMachineKinds[] = {
-    {"KVM", "KVM"},           {"QEMU", "QEMU"},   {"VMware", "VMware"}, {"VirtualBox", "VirtualBox"},
-    {"Microsoft Corporation Virtual Machine", "Hyper-V"}, {"Xen", "Xen"}, {"Parallels", "Parallels"},
-    {"Bochs", "Bochs"},       {"Amazon EC2", "Amazon EC2"}, {"Google Compute Engine", "Google Compute Engine"},
+    {"KVM", "KVM"},
+    {"QEMU", "QEMU"},
+    {"VMware", "VMware"},
+    {"VirtualBox", "VirtualBox"},
+    {"Microsoft Corporation Virtual Machine", "Hyper-V"},
+    {"Xen", "Xen"},
+    {"Parallels", "Parallels"},
+    {"Bochs", "Bochs"},
+    {"Amazon EC2", "Amazon EC2"},
+    {"Google Compute Engine", "Google Compute Engine"},
 };
 
 std::int64_t Field(const QString& line, int index) {
@@ -84,7 +91,8 @@ std::vector<QString> LinuxConditions::CpuFolders() const {
     std::vector<std::pair<int, QString>> found;
     for (const QString& entry : Entries(QStringLiteral("/sys/devices/system/cpu"), QStringLiteral("cpu*"))) {
         const QRegularExpressionMatch match = cpu.match(entry);
-        if (match.hasMatch()) found.emplace_back(match.captured(1).toInt(), QStringLiteral("/sys/devices/system/cpu/") + entry);
+        if (match.hasMatch())
+            found.emplace_back(match.captured(1).toInt(), QStringLiteral("/sys/devices/system/cpu/") + entry);
     }
     std::sort(found.begin(), found.end());
     std::vector<QString> folders;
@@ -105,8 +113,9 @@ QString LinuxConditions::VirtualMachine() const {
     static const QRegularExpression flags(QStringLiteral("^flags\\s*:(.*)$"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = flags.match(cpuinfo);
     if (!match.hasMatch()) return QString();
-    return match.captured(1).split(QLatin1Char(' ')).contains(QStringLiteral("hypervisor")) ? QStringLiteral("virtual machine")
-                                                                                          : QStringLiteral("none");
+    return match.captured(1).split(QLatin1Char(' ')).contains(QStringLiteral("hypervisor"))
+               ? QStringLiteral("virtual machine")
+               : QStringLiteral("none");
 }
 
 std::vector<CpuPolicy> LinuxConditions::Policies() const {
@@ -142,7 +151,8 @@ QString LinuxConditions::PowerSource() const {
         if (type == QLatin1String("Mains") && Read(folder + supply + QStringLiteral("/online")) == QLatin1String("1"))
             return QStringLiteral("ac");
         if (type == QLatin1String("Battery")) battery = true;
-        if (type == QLatin1String("Battery") && Read(folder + supply + QStringLiteral("/status")) == QLatin1String("Discharging"))
+        if (type == QLatin1String("Battery") &&
+            Read(folder + supply + QStringLiteral("/status")) == QLatin1String("Discharging"))
             return QStringLiteral("battery");
     }
     // an adapter that is described but not online leaves the battery as the only source
@@ -180,7 +190,8 @@ ConditionsSample LinuxConditions::Sample() const {
     bool throttleKnown = false;
     std::int64_t throttles = 0;
     for (const QString& cpu : CpuFolders()) {
-        for (const char* counter : {"/thermal_throttle/core_throttle_count", "/thermal_throttle/package_throttle_count"}) {
+        for (const char* counter :
+             {"/thermal_throttle/core_throttle_count", "/thermal_throttle/package_throttle_count"}) {
             bool ok = false;
             const std::int64_t count = Read(cpu + QLatin1String(counter)).toLongLong(&ok);
             throttleKnown = throttleKnown || ok;

@@ -33,7 +33,8 @@ bool DeviceIsRemovable(const QByteArray& device) {
     const QString name = QFileInfo(QFileInfo(QString::fromLocal8Bit(device)).canonicalFilePath()).fileName();
     if (name.isEmpty()) return false;
     QString node = QStringLiteral("/sys/class/block/") + name;
-    if (QFileInfo::exists(node + QStringLiteral("/partition"))) node = QFileInfo(node).canonicalFilePath() + QStringLiteral("/..");
+    if (QFileInfo::exists(node + QStringLiteral("/partition")))
+        node = QFileInfo(node).canonicalFilePath() + QStringLiteral("/..");
     QFile removable(node + QStringLiteral("/removable"));
     return removable.open(QIODevice::ReadOnly) && removable.readAll().trimmed() == "1";
 }
@@ -56,8 +57,9 @@ QMap<QChar, QString> LinuxDrives::AutomaticMap(const QString& home, const QStrin
 }
 
 int LinuxDrives::TypeOf(const QByteArray& fileSystem, const QByteArray& device, bool removable) {
-    static const QList<QByteArray> network{"nfs", "nfs4", "cifs", "smb3", "smbfs", "sshfs", "fuse.sshfs", "9p",
-                                           "ceph", "fuse.ceph", "glusterfs", "fuse.glusterfs", "afs", "lustre", "ncpfs"};
+    static const QList<QByteArray> network{"nfs",       "nfs4",           "cifs", "smb3",   "smbfs",
+                                           "sshfs",     "fuse.sshfs",     "9p",   "ceph",   "fuse.ceph",
+                                           "glusterfs", "fuse.glusterfs", "afs",  "lustre", "ncpfs"};
     static const QList<QByteArray> optical{"iso9660", "udf"};
     static const QList<QByteArray> ram{"tmpfs", "ramfs"};
     if (fileSystem.isEmpty()) return Unknown;

@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -37,9 +37,7 @@ bool EndsInsideALine(int fd) {
 
 }  // namespace
 
-QString LinuxHistoryFile::DefaultPath() {
-    return ProgramDataFolder() + QStringLiteral("/results.jsonl");
-}
+QString LinuxHistoryFile::DefaultPath() { return ProgramDataFolder() + QStringLiteral("/results.jsonl"); }
 
 void LinuxHistoryFile::MakeFolder() const {
     const QString folder = QFileInfo(path_).absolutePath();
@@ -51,9 +49,11 @@ void LinuxHistoryFile::MakeFolder() const {
 // reported rather than completed, since its tail would no longer be atomic.
 void LinuxHistoryFile::Append(const QByteArray& line) {
     MakeFolder();
-    Descriptor file{::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)};
+    Descriptor file{
+        ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)};
     if (file.fd < 0 && errno == ELOOP)
-        throw PlatformError(ELOOP, QStringLiteral("%1 is a symbolic link; the history is not written through it").arg(path_));
+        throw PlatformError(ELOOP,
+                            QStringLiteral("%1 is a symbolic link; the history is not written through it").arg(path_));
     if (file.fd < 0) throw PlatformError::FromErrno(errno);
     // held to the close: another appender's line half copied in would look like a torn last line
     if (::flock(file.fd, LOCK_EX) != 0) throw PlatformError::FromErrno(errno);

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
 #include <x86intrin.h>
+#include <algorithm>
 
 namespace {
 
@@ -48,7 +48,8 @@ void FillFromCpuid(const cpu_raw_data_t& raw, const cpu_id_t& id, ProcessorSigna
 QString CpuinfoField(const QByteArray& cpuinfo, const QByteArray& name) {
     for (const QByteArray& line : cpuinfo.split('\n')) {
         const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed() == name) return QString::fromLocal8Bit(line.mid(colon + 1).trimmed());
+        if (colon > 0 && line.left(colon).trimmed() == name)
+            return QString::fromLocal8Bit(line.mid(colon + 1).trimmed());
     }
     return QString();
 }

@@ -4,10 +4,10 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr char EndMark = 26;  // Ctrl-Z
 
 // Cuts the file at the first Ctrl-Z within its last 128 bytes.
 void CutAtEndMark(int fd) {
-    struct stat status{};
+    struct stat status {};
     if (fstat(fd, &status) != 0) throw PlatformError::FromErrno(errno);
     const off_t tailStart = status.st_size > EndMarkRange ? status.st_size - EndMarkRange : 0;
     char tail[EndMarkRange];
@@ -40,7 +40,8 @@ void LinuxReportFile::Open(const QString& path) {
     // a link planted where the report goes would make Report append to, and cut, any file the user may write
     fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno == ELOOP)
-        throw PlatformError(ELOOP, QStringLiteral("%1 is a symbolic link; the report is not written through it").arg(path));
+        throw PlatformError(ELOOP,
+                            QStringLiteral("%1 is a symbolic link; the report is not written through it").arg(path));
     if (fd_ < 0) throw PlatformError::FromErrno(errno);
     try {
         CutAtEndMark(fd_);

@@ -1,8 +1,8 @@
 #include "linux/LinuxUserFacts.h"
 
-#include <cerrno>
 #include <pwd.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <vector>
 
@@ -16,7 +16,8 @@ QString LinuxUserFacts::RegisteredOwner() const {
     std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 1024);
     passwd entry{};
     passwd* found = nullptr;
-    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
     return OwnerFromGecos(found != nullptr && found->pw_gecos != nullptr ? QString::fromLocal8Bit(found->pw_gecos)
                                                                          : QString());
 }

@@ -1,10 +1,10 @@
 #include "linux/LiveWorkFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <climits>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

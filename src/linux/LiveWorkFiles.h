@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-#include <optional>
 #include <sys/types.h>
+#include <optional>
 
 // The work files this run created and that may exist at this moment, where a signal handler can
 // reach them. A file is known by its device and inode, never by its name alone: an entry that took

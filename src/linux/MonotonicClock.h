@@ -17,7 +17,6 @@ public:
     std::int64_t NowNs() const override { return MonotonicNowNs(); }
     void SleepMs(int ms) override {
         timespec pause{ms / 1000, (ms % 1000) * 1000000L};
-        while (nanosleep(&pause, &pause) != 0) {
-        }
+        while (nanosleep(&pause, &pause) != 0) {}
     }
 };

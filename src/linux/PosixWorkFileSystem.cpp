@@ -6,14 +6,14 @@
 
 #include <QFile>
 
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
-#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,7 +31,9 @@ int OpenFlags(FileMode mode) {
     return O_RDONLY | Own;
 }
 
-bool Sequential(FileMode mode) { return mode == FileMode::Direct || mode == FileMode::Cached || mode == FileMode::WriteThrough; }
+bool Sequential(FileMode mode) {
+    return mode == FileMode::Direct || mode == FileMode::Cached || mode == FileMode::WriteThrough;
+}
 
 [[noreturn]] void RaiseErrno() { throw PlatformError::FromErrno(errno); }
 
@@ -165,7 +167,8 @@ bool DirectIoFitsFile(int fd) {
 bool SameFile(int fd, const WorkDirectory& directory) {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && directory.Entry(named) && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return ::fstat(fd, &held) == 0 && directory.Entry(named) && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ QString QtDesktop::DataFolder() {
     const QString folder = ProgramDataFolder();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
-    if (error) throw PlatformError(error.value(), folder + QStringLiteral(": ") + PlatformError::FromErrno(error.value()).Text());
+    if (error)
+        throw PlatformError(error.value(),
+                            folder + QStringLiteral(": ") + PlatformError::FromErrno(error.value()).Text());
     return folder;
 }
 

@@ -7,10 +7,10 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "linux/LiveWorkFiles.h"
 #include "linux/TerminationSignals.h"
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 

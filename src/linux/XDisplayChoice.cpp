@@ -17,9 +17,10 @@ DisplayPlatform RequestX11Platform() {
 
 QString NoXDisplayText() {
     const QString display = qEnvironmentVariable("DISPLAY");
-    return QStringLiteral("TAVORN Lite: no X display can be reached (DISPLAY=%1). The drawing tests wait for "
-                          "their shapes through X11 (XWayland on a Wayland session), so nothing is timed "
-                          "without it. Start the program in an X11 or XWayland session, or set "
-                          "QT_QPA_PLATFORM to choose Qt's platform yourself.")
+    return QStringLiteral(
+               "TAVORN Lite: no X display can be reached (DISPLAY=%1). The drawing tests wait for "
+               "their shapes through X11 (XWayland on a Wayland session), so nothing is timed "
+               "without it. Start the program in an X11 or XWayland session, or set "
+               "QT_QPA_PLATFORM to choose Qt's platform yourself.")
         .arg(display.isEmpty() ? QStringLiteral("not set") : display);
 }

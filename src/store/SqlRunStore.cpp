@@ -24,22 +24,30 @@ const QString Columns = QStringLiteral("run_id, machine_id, host, date_utc, proc
 QString Text(const QString& text) { return text.isNull() ? QString(QLatin1String("")) : text; }
 
 QVariantList ValuesOf(const StoredRun& run) {
-    return {Text(run.runId),     Text(run.machineId), Text(run.host), Text(run.dateUtc), Text(run.processor),
-            Text(run.pcName), Text(QString::fromUtf8(run.record))};
+    return {Text(run.runId),
+            Text(run.machineId),
+            Text(run.host),
+            Text(run.dateUtc),
+            Text(run.processor),
+            Text(run.pcName),
+            Text(QString::fromUtf8(run.record))};
 }
 
 StoredRun RunOf(const QSqlQuery& row) {
-    return StoredRun{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
-                     row.value(4).toString(), row.value(5).toString(), row.value(6).toString().toUtf8()};
+    return StoredRun{row.value(0).toString(),         row.value(1).toString(), row.value(2).toString(),
+                     row.value(3).toString(),         row.value(4).toString(), row.value(5).toString(),
+                     row.value(6).toString().toUtf8()};
 }
 
 }  // namespace
 
 SqlRunStore::SqlRunStore(StoreAddress address, QString password)
-    : address_(std::move(address)), password_(std::move(password)),
-      connection_(QStringLiteral("tavorn-store-%1").arg(++connections)), owner_(QThread::currentThread()) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"),
-                                                connection_);
+    : address_(std::move(address)),
+      password_(std::move(password)),
+      connection_(QStringLiteral("tavorn-store-%1").arg(++connections)),
+      owner_(QThread::currentThread()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(address_.database);
     if (address_.IsServer()) {
         db.setHostName(address_.host);
@@ -175,7 +183,8 @@ int SqlRunStore::Add(const QList<StoredRun>& runs) {
 
 int SqlRunStore::AddOnce(const QString& key, const QList<StoredRun>& runs) {
     return InTransaction([&] {
-        const QSqlQuery mark = Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key});
+        const QSqlQuery mark =
+            Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key});
         return mark.numRowsAffected() > 0 ? Insert(runs) : -1;
     });
 }
@@ -189,13 +198,13 @@ bool SqlRunStore::Marked(const QString& key) const {
 // The newest first, so that a limit keeps the last runs; turned round for the caller.
 QList<StoredRun> SqlRunStore::List(const RunQuery& filter) const {
     Database();
-    QSqlQuery query = Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
-                                         "CAST(? AS TEXT) OR host = CAST(? AS TEXT) OR pc_name = CAST(? AS TEXT)) "
-                                         "AND date_utc >= CAST(? AS TEXT) ORDER BY date_utc DESC, run_id DESC LIMIT ?")
-                              .arg(Columns),
-                          {Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
-                           Text(filter.sinceUtc),
-                           filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
+    QSqlQuery query =
+        Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
+                           "CAST(? AS TEXT) OR host = CAST(? AS TEXT) OR pc_name = CAST(? AS TEXT)) "
+                           "AND date_utc >= CAST(? AS TEXT) ORDER BY date_utc DESC, run_id DESC LIMIT ?")
+                .arg(Columns),
+            {Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
+             Text(filter.sinceUtc), filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
     QList<StoredRun> runs;
     while (query.next()) runs.append(RunOf(query));
     std::reverse(runs.begin(), runs.end());

@@ -12,8 +12,8 @@ StoreAddress SqliteFile(const QString& path) {
 
 namespace {
 
-const QStringList SslModes{QStringLiteral("disable"),  QStringLiteral("allow"),     QStringLiteral("prefer"),
-                           QStringLiteral("require"),  QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+const QStringList SslModes{QStringLiteral("disable"), QStringLiteral("allow"),     QStringLiteral("prefer"),
+                           QStringLiteral("require"), QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
 // What the URL may set besides sslmode; anything else is named as an error rather than dropped.
 const QStringList PassedOptions{QStringLiteral("sslrootcert"), QStringLiteral("connect_timeout"),
                                 QStringLiteral("application_name")};
@@ -22,7 +22,8 @@ ParsedStoreAddress Failure(const QString& text) { return {std::nullopt, text}; }
 
 ParsedStoreAddress ServerAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty()) return Failure(QStringLiteral("%1 is not a postgresql:// URL with a host").arg(text));
+    if (!url.isValid() || url.host().isEmpty())
+        return Failure(QStringLiteral("%1 is not a postgresql:// URL with a host").arg(text));
     if (!url.password().isEmpty())
         return Failure(QStringLiteral("the store's URL must not hold a password: put it in ~/.pgpass or PGPASSWORD"));
     StoreAddress address = SqliteFile(text);

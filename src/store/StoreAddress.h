@@ -10,7 +10,7 @@
 struct StoreAddress {
     enum class Engine { Sqlite, Postgresql };
     Engine engine = Engine::Sqlite;
-    QString text;  // as given, for messages
+    QString text;      // as given, for messages
     QString database;  // the SQLite file, or the database's name
     QString host;
     int port = 5432;

@@ -47,7 +47,8 @@ struct CliProcess {
     }
     QStringList HistoryLines() const {
         QStringList lines;
-        for (const StoredRun& run : SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}))
+        for (const StoredRun& run :
+             SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}))
             lines << QString::fromUtf8(run.record);
         return lines;
     }
@@ -84,10 +85,13 @@ void ExpectPreciseAgreesWithTenths(const QJsonObject& run) {
 QJsonObject ParsedJson(const QByteArray& text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError ? document.object() : QJsonObject{{"parse error", error.errorString()}};
+    return error.error == QJsonParseError::NoError ? document.object()
+                                                   : QJsonObject{{"parse error", error.errorString()}};
 }
 
-QStringList Left(const QTemporaryDir& work) { return QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+QStringList Left(const QTemporaryDir& work) {
+    return QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
 
 }  // namespace
 
@@ -99,17 +103,21 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "TAVORN Lite Version 1.20\n" << "";
-        QTest::newRow("-V") << QStringList{"-V"} << 0 << "TAVORN Lite Version 1.20\n" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "TAVORN Lite Version 1.20\n"
+                                 << "";
+        QTest::newRow("-V") << QStringList{"-V"} << 0 << "TAVORN Lite Version 1.20\n"
+                            << "";
         QTest::newRow("-h after --") << QStringList{"-h", "--"} << 0 << UsageStart << "";
         QTest::newRow("operand after --") << QStringList{"--", "--list"} << 2 << ""
                                           << "tavorn-lite-cli: unexpected argument \"--list\"\n" + UsageStart;
         QTest::newRow("help wins over a run") << QStringList{"--tests", "read", "--help"} << 0 << UsageStart << "";
-        QTest::newRow("list") << QStringList{"--list"} << 0 << "integer      Integer\n" << "";
+        QTest::newRow("list") << QStringList{"--list"} << 0 << "integer      Integer\n"
+                              << "";
         QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
                                         << "tavorn-lite-cli: unknown option \"--fast\"\n" + UsageStart;
         QTest::newRow("bad repeat") << QStringList{"--repeat", "0", "--tests", "read"} << 2 << ""
-                                    << "tavorn-lite-cli: --repeat takes a whole number from 1 to 1000, not \"0\"\n" + UsageStart;
+                                    << "tavorn-lite-cli: --repeat takes a whole number from 1 to 1000, not \"0\"\n" +
+                                           UsageStart;
         QTest::newRow("drawing test named without a display")
             << QStringList{"--tests", "memory,scroll"} << 2 << ""
             << "tavorn-lite-cli: the scroll test needs a display, and none is reachable\n" + UsageStart;
@@ -187,8 +195,10 @@ private slots:
     void workLocationThatCannotBeUsed_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing folder") << "missing" << "work location %1: No such file or directory";
-        QTest::newRow("a file") << "file" << "Locking %1/TAVORN.lock: Not a directory";
+        QTest::newRow("missing folder") << "missing"
+                                        << "work location %1: No such file or directory";
+        QTest::newRow("a file") << "file"
+                                << "Locking %1/TAVORN.lock: Not a directory";
     }
     void workLocationThatCannotBeUsed() {
         QFETCH(QString, entry);
@@ -216,7 +226,9 @@ private slots:
         for (const QString& row : rows) {
             QVERIFY2(row.contains(',') && !row.contains('.'), qPrintable(row));
         }
-        QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--no-history", "--format", "json", "--work-dir", work.path()}), 0);
+        QCOMPARE(
+            cli.Run({"--tests", "memory", "--quiet", "--no-history", "--format", "json", "--work-dir", work.path()}),
+            0);
         const QJsonObject memory = ParsedJson(cli.out).value("runs")[0]["tests"][0].toObject();
         QVERIFY(memory.value("seconds").toDouble() > 0);
     }
@@ -245,7 +257,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("copies");
-        QTest::newRow("taskset -c 0") << QStringList{"-c", "0", Program, "--tests", "integer-all"} << "integer-all" << 1;
+        QTest::newRow("taskset -c 0") << QStringList{"-c", "0", Program, "--tests", "integer-all"} << "integer-all"
+                                      << 1;
         QTest::newRow("taskset -c 0, --threads 2")
             << QStringList{"-c", "0", Program, "--tests", "float-all", "--threads", "2"} << "float-all" << 2;
     }
@@ -295,7 +308,8 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY2(cli.err.contains("lies on tmpfs, a memory file system"), qPrintable(cli.err));
         const QJsonObject run = ParsedJson(cli.out).value("runs").toArray().at(0).toObject();
-        QCOMPARE(run.value("machine").toObject().value("fileSystem").toString(), QStringLiteral("tmpfs (memory file system)"));
+        QCOMPARE(run.value("machine").toObject().value("fileSystem").toString(),
+                 QStringLiteral("tmpfs (memory file system)"));
         QCOMPARE(cli.HistoryLines().size(), 1);
     }
 
@@ -318,9 +332,11 @@ private slots:
         QCOMPARE(json.value("runs").toArray().size(), 1);
         QCOMPARE(cli.HistoryLines().size(), 1);
         QStringList keys;
-        for (const QJsonValue& warning : json.value("warnings").toArray()) keys << warning.toObject().value("key").toString();
+        for (const QJsonValue& warning : json.value("warnings").toArray())
+            keys << warning.toObject().value("key").toString();
         QVERIFY2(keys.contains("othersBusy"), qPrintable(keys.join(',')));
-        QVERIFY2(cli.err.contains("warning: other programs used more than a tenth of a CPU during: Memory"), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("warning: other programs used more than a tenth of a CPU during: Memory"),
+                 qPrintable(cli.err));
         QVERIFY2(quiet.out.startsWith("Test"), quiet.out.constData());
         QVERIFY2(!quiet.err.contains("warning"), qPrintable(quiet.err));
     }
@@ -379,8 +395,8 @@ private slots:
         CliProcess version;
         QCOMPARE(version.Run({"--version"}), 0);
         const QJsonObject json = ParsedJson(cli.out);
-        QCOMPARE(QString::fromUtf8(version.out), json.value("program").toString() + " Version " +
-                                                     json.value("programVersion").toString() + '\n');
+        QCOMPARE(QString::fromUtf8(version.out),
+                 json.value("program").toString() + " Version " + json.value("programVersion").toString() + '\n');
     }
 
     // The first signal is acknowledged at once and starts no further test, the second stops at once; either
@@ -392,11 +408,14 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("finished");
         QTest::newRow("SIGINT while the disk data are prepared")
-            << "memory,write,read" << "HDD Write: Data semi-Bicchu" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
+            << "memory,write,read"
+            << "HDD Write: Data semi-Bicchu" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
         QTest::newRow("SIGTERM during the memory test")
-            << "memory,write" << "Memory:" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
+            << "memory,write"
+            << "Memory:" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
         QTest::newRow("SIGHUP twice during the float test")
-            << "integer,float,memory" << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
+            << "integer,float,memory"
+            << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
     }
     void stopSignals() {
         QFETCH(QString, tests);
@@ -435,7 +454,8 @@ private slots:
     void drawingTestsWithADisplay() {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs an X display (run under xvfb-run)");
         CliProcess cli(true);
-        const int exitCode = cli.Run({"--tests", "quadrangle,circle,triangle,text,scroll", "--format", "csv", "--no-history"});
+        const int exitCode =
+            cli.Run({"--tests", "quadrangle,circle,triangle,text,scroll", "--format", "csv", "--no-history"});
         QVERIFY2(exitCode == 0, qPrintable(QStringLiteral("exit %1: %2").arg(exitCode).arg(cli.err)));
         QStringList tests;
         for (const QString& line : QString::fromUtf8(cli.out).split('\n', Qt::SkipEmptyParts).mid(1)) {

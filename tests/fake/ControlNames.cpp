@@ -8,11 +8,12 @@ namespace {
 
 // The window's own controls, in the order of Control::Kind.
 constexpr std::array WindowNames{
-    "TotalCaption",    "TotalResult",        "AllTestsToggle",   "StartButton",     "ReportButton",
-    "StopButton",      "StatusLine",         "MenuSeparator",    "CpuSeparator",    "DrawingSeparator",
-    "TotalSeparator",  "TotalEdge",          "StatusSeparator",  "DrawingSurface",  "ScrollBox",
-    "SettingMenu",     "ResultsMenu",        "HelpMenu",         "EnvironmentCommand", "CheckAllCommand",
-    "ClearAllCommand", "ExitCommand",        "CompareRunsCommand", "AllCoresCommand", "ManualCommand", "VersionCommand",
+    "TotalCaption",    "TotalResult", "AllTestsToggle",     "StartButton",        "ReportButton",
+    "StopButton",      "StatusLine",  "MenuSeparator",      "CpuSeparator",       "DrawingSeparator",
+    "TotalSeparator",  "TotalEdge",   "StatusSeparator",    "DrawingSurface",     "ScrollBox",
+    "SettingMenu",     "ResultsMenu", "HelpMenu",           "EnvironmentCommand", "CheckAllCommand",
+    "ClearAllCommand", "ExitCommand", "CompareRunsCommand", "AllCoresCommand",    "ManualCommand",
+    "VersionCommand",
 };
 static_assert(WindowNames.size() == Control::RowCheckBox);
 

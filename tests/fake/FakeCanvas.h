@@ -29,7 +29,9 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void Polygon(std::span<const CanvasPoint> points) override;
-    void SetFontSize(int points) override { Keep({Kind::FontSize, {points}}, QStringLiteral("fontsize %1").arg(points)); }
+    void SetFontSize(int points) override {
+        Keep({Kind::FontSize, {points}}, QStringLiteral("fontsize %1").arg(points));
+    }
     void SetFontColor(RgbColor color) override {
         Keep({Kind::FontColor, {int(color)}}, QStringLiteral("fontcolor %1").arg(color));
     }

@@ -9,9 +9,7 @@
 class FakeClock : public Clock {
 public:
     explicit FakeClock(EventLog& log) : log_(log) {}
-    std::int64_t NowNs() const override {
-        return nowMs * 1'000'000 + extraNs + (unseenWorkNs ? unseenWorkNs() : 0);
-    }
+    std::int64_t NowNs() const override { return nowMs * 1'000'000 + extraNs + (unseenWorkNs ? unseenWorkNs() : 0); }
     void SleepMs(int ms) override {
         log_.Add(QStringLiteral("sleep %1").arg(ms));
         nowMs += ms;
@@ -21,8 +19,10 @@ public:
     // (see FakeThreads).
     void Spend(const QString& load, int ms) {
         log_.Add(QStringLiteral("load %1 %2 ms on %3").arg(load).arg(ms).arg(onWorker ? "worker" : "ui"));
-        if (onWorker) workerMs += ms;
-        else nowMs += ms;
+        if (onWorker)
+            workerMs += ms;
+        else
+            nowMs += ms;
     }
 
     std::int64_t nowMs = 1'000'000;

@@ -24,8 +24,9 @@ public:
 
     QString kernel = QStringLiteral("6.1.0-fake-amd64");
     QString virtualMachine = QStringLiteral("none");
-    std::vector<CpuPolicy> policies{{QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")},
-                                    {QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")}};
+    std::vector<CpuPolicy> policies{
+        {QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")},
+        {QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")}};
     QString boost = QStringLiteral("on");
     double load = 0.05;
     QString power = QStringLiteral("ac");

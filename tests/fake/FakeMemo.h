@@ -15,7 +15,8 @@ public:
     }
     void SetAlign(MemoAlign value) override {
         align = value;
-        log_.Add(value == MemoAlign::Client ? QStringLiteral("memo align client") : QStringLiteral("memo align bottom"));
+        log_.Add(value == MemoAlign::Client ? QStringLiteral("memo align client")
+                                            : QStringLiteral("memo align bottom"));
     }
     void SetFontSize(int points) override {
         fontSize = points;

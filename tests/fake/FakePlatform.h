@@ -59,8 +59,12 @@ struct FakePlatform {
     // The groups of ports as the classes take them, and all of them for the main window's logic.
     MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
     WorkLocationPorts location{.settings = settings, .drives = drives, .files = files, .storage = storage};
-    MachinePorts machine{
-        .cpu = cpu, .processor = processor, .system = system, .user = user, .processors = processors, .conditions = conditions};
+    MachinePorts machine{.cpu = cpu,
+                         .processor = processor,
+                         .system = system,
+                         .user = user,
+                         .processors = processors,
+                         .conditions = conditions};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
     ProgramPorts ports = Ports(window, history, results);
 

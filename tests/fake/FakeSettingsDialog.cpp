@@ -50,7 +50,8 @@ void FakeSettingsDialog::End(DialogResult result) {
 
 // Typing into fmDrv stops at three characters; what the program puts there is kept whole.
 void FakeSettingsDialog::Type(const QString& text) {
-    if (const auto field = FocusedField()) SetText(*field, *field == DialogField::WorkDrive ? text.left(DrvTypedLength) : text);
+    if (const auto field = FocusedField())
+        SetText(*field, *field == DialogField::WorkDrive ? text.left(DrvTypedLength) : text);
 }
 
 void FakeSettingsDialog::PressKey(QChar key) {
@@ -83,6 +84,8 @@ void FakeSettingsDialog::MoveFocus(Target to) {
 void FakeSettingsDialog::Click(Target button) {
     MoveFocus(button);
     if (focus != button || !events_) return;
-    if (button == Target::fmOK) events_->OkClick();
-    else events_->CancelClick();
+    if (button == Target::fmOK)
+        events_->OkClick();
+    else
+        events_->CancelClick();
 }

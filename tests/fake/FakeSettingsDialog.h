@@ -28,7 +28,7 @@ public:
 
     // What a user does while the dialog is shown.
     void Type(const QString& text);  // replaces the focused field's text
-    void PressKey(QChar key);  // one character typed into the focused field
+    void PressKey(QChar key);        // one character typed into the focused field
     void Tab();
     void ClickOK() { Click(Target::fmOK); }
     void ClickCancel() { Click(Target::fmNG); }

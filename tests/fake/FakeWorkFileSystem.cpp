@@ -73,7 +73,8 @@ void FakeWorkFileSystem::Write(Handle handle, const void* data, std::size_t size
         file.cached = std::min(file.size, file.cached + static_cast<std::int64_t>(size));
     if (open.mode != FileMode::Direct) {
         file.cached = std::min(file.size, file.cached + static_cast<std::int64_t>(size));
-        if (open.mode != FileMode::WriteThrough) file.dirty = std::min(file.size, file.dirty + static_cast<std::int64_t>(size));
+        if (open.mode != FileMode::WriteThrough)
+            file.dirty = std::min(file.size, file.dirty + static_cast<std::int64_t>(size));
     }
     open.position = end;
     ++file.writes;

@@ -21,7 +21,7 @@ public:
     static constexpr std::int64_t KeptBytes = 256 * 1024;  // content kept per file
 
     struct File {
-        QByteArray head;         // the first KeptBytes of the content; the rest reads as zeros
+        QByteArray head;  // the first KeptBytes of the content; the rest reads as zeros
         std::int64_t size = 0;
         std::int64_t cached = 0;  // bytes of the file in the page cache
         std::int64_t dirty = 0;   // of which not yet written to the disk
@@ -46,20 +46,20 @@ public:
     std::vector<DirectoryFile> OwnFiles(const QString& directory) const override;
 
     std::map<QString, File> files;
-    std::vector<std::pair<QString, File>> removed;  // every removed file as it was, in order
-    bool refuseDirect = false;                      // Direct opens fail with EINVAL
-    bool refuseDirectWrites = false;                // Direct opens succeed, their writes fail with EINVAL
-    bool keepsDirectPages = false;                  // Direct writes stay in the page cache, clean
-    bool readOnly = false;                          // every open that may write fails with EROFS
+    std::vector<std::pair<QString, File>> removed;   // every removed file as it was, in order
+    bool refuseDirect = false;                       // Direct opens fail with EINVAL
+    bool refuseDirectWrites = false;                 // Direct opens succeed, their writes fail with EINVAL
+    bool keepsDirectPages = false;                   // Direct writes stay in the page cache, clean
+    bool readOnly = false;                           // every open that may write fails with EROFS
     std::int64_t freeBytes = std::int64_t{1} << 50;  // a write beyond this fails with ENOSPC
-    int msPerBlockWrite = 0;                        // fake time of each write of 65,536 bytes
-    int msPerBlockRead = 0;                         // and of each read
+    int msPerBlockWrite = 0;                         // fake time of each write of 65,536 bytes
+    int msPerBlockRead = 0;                          // and of each read
     int msPerFlush = 0;
-    QString failCloseOf;                            // closing a file whose path ends so fails with EIO
-    QString failRemoveOf;                           // the next removal of a file whose path ends so fails with EBUSY
-    std::set<QString> foreign;                      // files of another user, or no regular files
-    bool lockedElsewhere = false;                   // another process holds the lock
-    QString lock;                                   // the lock file this process holds
+    QString failCloseOf;           // closing a file whose path ends so fails with EIO
+    QString failRemoveOf;          // the next removal of a file whose path ends so fails with EBUSY
+    std::set<QString> foreign;     // files of another user, or no regular files
+    bool lockedElsewhere = false;  // another process holds the lock
+    QString lock;                  // the lock file this process holds
     int openFiles() const { return static_cast<int>(open_.size()); }
 
 private:

@@ -81,8 +81,8 @@ static void Ready(void) {
 __attribute__((constructor)) static void FindRealCalls(void) {
     realOpen = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
     realOpen64 = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
-    realWrite = (ssize_t (*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
-    realRead = (ssize_t (*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+    realWrite = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    realRead = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
     realFdatasync = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
     realOpenat = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat");
     realOpenat64 = (int (*)(int, const char*, int, ...))dlsym(RTLD_NEXT, "openat64");
@@ -130,7 +130,8 @@ int open64(const char* path, int flags, ...) {
     return OpenWith(realOpen64, path, flags, mode);
 }
 
-static int OpenatWith(int (*real)(int, const char*, int, ...), int directory, const char* path, int flags, mode_t mode) {
+static int OpenatWith(int (*real)(int, const char*, int, ...), int directory, const char* path, int flags,
+                      mode_t mode) {
     if (Fault("open-direct") && (flags & O_DIRECT) && Watched(path)) {
         errno = EINVAL;
         return -1;
@@ -223,7 +224,8 @@ int unlink(const char* path) {
 
 int unlinkat(int directory, const char* path, int flags) {
     Ready();
-    if (Fault("unlink") && !unlinkFailed && Watched(path) && faccessat(directory, path, F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (Fault("unlink") && !unlinkFailed && Watched(path) &&
+        faccessat(directory, path, F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
         unlinkFailed = 1;
         errno = EBUSY;
         return -1;

@@ -4,12 +4,12 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 
@@ -17,7 +17,8 @@ using Environment = QMap<QString, QString>;
 
 const QString Completed = QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。");
 const QString Stopped = QStringLiteral("box info 計測を中止しました。");
-const QStringList IdleAfterFailure{QStringLiteral("StartButton 1"), QStringLiteral("ReportButton 0"), QStringLiteral("StopButton 0")};
+const QStringList IdleAfterFailure{QStringLiteral("StartButton 1"), QStringLiteral("ReportButton 0"),
+                                   QStringLiteral("StopButton 0")};
 const QByteArray EarlierReport("an earlier block\r\n");
 
 constexpr id_t Nobody = 65534;
@@ -37,19 +38,23 @@ struct ChildPlace {
     QString problem;  // why no place fits, empty when one does
 
     ChildPlace() {
-        if (::geteuid() != 0 || (NobodyReaches(diskRun) && NobodyReaches(faultInjection) && NobodyReaches(base))) return;
+        if (::geteuid() != 0 || (NobodyReaches(diskRun) && NobodyReaches(faultInjection) && NobodyReaches(base)))
+            return;
         copies = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavorn-fault-XXXXXX"));
         base = copies->path();
-        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions open =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
         QFile::setPermissions(base, open);
         for (QString* file : {&diskRun, &faultInjection}) {
             const QString copy = copies->filePath(QFileInfo(*file).fileName());
-            if (!QFile::copy(*file, copy) || !QFile::setPermissions(copy, open)) problem = QStringLiteral("cannot copy %1 to %2").arg(*file, copy);
+            if (!QFile::copy(*file, copy) || !QFile::setPermissions(copy, open))
+                problem = QStringLiteral("cannot copy %1 to %2").arg(*file, copy);
             *file = copy;
         }
         if (problem.isEmpty() && !(NobodyReaches(diskRun) && NobodyReaches(faultInjection)))
-            problem = QStringLiteral("the unprivileged user %1 can enter neither the build folder %2 nor %3; set TMPDIR to a "
-                                     "folder it can enter")
+            problem = QStringLiteral(
+                          "the unprivileged user %1 can enter neither the build folder %2 nor %3; set TMPDIR to a "
+                          "folder it can enter")
                           .arg(Nobody)
                           .arg(QDir::currentPath(), base);
     }
@@ -77,7 +82,8 @@ struct WorkLocation {
     }
     // The program's files here: work files and the lock.
     QStringList ProgramFiles() const {
-        return QDir(dir.path()).entryList({QStringLiteral("TAVORN*")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
+        return QDir(dir.path())
+            .entryList({QStringLiteral("TAVORN*")}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name);
     }
 };
 
@@ -147,13 +153,12 @@ private slots:
         QTest::newRow("read-test file ends early")
             << Fault("read-short", "TAVORN1002.dat", 655360) << "9"
             << "box error Reading C:\\TAVORN1002.dat: the file ends after 655360 bytes";
-        QTest::newRow("read-test file not written out")
-            << Fault("fdatasync", "TAVORN1002.dat") << "9" << "box error Flushing C:\\TAVORN1002.dat: Input/output error";
-        QTest::newRow("scratch file busy")
-            << Fault("unlink", "TAVORN1006.dat") << "8"
-            << "box error Removing C:\\TAVORN1006.dat: Device or resource busy";
-        QTest::newRow("memory data busy")
-            << Fault("unlink", "TAVORN.rd0") << "7" << "box error Removing C:\\TAVORN.rd0: Device or resource busy";
+        QTest::newRow("read-test file not written out") << Fault("fdatasync", "TAVORN1002.dat") << "9"
+                                                        << "box error Flushing C:\\TAVORN1002.dat: Input/output error";
+        QTest::newRow("scratch file busy") << Fault("unlink", "TAVORN1006.dat") << "8"
+                                           << "box error Removing C:\\TAVORN1006.dat: Device or resource busy";
+        QTest::newRow("memory data busy") << Fault("unlink", "TAVORN.rd0") << "7"
+                                          << "box error Removing C:\\TAVORN.rd0: Device or resource busy";
     }
     void injectedFaultEndsTheRunWithANamedBox() {
         QFETCH(Environment, fault);
@@ -180,7 +185,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("box");  // with the entry's path for %1; empty: the run takes another number
-        const QString taken = QStringLiteral("box error %1 C:\\%2: %3 is taken by an entry this run did not create; it was left as it is");
+        const QString taken = QStringLiteral(
+            "box error %1 C:\\%2: %3 is taken by an entry this run did not create; it was left as it is");
         const struct {
             const char* name;
             const char* rows;
@@ -246,8 +252,7 @@ private slots:
         const Outcome outcome = RunInChild(location, "7,8,9", {}, true);
         ::chmod(directory.constData(), 0755);
         QCOMPARE(outcome.exitCode, 0);
-        QCOMPARE(outcome.lines,
-                 QStringList{"box error Locking C:\\TAVORN.lock: Permission denied"} + IdleAfterFailure);
+        QCOMPARE(outcome.lines, QStringList{"box error Locking C:\\TAVORN.lock: Permission denied"} + IdleAfterFailure);
         QCOMPARE(location.ProgramFiles(), QStringList());
         QCOMPARE(location.Report(), EarlierReport);
     }
@@ -318,11 +323,13 @@ private slots:
         QCOMPARE(RunInChild(location, "8,9", kill).status, QProcess::CrashExit);
         const QStringList left{"TAVORN.lock", "TAVORN1.txt", "TAVORN1002.dat", "TAVORN1005.dat", "TAVORNx.dat"};
         QCOMPARE(location.ProgramFiles(), left);
-        const qint64 bytes = QFileInfo(location.Path("TAVORN1002.dat")).size() + QFileInfo(location.Path("TAVORN1005.dat")).size();
+        const qint64 bytes =
+            QFileInfo(location.Path("TAVORN1002.dat")).size() + QFileInfo(location.Path("TAVORN1005.dat")).size();
         QCOMPARE(bytes, qint64(104'857'600 + 799 * 65'536));
 
         const Outcome next = RunInChild(location, "7");
-        QCOMPARE(next.lines, (QStringList{"box info 前回の計測で残った作業ファイル 2 個（" + MegabytesText(bytes) + " MB）を削除しました。",
+        QCOMPARE(next.lines, (QStringList{"box info 前回の計測で残った作業ファイル 2 個（" + MegabytesText(bytes) +
+                                              " MB）を削除しました。",
                                           Completed, "StartButton 1", "ReportButton 1", "StopButton 0"}));
         QCOMPARE(location.ProgramFiles(), (QStringList{"TAVORN1.txt", "TAVORNx.dat"}));
     }
@@ -334,7 +341,8 @@ private slots:
         location.Put(QStringLiteral("TAVORN5.dat"), "the first run's");
         const Outcome second = RunInChild(location, "7,8,9");
         QCOMPARE(second.lines,
-                 (QStringList{"box error 別の計測がこの作業場所を使用しています。計測を中止します。", Stopped} + IdleAfterFailure));
+                 (QStringList{"box error 別の計測がこの作業場所を使用しています。計測を中止します。", Stopped} +
+                  IdleAfterFailure));
         QCOMPARE(location.ProgramFiles(), (QStringList{"TAVORN.lock", "TAVORN5.dat"}));
         QCOMPARE(location.Report(), EarlierReport);
 

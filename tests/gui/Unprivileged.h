@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 
 // Permissions do not bind root: run as root, the check runs in a child process as the unprivileged
 // user "nobody" (65534), and its exit status says whether it held. Otherwise it runs here.

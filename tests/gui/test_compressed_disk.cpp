@@ -19,7 +19,8 @@ public:
         image_.setFileTemplate(QDir::tempPath() + QStringLiteral("/btrfs-XXXXXX.img"));
         if (!image_.open() || !image_.resize(qint64{512} << 20)) return;
         image_.close();
-        if (QProcess::execute(QStringLiteral("mkfs.btrfs"), {QStringLiteral("-q"), QStringLiteral("-f"), image_.fileName()}) != 0)
+        if (QProcess::execute(QStringLiteral("mkfs.btrfs"),
+                              {QStringLiteral("-q"), QStringLiteral("-f"), image_.fileName()}) != 0)
             return;
         mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,") + options,
                                                                image_.fileName(), dir_.path()}) == 0;
@@ -47,7 +48,8 @@ class CompressedDiskTest : public QObject {
 private slots:
     void initTestCase() {
         if (::geteuid() != 0) QSKIP("mounting a btrfs image needs root");
-        if (QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs")).isEmpty()) QSKIP("mkfs.btrfs is not installed");
+        if (QStandardPaths::findExecutable(QStringLiteral("mkfs.btrfs")).isEmpty())
+            QSKIP("mkfs.btrfs is not installed");
     }
 
     void diskFiguresSayWhetherTheFileSystemCompressed_data() {
@@ -67,7 +69,8 @@ private slots:
         form.Created();
         TickOnly(real.fake.controls, {8, 9});
         form.StartClick();
-        QCOMPARE(real.fake.log.Matching("box "), QStringList{"box info 計測が終了しました。Reportボタンで結果が保存されます。"});
+        QCOMPARE(real.fake.log.Matching("box "),
+                 QStringList{"box info 計測が終了しました。Reportボタンで結果が保存されます。"});
         QCOMPARE(real.fake.history.lines.size(), 1);
         const std::optional<RunRecord> run = RunFromLine(real.fake.history.lines.front());
         QVERIFY(run.has_value());

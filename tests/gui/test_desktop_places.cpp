@@ -30,7 +30,8 @@ struct ScopedVariable {
     const char* name;
     QByteArray old;
     bool wasSet;
-    ScopedVariable(const char* n, const QByteArray& value) : name(n), old(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
+    ScopedVariable(const char* n, const QByteArray& value)
+        : name(n), old(qgetenv(n)), wasSet(qEnvironmentVariableIsSet(n)) {
         qputenv(name, value);
     }
     ~ScopedVariable() { wasSet ? qputenv(name, old) : qunsetenv(name); }

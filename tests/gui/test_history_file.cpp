@@ -32,7 +32,8 @@ private slots:
         qputenv("XDG_DATA_HOME", "/tmp/xdg-data-probe");
         QCOMPARE(LinuxHistoryFile::DefaultPath(), QStringLiteral("/tmp/xdg-data-probe/TAVORN/results.jsonl"));
         qunsetenv("XDG_DATA_HOME");
-        QCOMPARE(LinuxHistoryFile::DefaultPath(), QDir::homePath() + QStringLiteral("/.local/share/TAVORN/results.jsonl"));
+        QCOMPARE(LinuxHistoryFile::DefaultPath(),
+                 QDir::homePath() + QStringLiteral("/.local/share/TAVORN/results.jsonl"));
     }
 
     void appendCreatesTheFolderAndKeepsEarlierLines() {
@@ -89,7 +90,8 @@ private slots:
     void appendAfterATornLastLineKeepsBothRuns_data() {
         QTest::addColumn<QByteArray>("existing");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("last line without its newline") << QByteArray("{\"a\":1}\n{\"to") << QByteArray("{\"a\":1}\n{\"to\n{\"b\":2}\n");
+        QTest::newRow("last line without its newline")
+            << QByteArray("{\"a\":1}\n{\"to") << QByteArray("{\"a\":1}\n{\"to\n{\"b\":2}\n");
         QTest::newRow("whole lines") << QByteArray("{\"a\":1}\n") << QByteArray("{\"a\":1}\n{\"b\":2}\n");
         QTest::newRow("empty file") << QByteArray() << QByteArray("{\"b\":2}\n");
     }

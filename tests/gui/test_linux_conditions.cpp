@@ -49,8 +49,10 @@ Files Laptop() {
         {Supplies + "AC/online", "0\n"},
         {Supplies + "BAT0/type", "Battery\n"},
         {Supplies + "BAT0/status", "Discharging\n"},
-        {"/proc/stat", "cpu  1664005 7 259422 326245 12201 3 1868 11510 0 0\ncpu0 823548 0 125376 181409 1186 0 332 5785 0 0\n"},
-        {"/proc/self/stat", "31179 (tavorn lite) R 31175 31175 9916 0 -1 4194304 97 0 0 0 250 50 0 0 20 0 1 0 1140318\n"},
+        {"/proc/stat",
+         "cpu  1664005 7 259422 326245 12201 3 1868 11510 0 0\ncpu0 823548 0 125376 181409 1186 0 332 5785 0 0\n"},
+        {"/proc/self/stat",
+         "31179 (tavorn lite) R 31175 31175 9916 0 -1 4194304 97 0 0 0 250 50 0 0 20 0 1 0 1140318\n"},
         {"/proc/vmstat", "nr_free_pages 2875\npswpin 120\npswpout 30\npgpgin 1\n"},
         {"/proc/self/mountinfo",
          "22 28 0:21 / / rw,relatime shared:1 - ext4 /dev/sda1 rw,errors=remount-ro\n"
@@ -102,11 +104,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("options");
-        QTest::newRow("root") << "/srv/work" << "ext4" << "rw,relatime,rw,errors=remount-ro";
-        QTest::newRow("home") << "/home/u" << "btrfs" << "rw,noatime,rw,compress=zstd:1,space_cache=v2";
-        QTest::newRow("prefix is no parent") << "/homework" << "ext4" << "rw,relatime,rw,errors=remount-ro";
-        QTest::newRow("escaped space") << "/home/u/my disk/x" << "xfs" << "rw,rw,attr2";
-        QTest::newRow("no path") << "" << "" << "";
+        QTest::newRow("root") << "/srv/work"
+                              << "ext4"
+                              << "rw,relatime,rw,errors=remount-ro";
+        QTest::newRow("home") << "/home/u"
+                              << "btrfs"
+                              << "rw,noatime,rw,compress=zstd:1,space_cache=v2";
+        QTest::newRow("prefix is no parent") << "/homework"
+                                             << "ext4"
+                                             << "rw,relatime,rw,errors=remount-ro";
+        QTest::newRow("escaped space") << "/home/u/my disk/x"
+                                       << "xfs"
+                                       << "rw,rw,attr2";
+        QTest::newRow("no path") << ""
+                                 << ""
+                                 << "";
     }
     void workLocationsMount() {
         QFETCH(QString, path);
@@ -141,10 +153,18 @@ private slots:
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("QEMU") << "QEMU" << "Standard PC (Q35 + ICH9, 2009)" << "QEMU";
-        QTest::newRow("Hyper-V") << "Microsoft Corporation" << "Virtual Machine" << "Hyper-V";
-        QTest::newRow("VirtualBox") << "innotek GmbH" << "VirtualBox" << "VirtualBox";
-        QTest::newRow("a real board") << "LENOVO" << "20XW0055GE" << "virtual machine";  // the flag still says so
+        QTest::newRow("QEMU") << "QEMU"
+                              << "Standard PC (Q35 + ICH9, 2009)"
+                              << "QEMU";
+        QTest::newRow("Hyper-V") << "Microsoft Corporation"
+                                 << "Virtual Machine"
+                                 << "Hyper-V";
+        QTest::newRow("VirtualBox") << "innotek GmbH"
+                                    << "VirtualBox"
+                                    << "VirtualBox";
+        QTest::newRow("a real board") << "LENOVO"
+                                      << "20XW0055GE"
+                                      << "virtual machine";  // the flag still says so
     }
     void virtualMachineKinds() {
         QFETCH(QString, vendor);

@@ -12,11 +12,11 @@
 
 #include <QtTest>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace {
 
@@ -69,7 +69,8 @@ public:
 
     Handle Open(const QString& path, FileMode mode) override {
         if (mode == FileMode::WriteThrough) residentAtReadOpen.push_back(ResidentPages(path));
-        const Handle file = posix_.Open(path, mode == FileMode::Direct && cachesDespiteDirect ? FileMode::Cached : mode);
+        const Handle file =
+            posix_.Open(path, mode == FileMode::Direct && cachesDespiteDirect ? FileMode::Cached : mode);
         paths_[file] = path;
         return file;
     }
@@ -115,8 +116,8 @@ private slots:
         QTest::newRow("no mounts") << QStringList{"/", "/boot", "/srv"} << DriveMap{{'C', home}};
         QTest::newRow("sorted under the three parents")
             << QStringList{"/run/media/u/STICK", "/mnt/b", "/", "/media/u/disk", "/mnt", "/mntx", "/mnt/b"}
-            << DriveMap{{'C', home}, {'D', "/media/u/disk"}, {'E', "/mnt"}, {'F', "/mnt/b"},
-                        {'G', "/run/media/u/STICK"}};
+            << DriveMap{
+                   {'C', home}, {'D', "/media/u/disk"}, {'E', "/mnt"}, {'F', "/mnt/b"}, {'G', "/run/media/u/STICK"}};
     }
     void automaticMapTakesHomeThenSortedMounts() {
         QFETCH(QStringList, mountPoints);
@@ -201,7 +202,8 @@ private slots:
         QTest::newRow("drive-relative name glues") << "C:TAVORN1001.dat" << home + "/TAVORN1001.dat";
         QTest::newRow("lower-case letter") << "c:\\TAVORN.rd0" << home + "/TAVORN.rd0";
         QTest::newRow("root alone") << "C:\\" << home;
-        QTest::newRow("stored directory") << "E:\\sub\\TAVORN1.dat" << "/srv/work/sub/TAVORN1.dat";
+        QTest::newRow("stored directory") << "E:\\sub\\TAVORN1.dat"
+                                          << "/srv/work/sub/TAVORN1.dat";
         QTest::newRow("unmapped") << "Y:\\TAVORN1.dat" << QString();
         QTest::newRow("no drive") << "TAVORN1.dat" << QString();
         QTest::newRow("not a letter") << "1:\\TAVORN1.dat" << QString();
@@ -217,7 +219,8 @@ private slots:
     void storedDirectoryWinsOverHome() {
         FakeSettings settings;
         settings.values[QStringLiteral("Drives/C")] = QStringLiteral("/srv/c");
-        QCOMPARE(LinuxDrives(settings).LocalPath(QStringLiteral("C:\\TAVORN1.dat")), QStringLiteral("/srv/c/TAVORN1.dat"));
+        QCOMPARE(LinuxDrives(settings).LocalPath(QStringLiteral("C:\\TAVORN1.dat")),
+                 QStringLiteral("/srv/c/TAVORN1.dat"));
     }
 
     void unbufferedFileReachesTheDiskAndNotTheCache() {

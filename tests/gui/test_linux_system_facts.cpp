@@ -32,8 +32,9 @@ private slots:
     }
 
     void memInfo() {
-        const MemoryFacts memory = ParseMemInfo("MemTotal:       16318480 kB\nMemFree:         1200000 kB\n"
-                                                "MemAvailable:    9876543 kB\nBuffers:          123 kB\n");
+        const MemoryFacts memory = ParseMemInfo(
+            "MemTotal:       16318480 kB\nMemFree:         1200000 kB\n"
+            "MemAvailable:    9876543 kB\nBuffers:          123 kB\n");
         QCOMPARE(memory.TotalPhys, std::int64_t(16318480) * 1024);
         QCOMPARE(memory.FreePhys, std::int64_t(9876543) * 1024);
         const MemoryFacts oldKernel = ParseMemInfo("MemTotal: 2048 kB\nMemFree: 1024 kB\n");

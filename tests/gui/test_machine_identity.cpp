@@ -15,7 +15,8 @@ class MachineIdentityTest : public QObject {
     QTemporaryDir dir_;
 
     QString FileHolding(const QByteArray& content) {
-        const QString path = dir_.filePath(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+        const QString path =
+            dir_.filePath(QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) file.write(content);
         return path;
@@ -32,13 +33,16 @@ private slots:
         const MachineIdentity identity = ReadMachineIdentity(FileHolding(raw + '\n'));
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(identity.machineId).hasMatch());
         QVERIFY(!identity.machineId.contains(QString::fromLatin1(raw.left(8))));
-        QVERIFY(!QCryptographicHash::hash(raw, QCryptographicHash::Sha256).toHex().startsWith(identity.machineId.toLatin1()));
+        QVERIFY(!QCryptographicHash::hash(raw, QCryptographicHash::Sha256)
+                     .toHex()
+                     .startsWith(identity.machineId.toLatin1()));
         QCOMPARE(ReadMachineIdentity(FileHolding(raw)).machineId, identity.machineId);  // the newline does not count
         QCOMPARE(identity.host, QSysInfo::machineHostName());
     }
 
     void differentMachinesDifferentIds() {
-        QVERIFY(ReadMachineIdentity(FileHolding("aaaa")).machineId != ReadMachineIdentity(FileHolding("aaab")).machineId);
+        QVERIFY(ReadMachineIdentity(FileHolding("aaaa")).machineId !=
+                ReadMachineIdentity(FileHolding("aaab")).machineId);
     }
 
     void unreadableIdLeavesItEmpty() {

@@ -66,14 +66,22 @@ private slots:
         QTest::addColumn<int>("resultRight");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("Integer") << 0 << QPoint(20, 26) << QPoint(41, 24) << 228 << "Integer" << "整数演算";
-        QTest::newRow("Float") << 1 << QPoint(262, 26) << QPoint(283, 24) << 463 << "Float" << "浮動小数演算";
-        QTest::newRow("Quadrangle") << 2 << QPoint(20, 76) << QPoint(41, 74) << 228 << "Quadrangle" << "四角形描画";
-        QTest::newRow("Circle") << 3 << QPoint(262, 76) << QPoint(283, 74) << 463 << "Circle" << "円形描画";
-        QTest::newRow("Triangle") << 4 << QPoint(20, 104) << QPoint(41, 102) << 228 << "Triangle" << "三角形描画";
-        QTest::newRow("Text") << 5 << QPoint(262, 104) << QPoint(283, 102) << 463 << "Text" << "テキスト描画";
-        QTest::newRow("Scroll") << 6 << QPoint(20, 132) << QPoint(41, 130) << 228 << "Scroll" << "スクロール";
-        QTest::newRow("Memory") << 7 << QPoint(20, 180) << QPoint(41, 178) << 228 << "Memory" << "メモリー転送";
+        QTest::newRow("Integer") << 0 << QPoint(20, 26) << QPoint(41, 24) << 228 << "Integer"
+                                 << "整数演算";
+        QTest::newRow("Float") << 1 << QPoint(262, 26) << QPoint(283, 24) << 463 << "Float"
+                               << "浮動小数演算";
+        QTest::newRow("Quadrangle") << 2 << QPoint(20, 76) << QPoint(41, 74) << 228 << "Quadrangle"
+                                    << "四角形描画";
+        QTest::newRow("Circle") << 3 << QPoint(262, 76) << QPoint(283, 74) << 463 << "Circle"
+                                << "円形描画";
+        QTest::newRow("Triangle") << 4 << QPoint(20, 104) << QPoint(41, 102) << 228 << "Triangle"
+                                  << "三角形描画";
+        QTest::newRow("Text") << 5 << QPoint(262, 104) << QPoint(283, 102) << 463 << "Text"
+                              << "テキスト描画";
+        QTest::newRow("Scroll") << 6 << QPoint(20, 132) << QPoint(41, 130) << 228 << "Scroll"
+                                << "スクロール";
+        QTest::newRow("Memory") << 7 << QPoint(20, 180) << QPoint(41, 178) << 228 << "Memory"
+                                << "メモリー転送";
         QTest::newRow("HDD Write") << 8 << QPoint(20, 210) << QPoint(41, 208) << 228 << "HDD Write"
                                    << "ディスク書込み";
         QTest::newRow("HDD Read") << 9 << QPoint(262, 210) << QPoint(283, 208) << 463 << "HDD Read"
@@ -142,8 +150,8 @@ private slots:
             captions << top->text();
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(captions, (QStringList{"&Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit", "&Results",
-                                        "Compare Runs", "Run All-Core Tests", "？", "Help", "Version"}));
+        QCOMPARE(captions, (QStringList{"&Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit",
+                                        "&Results", "Compare Runs", "Run All-Core Tests", "？", "Help", "Version"}));
     }
 
     // Alt and a menu's letter open it; the captions are drawn without underlines until Alt is pressed.
@@ -172,7 +180,8 @@ private slots:
         LiveWindow live;
         ModalBoxCatcher boxes;
         live.Click(Control::StartButton);
-        QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
+        QCOMPARE(boxes.seen,
+                 QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
         QCOMPARE(live.Text(Control::TotalResult), QStringLiteral("  0.0sec"));
         QVERIFY(live.W(Control::ReportButton)->isEnabled());
         QVERIFY(!live.W(Control::StopButton)->isEnabled());
@@ -189,7 +198,8 @@ private slots:
         live.Click(Control::StartButton);
         QVERIFY(live.W(EntryOf(TestId::Integer).Result())->toolTip().isEmpty());
         QVERIFY(live.W(EntryOf(TestId::Memory).Result())->toolTip().isEmpty());
-        QVERIFY(live.W(EntryOf(TestId::Float).Result())->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
+        QVERIFY(
+            live.W(EntryOf(TestId::Float).Result())->toolTip().startsWith(QStringLiteral("0.0000 s · 0 KFlOp/sec")));
         QCOMPARE(live.W(Control::TotalResult)->toolTip(), QStringLiteral("0.0000 s"));
     }
 
@@ -248,7 +258,8 @@ private slots:
         QTest::keyPress(live.W(Control::StartButton), Qt::Key(key));
         repeat();
         QTest::keyRelease(live.window.focusWidget(), Qt::Key(key));
-        QCOMPARE(boxes.seen, QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
+        QCOMPARE(boxes.seen,
+                 QStringList{QStringLiteral("TAVORN Lite|1|計測が終了しました。Reportボタンで結果が保存されます。")});
         QCOMPARE(live.fake.log.Matching(QStringLiteral("call integer")).size(), 1);
         QVERIFY(live.fake.reportFile.files.isEmpty());  // Report, focused after the run, was not pressed
     }
@@ -257,7 +268,8 @@ private slots:
         LiveWindow live;
         ModalBoxCatcher boxes;
         for (const TestEntry& row : WindowTests) live.Click(row.Caption());  // a caption click toggles its box
-        for (const TestEntry& row : WindowTests) QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
+        for (const TestEntry& row : WindowTests)
+            QVERIFY(!qobject_cast<QCheckBox*>(live.W(row.CheckBox()))->isChecked());
         live.Click(Control::StartButton);
         QCOMPARE(boxes.seen, (QStringList{QStringLiteral("TAVORN Lite|3|計測指示がありません。計測を中止します。"),
                                           QStringLiteral("TAVORN Lite|1|計測を中止しました。")}));

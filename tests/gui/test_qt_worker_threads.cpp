@@ -7,11 +7,11 @@
 #include <QThread>
 #include <QtTest>
 
-#include <atomic>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 
 namespace {
 
@@ -34,7 +34,12 @@ private slots:
             // The stack of the test framework's own thread, which did not come along, is kept for the next
             // thread: a thread that never ends takes it first.
             pthread_t holder;
-            ::pthread_create(&holder, nullptr, [](void*) -> void* { for (;;) ::pause(); }, nullptr);
+            ::pthread_create(
+                &holder, nullptr,
+                [](void*) -> void* {
+                    for (;;) ::pause();
+                },
+                nullptr);
             QtWorkerThreads threads;
             const rlim_t limit = AddressSpaceInUse() + 1024 * 1024;
             const rlimit room{limit, limit};
@@ -42,7 +47,9 @@ private slots:
             try {
                 threads.Start([] {}, [] {});
             } catch (const PlatformError& error) {
-                ::_exit(error.Text() == QStringLiteral("Starting a worker thread: Resource temporarily unavailable") ? 0 : 2);
+                ::_exit(error.Text() == QStringLiteral("Starting a worker thread: Resource temporarily unavailable")
+                            ? 0
+                            : 2);
             }
             ::_exit(1);
         }
@@ -101,7 +108,6 @@ private slots:
         threads.Start([] {}, [&] { ++root; });
         QTRY_VERIFY(calc == 1 && root == 1);
     }
-
 };
 
 QTEST_GUILESS_MAIN(QtWorkerThreadsTest)

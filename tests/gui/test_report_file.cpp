@@ -55,9 +55,12 @@ private slots:
         QTest::addColumn<QByteArray>("kept");
         const QByteArray long200(200, 'a');
         QTest::newRow("Ctrl-Z at the end") << QByteArray("rows\r\n\x1a") << QByteArray("rows\r\n");
-        QTest::newRow("first of several Ctrl-Z") << QByteArray("ab\x1a" "cd\x1a" "ef") << QByteArray("ab");
-        QTest::newRow("Ctrl-Z first of the last 128 bytes")
-            << long200 + "\x1a" + QByteArray(127, 'b') << long200;
+        QTest::newRow("first of several Ctrl-Z") << QByteArray(
+                                                        "ab\x1a"
+                                                        "cd\x1a"
+                                                        "ef")
+                                                 << QByteArray("ab");
+        QTest::newRow("Ctrl-Z first of the last 128 bytes") << long200 + "\x1a" + QByteArray(127, 'b') << long200;
         QTest::newRow("Ctrl-Z just before the last 128 bytes stays")
             << long200 + "\x1a" + QByteArray(128, 'b') << long200 + "\x1a" + QByteArray(128, 'b');
         QTest::newRow("no Ctrl-Z") << QByteArray("rows\r\n") << QByteArray("rows\r\n");
@@ -104,7 +107,8 @@ private slots:
             QFAIL("the link was followed");
         } catch (const PlatformError& failure) {
             QCOMPARE(failure.Code(), ELOOP);
-            QCOMPARE(failure.Text(), path + QStringLiteral(" is a symbolic link; the report is not written through it"));
+            QCOMPARE(failure.Text(),
+                     path + QStringLiteral(" is a symbolic link; the report is not written through it"));
         }
         QCOMPARE(Content(victim), QByteArray("the user's\r\n\x1a"));
     }
@@ -122,9 +126,8 @@ private slots:
         Put(path, "block\r\n\x1a");
         QVERIFY(chmod(QFile::encodeName(path).constData(), 0444) == 0);
         QVERIFY(chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
-        const bool refused = HoldsAsUnprivilegedUser([&] {
-            return OpenFails(path) && OpenFails(dir.filePath(QStringLiteral("other.txt")));
-        });
+        const bool refused = HoldsAsUnprivilegedUser(
+            [&] { return OpenFails(path) && OpenFails(dir.filePath(QStringLiteral("other.txt"))); });
         chmod(QFile::encodeName(dir.path()).constData(), 0755);
         QVERIFY(refused);
         QCOMPARE(Content(path), QByteArray("block\r\n\x1a"));

@@ -9,11 +9,11 @@
 #include "linux/StdCopyThreads.h"
 
 #include <QBarSeries>
-#include <QBoxPlotSeries>
-#include <QLabel>
 #include <QBarSet>
+#include <QBoxPlotSeries>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,7 +77,8 @@ QStringList Verdicts(const QtResultsWindow& window) {
     QCoreApplication::processEvents();  // a layout shows the widgets added to it when events are processed
     QStringList texts;
     for (QLabel* label : window.Charts()->findChildren<QLabel*>())
-        if (label->isVisibleTo(window.Charts()) && label->text().contains(QStringLiteral("&#9632;")) && !label->text().contains("<b>"))
+        if (label->isVisibleTo(window.Charts()) && label->text().contains(QStringLiteral("&#9632;")) &&
+            !label->text().contains("<b>"))
             texts << label->text();
     return texts;
 }
@@ -133,7 +134,8 @@ private slots:
         QCOMPARE(bars.keys(), (QStringList{"HDD Read", "HDD Write", "Memory"}));
         QCOMPARE(bars["HDD Write"].size(), 2);
         QCOMPARE(bars["HDD Write"][0], 100.0);
-        QVERIFY2(bars["HDD Write"][1] > 150 && bars["HDD Write"][1] < 250, qPrintable(QString::number(bars["HDD Write"][1])));
+        QVERIFY2(bars["HDD Write"][1] > 150 && bars["HDD Write"][1] < 250,
+                 qPrintable(QString::number(bars["HDD Write"][1])));
 
         live.window.CompareByBox()->setCurrentIndex(1);  // seconds
         bars = live.Bars();
@@ -172,7 +174,8 @@ private slots:
         QTemporaryDir dir;
         LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
         for (int i = 0; i < 30; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
-        for (int i = 0; i < 5; ++i) history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)));
+        for (int i = 0; i < 5; ++i)
+            history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)));
         StdCopyThreads threads;
         QtResultsWindow window(history, threads);
         window.Open();

@@ -36,32 +36,36 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("sortKey");
         QTest::addColumn<QString>("hintStart");  // empty: the machine's facts
-        QTest::addColumn<bool>("marked");  // the warning icon on the date
+        QTest::addColumn<bool>("marked");        // the warning icon on the date
         QTest::addColumn<bool>("italic");
 
         const HistoryEntry plain = MemoryRun("plain");
         const QVariant date = plain.run.date.toMSecsSinceEpoch();
-        QTest::newRow("date") << plain << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date << "" << false << false;
-        QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7" << QVariant("lab-7") << "" << false << false;
-        QTest::newRow("total") << plain << int(RunsTableModel::TotalColumn) << "1.2500" << QVariant(1.25) << "" << false << false;
+        QTest::newRow("date") << plain << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date << ""
+                              << false << false;
+        QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7" << QVariant("lab-7") << ""
+                                 << false << false;
+        QTest::newRow("total") << plain << int(RunsTableModel::TotalColumn) << "1.2500" << QVariant(1.25) << "" << false
+                               << false;
         QTest::newRow("test") << plain << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
         QTest::newRow("test not run") << plain << WriteColumn << "" << QVariant(-1.0) << "" << false << false;
 
         HistoryEntry stopped = MemoryRun("stopped");
         stopped.run.complete = false;
-        QTest::newRow("stopped") << stopped << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07 (stopped)" << date << ""
-                                 << false << false;
+        QTest::newRow("stopped") << stopped << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07 (stopped)"
+                                 << date << "" << false << false;
 
         HistoryEntry busy = MemoryRun("busy");
         busy.run.tests[0].othersCpu = 0.6;
         QTest::newRow("warning on the date") << busy << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date
                                              << "warning: other programs used" << true << false;
-        QTest::newRow("no warning on a test") << busy << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
+        QTest::newRow("no warning on a test")
+            << busy << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
 
         HistoryEntry compressed = MemoryRun("compressed");
         compressed.run.tests << TestResult{"write", 3, 0.3, 333.0, "MByte/sec", true, 1, 0};
-        QTest::newRow("compressed figure") << compressed << WriteColumn << "0.3000 *" << QVariant(0.3) << NotADiskFigure()
-                                           << false << true;
+        QTest::newRow("compressed figure")
+            << compressed << WriteColumn << "0.3000 *" << QVariant(0.3) << NotADiskFigure() << false << true;
     }
     void cellsTellTheRun() {
         QFETCH(HistoryEntry, entry);

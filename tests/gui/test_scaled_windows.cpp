@@ -14,9 +14,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStyleOptionButton>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,8 +35,8 @@ QRect TextRoom(QWidget* widget) {
     option.initFrom(button);
     option.text = button->text();
     const bool isBox = button->inherits("QCheckBox");
-    return button->style()->subElementRect(isBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents,
-                                           &option, button);
+    return button->style()->subElementRect(isBox ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option,
+                                           button);
 }
 
 QString TextOf(QWidget* widget) {
@@ -134,7 +134,8 @@ private slots:
             RunRecord record;
             record.date = QDateTime(QDate(2026, 12, 17), QTime(10 + run, 0));
             record.machine.processor = QStringLiteral("Some Processor");
-            record.tests = {{QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
+            record.tests = {
+                {QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
             AppendRun(history, record);
         }
         StdCopyThreads threads;

@@ -105,12 +105,12 @@ private slots:
         QTest::newRow("URLLabel1") << "URLLabel1" << QRect(10, 18, 187, 34) << "TAVORN Lite "
                                    << "Times New Roman" << 30 << Navy;
         QTest::newRow("Label1") << "Label1" << QRect(10, 70, 90, 18) << "HDD Device" << mincho << 18 << Navy;
-        QTest::newRow("fmDrv") << "fmDrv" << QRect(130, 70, 51, 26) << "C:\\" << "Liberation Mono" << 18 << QColor();
+        QTest::newRow("fmDrv") << "fmDrv" << QRect(130, 70, 51, 26) << "C:\\"
+                               << "Liberation Mono" << 18 << QColor();
         QTest::newRow("Label5") << "Label5" << QRect(190, 70, 144, 18) << "※パス形式で指定" << mincho << 18
                                 << QColor(0, 0, 0xFF);
         QTest::newRow("Label3") << "Label3" << QRect(10, 110, 81, 18) << "Your Name" << mincho << 18 << Navy;
-        QTest::newRow("fmYName") << "fmYName" << QRect(110, 110, 241, 23) << "Fake Owner" << window << 15
-                                 << QColor();
+        QTest::newRow("fmYName") << "fmYName" << QRect(110, 110, 241, 23) << "Fake Owner" << window << 15 << QColor();
         QTest::newRow("label4") << "label4" << QRect(10, 150, 81, 18) << "PC   Name" << mincho << 18 << Navy;
         QTest::newRow("fmPCName") << "fmPCName" << QRect(110, 150, 241, 23) << "" << window << 15 << QColor();
         QTest::newRow("fmOK") << "fmOK" << QRect(180, 196, 81, 32) << "OK" << window << 15 << QColor();
@@ -183,14 +183,22 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("rejected");
-        QTest::newRow("d Tab") << "d" << int(Qt::Key_Tab) << "D:\\" << "fmYName" << false;
-        QTest::newRow("dx Tab") << "dx" << int(Qt::Key_Tab) << "D:\\" << "fmYName" << false;
-        QTest::newRow("d Enter") << "d" << int(Qt::Key_Return) << "D:\\" << "fmYName" << false;
-        QTest::newRow("d keypad Enter") << "d:" << int(Qt::Key_Enter) << "D:\\" << "fmYName" << false;
-        QTest::newRow("e Tab") << "e" << int(Qt::Key_Tab) << "C:\\" << "fmDrv" << true;
-        QTest::newRow("e Enter") << "e" << int(Qt::Key_Return) << "C:\\" << "fmDrv" << true;
-        QTest::newRow("empty Tab") << "" << int(Qt::Key_Tab) << "C:\\" << "fmDrv" << true;
-        QTest::newRow("four characters, three kept") << "d:\\x" << int(Qt::Key_Tab) << "D:\\" << "fmYName" << false;
+        QTest::newRow("d Tab") << "d" << int(Qt::Key_Tab) << "D:\\"
+                               << "fmYName" << false;
+        QTest::newRow("dx Tab") << "dx" << int(Qt::Key_Tab) << "D:\\"
+                                << "fmYName" << false;
+        QTest::newRow("d Enter") << "d" << int(Qt::Key_Return) << "D:\\"
+                                 << "fmYName" << false;
+        QTest::newRow("d keypad Enter") << "d:" << int(Qt::Key_Enter) << "D:\\"
+                                        << "fmYName" << false;
+        QTest::newRow("e Tab") << "e" << int(Qt::Key_Tab) << "C:\\"
+                               << "fmDrv" << true;
+        QTest::newRow("e Enter") << "e" << int(Qt::Key_Return) << "C:\\"
+                                 << "fmDrv" << true;
+        QTest::newRow("empty Tab") << "" << int(Qt::Key_Tab) << "C:\\"
+                                   << "fmDrv" << true;
+        QTest::newRow("four characters, three kept") << "d:\\x" << int(Qt::Key_Tab) << "D:\\"
+                                                     << "fmYName" << false;
     }
     void deviceCheckByKeyboard() {
         QFETCH(QString, typed);
@@ -329,10 +337,14 @@ private slots:
     void registeredOwnerFromGecos_data() {
         QTest::addColumn<QString>("gecos");
         QTest::addColumn<QString>("owner");
-        QTest::newRow("full name and more") << "Taro Yamada,Room 4,555-1234,," << "Taro Yamada";
-        QTest::newRow("name only") << "山田 太郎" << "山田 太郎";
-        QTest::newRow("empty") << "" << "?";
-        QTest::newRow("empty first field") << ",Room 4" << "?";
+        QTest::newRow("full name and more") << "Taro Yamada,Room 4,555-1234,,"
+                                            << "Taro Yamada";
+        QTest::newRow("name only") << "山田 太郎"
+                                   << "山田 太郎";
+        QTest::newRow("empty") << ""
+                               << "?";
+        QTest::newRow("empty first field") << ",Room 4"
+                                           << "?";
     }
     void registeredOwnerFromGecos() {
         QFETCH(QString, gecos);
@@ -344,12 +356,18 @@ private slots:
         QTest::addColumn<QString>("release");
         QTest::addColumn<QString>("distribution");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Debian") << "6.1.0-18-amd64" << "Debian GNU/Linux 12 (bookworm)"
+        QTest::newRow("Debian") << "6.1.0-18-amd64"
+                                << "Debian GNU/Linux 12 (bookworm)"
                                 << "Linux 6.1 (Build 0: Debian GNU/Linux 12 (bookworm))";
-        QTest::newRow("four parts, no distribution") << "5.15.90.1-microsoft-standard" << ""
+        QTest::newRow("four parts, no distribution") << "5.15.90.1-microsoft-standard"
+                                                     << ""
                                                      << "Linux 5.15 (Build 90)";
-        QTest::newRow("suffix on the build") << "6.8.0+rpt-rpi-v8" << "Raspbian" << "Linux 6.8 (Build 0: Raspbian)";
-        QTest::newRow("unreadable") << "" << "" << "Linux 0.0 (Build 0)";
+        QTest::newRow("suffix on the build") << "6.8.0+rpt-rpi-v8"
+                                             << "Raspbian"
+                                             << "Linux 6.8 (Build 0: Raspbian)";
+        QTest::newRow("unreadable") << ""
+                                    << ""
+                                    << "Linux 0.0 (Build 0)";
     }
     void operatingSystemLine() {
         QFETCH(QString, release);
@@ -372,15 +390,15 @@ private slots:
             QCOMPARE(title->font().pixelSize(), 24);
             QVERIFY(title->font().bold() && title->font().italic());
             QVERIFY(!about.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
-            for (const char* name : {"Version", "Comments", "OSLine", "MemoryLine", "Maker1", "Maker2", "Maker3",
-                                     "Maker4"})
+            for (const char* name :
+                 {"Version", "Comments", "OSLine", "MemoryLine", "Maker1", "Maker2", "Maker3", "Maker4"})
                 seen << about.findChild<QLabel*>(QString::fromLatin1(name))->text();
             QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
         });
         about.Execute(AboutProductName, AboutVersion, AboutComment);
         QVERIFY(!about.isVisible());
-        QCOMPARE(seen.mid(0, 4), (QStringList{"TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報", "TAVORN Lite", "Version 1.20",
-                                              "Time Trial Bench Mark"}));
+        QCOMPARE(seen.mid(0, 4),
+                 (QStringList{"TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報", "TAVORN Lite", "Version 1.20", "Time Trial Bench Mark"}));
         QVERIFY(seen[4].startsWith(QStringLiteral("Linux ")));
         QCOMPARE(seen[5], QStringLiteral("Total memory (MemTotal): %L1 kB").arg(3 * 1024 * 1024));
         for (const QString& maker : seen.mid(6)) QVERIFY(!maker.isEmpty());

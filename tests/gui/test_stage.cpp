@@ -28,10 +28,25 @@
 namespace {
 
 constexpr Control StageControls[] = {
-    Control::CpuSeparator,    Control::DrawingSeparator,    Control::TotalSeparator,    Control::StatusSeparator,    Control::TotalEdge,
-    Control::MenuSeparator,    Control::StartButton,      Control::ReportButton,      Control::StopButton,     EntryOf(TestId::Integer).CheckBox(),
-    EntryOf(TestId::Float).CheckBox(), EntryOf(TestId::Quadrangle).CheckBox(), EntryOf(TestId::Circle).CheckBox(), EntryOf(TestId::Triangle).CheckBox(), EntryOf(TestId::Text).CheckBox(),
-    EntryOf(TestId::Scroll).CheckBox(), EntryOf(TestId::Memory).CheckBox(), EntryOf(TestId::DiskWrite).CheckBox(), EntryOf(TestId::DiskRead).CheckBox(),
+    Control::CpuSeparator,
+    Control::DrawingSeparator,
+    Control::TotalSeparator,
+    Control::StatusSeparator,
+    Control::TotalEdge,
+    Control::MenuSeparator,
+    Control::StartButton,
+    Control::ReportButton,
+    Control::StopButton,
+    EntryOf(TestId::Integer).CheckBox(),
+    EntryOf(TestId::Float).CheckBox(),
+    EntryOf(TestId::Quadrangle).CheckBox(),
+    EntryOf(TestId::Circle).CheckBox(),
+    EntryOf(TestId::Triangle).CheckBox(),
+    EntryOf(TestId::Text).CheckBox(),
+    EntryOf(TestId::Scroll).CheckBox(),
+    EntryOf(TestId::Memory).CheckBox(),
+    EntryOf(TestId::DiskWrite).CheckBox(),
+    EntryOf(TestId::DiskRead).CheckBox(),
 };
 
 // What the X server shows in this part of the screen, read back at once: no event is handled meanwhile.
@@ -128,7 +143,7 @@ struct LiveStage {
     ProbeCanvas canvasProbe{surface};
     ProbeMemo memoProbe{memo};
     MonotonicClock clock;
-        ResultStore store;
+    ResultStore store;
     Random random;
     GraphicsTests tests{MainWindowPorts{.controls = window, .frame = window, .boxes = fake.boxes}, clock,
                         DrawingPorts{.stage = stage, .canvas = canvasProbe, .memo = memoProbe}, store, random};
@@ -323,7 +338,8 @@ private slots:
         live.canvasProbe.onLook = [&] {
             during = ScreenAt(live.window.frameGeometry());
             staged = live.window.frameGeometry().size() == QSize(640, 480) && live.OnTop() &&
-                     !live.W(Control::StartButton)->isVisible() && !live.window.Action(Control::SettingMenu)->isVisible() &&
+                     !live.W(Control::StartButton)->isVisible() &&
+                     !live.window.Action(Control::SettingMenu)->isVisible() &&
                      live.surface.size() == live.window.Client()->size();
         };
         const std::map<QString, std::function<void()>> routines{
@@ -366,9 +382,9 @@ private slots:
         const QPoint onStop = stop->mapTo(&live.window, stop->rect().center());
         const auto clickOnStopsPlace = [&] {
             const QPoint global = live.window.mapToGlobal(onStop);
-            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
-                                                                   QString::number(global.y()), QStringLiteral("click"),
-                                                                   QStringLiteral("1")}),
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("mousemove"), QString::number(global.x()),
+                                        QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")}),
                      0);
         };
         live.canvasProbe.lookAt = 100;

@@ -19,9 +19,12 @@ private slots:
         QTest::addColumn<int>("refusals");
         QTest::newRow("server") << "postgresql://lab@db:5432/results?sslmode=require"
                                 << "postgresql://lab@db:5432/results?sslmode=require" << 1 << 0;
-        QTest::newRow("password refused") << "postgresql://lab:secret@db/results" << "before" << 0 << 1;
-        QTest::newRow("local again") << "" << "" << 1 << 0;
-        QTest::newRow("unchanged") << "before" << "before" << 0 << 0;
+        QTest::newRow("password refused") << "postgresql://lab:secret@db/results"
+                                          << "before" << 0 << 1;
+        QTest::newRow("local again") << ""
+                                     << "" << 1 << 0;
+        QTest::newRow("unchanged") << "before"
+                                   << "before" << 0 << 0;
     }
     void typedAddressBecomesTheSetting() {
         QFETCH(QString, typed);

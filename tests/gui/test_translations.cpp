@@ -38,13 +38,25 @@ private slots:
         QTest::addColumn<QString>("dialogNote");
         QTest::addColumn<QString>("aboutTitle");
         QTest::addColumn<QString>("qtCancel");
-        QTest::newRow("ja_JP") << "ja_JP" << "全項目チェック" << "整数演算" << "※パス形式で指定"
-                               << "TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報" << "キャンセル";
-        QTest::newRow("en_US") << "en_US" << "Tick every test" << "Integer arithmetic" << "* Path format"
-                               << "About TAVORN Lite" << "Cancel";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "全項目チェック"
+                               << "整数演算"
+                               << "※パス形式で指定"
+                               << "TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報"
+                               << "キャンセル";
+        QTest::newRow("en_US") << "en_US"
+                               << "Tick every test"
+                               << "Integer arithmetic"
+                               << "* Path format"
+                               << "About TAVORN Lite"
+                               << "Cancel";
         // no German translation: English throughout, Qt's buttons included
-        QTest::newRow("de_DE") << "de_DE" << "Tick every test" << "Integer arithmetic" << "* Path format"
-                               << "About TAVORN Lite" << "Cancel";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "Tick every test"
+                               << "Integer arithmetic"
+                               << "* Path format"
+                               << "About TAVORN Lite"
+                               << "Cancel";
     }
     void windowsSpeakTheDesktopsLanguage() {
         QFETCH(QString, locale);
@@ -81,8 +93,9 @@ private slots:
         for (const TestEntry& test : TestCatalog) {
             for (const char* text : {test.hint, test.status}) {
                 const QString english = QCoreApplication::translate("TestCatalog", text);
-                QVERIFY2(!english.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))),
-                         qPrintable(english));
+                QVERIFY2(
+                    !english.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))),
+                    qPrintable(english));
             }
         }
     }

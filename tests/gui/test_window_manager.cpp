@@ -14,12 +14,12 @@
 
 #include <xcb/xcb.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -37,14 +37,13 @@ QByteArray Property(xcb_connection_t* connection, xcb_window_t window, const cha
         nullptr);
     QByteArray value;
     if (reply != nullptr)
-        value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        value =
+            QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
     std::free(reply);
     return value;
 }
 
-xcb_connection_t* QtConnection() {
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
+xcb_connection_t* QtConnection() { return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
 // The title as the window manager reads it from the window.
 QString WindowManagerTitle(QWidget& window) {

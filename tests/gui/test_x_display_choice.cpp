@@ -51,13 +51,14 @@ private slots:
         QTest::addColumn<QByteArray>("platformAfter");
         const QByteArray xvfb = qgetenv("DISPLAY");
         QTest::newRow("X answers") << QByteArray() << xvfb << DisplayPlatform::X11 << QByteArray("xcb");
-        QTest::newRow("user chose wayland") << QByteArray("wayland") << xvfb << DisplayPlatform::UserChoice
-                                            << QByteArray("wayland");
-        QTest::newRow("user choice needs no X") << QByteArray("offscreen") << Unreachable
-                                                << DisplayPlatform::UserChoice << QByteArray("offscreen");
-        QTest::newRow("X does not answer") << QByteArray() << Unreachable << DisplayPlatform::NoXDisplay << QByteArray();
-        QTest::newRow("no X display named") << QByteArray() << QByteArray() << DisplayPlatform::NoXDisplay
-                                            << QByteArray();
+        QTest::newRow("user chose wayland")
+            << QByteArray("wayland") << xvfb << DisplayPlatform::UserChoice << QByteArray("wayland");
+        QTest::newRow("user choice needs no X")
+            << QByteArray("offscreen") << Unreachable << DisplayPlatform::UserChoice << QByteArray("offscreen");
+        QTest::newRow("X does not answer")
+            << QByteArray() << Unreachable << DisplayPlatform::NoXDisplay << QByteArray();
+        QTest::newRow("no X display named")
+            << QByteArray() << QByteArray() << DisplayPlatform::NoXDisplay << QByteArray();
     }
     void choice() {
         QFETCH(QByteArray, userPlatform);

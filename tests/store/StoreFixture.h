@@ -76,8 +76,8 @@ inline void EngineRows() {
 class RawDatabase {
 public:
     RawDatabase(Engine engine, const StoreAddress& address) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(engine == Engine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-                                                    QStringLiteral("raw"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            engine == Engine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("raw"));
         db.setDatabaseName(address.database);
         db.setHostName(address.host);
         db.setPort(address.port);

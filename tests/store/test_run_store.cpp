@@ -34,8 +34,11 @@ private slots:
         QTest::addColumn<int>("last");
         QTest::addColumn<QStringList>("ids");
         for (const auto& [name, engine] : {std::pair{"sqlite", Engine::Sqlite}, {"postgresql", Engine::Postgresql}}) {
-            const auto row = [&](const char* what) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what))); };
-            *row("all, in UTC order") << engine << QString() << QString() << 0 << QStringList{"run-a", "run-c", "run-b"};
+            const auto row = [&](const char* what) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
+            };
+            *row("all, in UTC order") << engine << QString() << QString() << 0
+                                      << QStringList{"run-a", "run-c", "run-b"};
             *row("machine id start") << engine << "m1" << QString() << 0 << QStringList{"run-a", "run-c"};
             *row("host") << engine << "beta" << QString() << 0 << QStringList{"run-b"};
             *row("PC name") << engine << "ALPHA" << QString() << 0 << QStringList{"run-a", "run-c"};
@@ -55,7 +58,8 @@ private slots:
         QCOMPARE(store.Add({b_, c_, a_}), 3);
         const QList<StoredRun> listed = store.List({machine, since, last});
         QCOMPARE(IdsOf(listed), ids);
-        for (const StoredRun& run : listed) QVERIFY(run == a_ || run == b_ || run == c_);  // every column, record to the byte
+        for (const StoredRun& run : listed)
+            QVERIFY(run == a_ || run == b_ || run == c_);  // every column, record to the byte
     }
 
     void duplicateIdsStoredOnce_data() { EngineRows(); }
@@ -151,7 +155,8 @@ private slots:
             raw.Exec(QStringLiteral("CREATE TABLE tavorn_schema (version INTEGER NOT NULL)"));
             raw.Exec(QStringLiteral("INSERT INTO tavorn_schema VALUES (1)"));
             for (const QString& statement : SchemaSteps()[0]) raw.Exec(statement);
-            raw.Exec(QStringLiteral("INSERT INTO tavorn_runs VALUES ('old', 'm', 'h', '2025-01-01T00:00:00.000Z', 'p', 'n', '{}')"));
+            raw.Exec(QStringLiteral(
+                "INSERT INTO tavorn_runs VALUES ('old', 'm', 'h', '2025-01-01T00:00:00.000Z', 'p', 'n', '{}')"));
         }
         {
             SqlRunStore store(address);

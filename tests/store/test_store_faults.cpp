@@ -25,8 +25,9 @@ class StoreFaultsTest : public QObject {
     // The tables made by their owner, then a pending file of its own for the test.
     StoreAddress PendingFile() {
         SqlRunStore(FreshStore(Engine::Postgresql, dir_)).List({});
-        const QString path = dir_.filePath(QStringLiteral("pending-%1.sqlite").arg(QString::fromLatin1(QTest::currentTestFunction())) +
-                                           QString::fromLatin1(QTest::currentDataTag()));
+        const QString path =
+            dir_.filePath(QStringLiteral("pending-%1.sqlite").arg(QString::fromLatin1(QTest::currentTestFunction())) +
+                          QString::fromLatin1(QTest::currentDataTag()));
         QFile::remove(path);
         return SqliteFile(path);
     }
@@ -92,7 +93,9 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("wrong password") << "tavorn_writer" << "not-the-password-4711" << "password authentication failed";
+        QTest::newRow("wrong password") << "tavorn_writer"
+                                        << "not-the-password-4711"
+                                        << "password authentication failed";
         QTest::newRow("no insert right") << "tavorn_reader" << QString() << "permission denied";
     }
     void refusalKeepsTheRunLocally() {

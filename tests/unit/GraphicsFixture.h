@@ -37,9 +37,11 @@ struct GraphicsFixture {
 
 // The controls the stage hides and shows, in their order, as the log names them.
 inline QStringList StageControlNames() {
-    return {"CpuSeparator",    "DrawingSeparator",    "TotalSeparator",    "StatusSeparator",    "TotalEdge",    "MenuSeparator",    "StartButton",
-            "ReportButton",      "StopButton",     "SettingMenu",        "HelpMenu",        "ResultsMenu",        "integer.check", "float.check", "quadrangle.check",
-            "circle.check", "triangle.check", "text.check", "scroll.check", "memory.check", "write.check", "read.check"};
+    return {"CpuSeparator",  "DrawingSeparator", "TotalSeparator", "StatusSeparator", "TotalEdge",
+            "MenuSeparator", "StartButton",      "ReportButton",   "StopButton",      "SettingMenu",
+            "HelpMenu",      "ResultsMenu",      "integer.check",  "float.check",     "quadrangle.check",
+            "circle.check",  "triangle.check",   "text.check",     "scroll.check",    "memory.check",
+            "write.check",   "read.check"};
 }
 
 inline QStringList VisibleEntries(bool visible) {

@@ -45,11 +45,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("inWindow");
-        QTest::newRow("integer") << "integer" << 0 << "Integer" << "KInOp/sec" << true;
-        QTest::newRow("float") << "float" << 1 << "Float" << "KFlOp/sec" << true;
-        QTest::newRow("read") << "read" << 9 << "HDD Read" << "MByte/sec" << true;
-        QTest::newRow("integer-all") << "integer-all" << 10 << "Integer (all cores)" << "KInOp/sec" << false;
-        QTest::newRow("float-all") << "float-all" << 11 << "Float (all cores)" << "KFlOp/sec" << false;
+        QTest::newRow("integer") << "integer" << 0 << "Integer"
+                                 << "KInOp/sec" << true;
+        QTest::newRow("float") << "float" << 1 << "Float"
+                               << "KFlOp/sec" << true;
+        QTest::newRow("read") << "read" << 9 << "HDD Read"
+                              << "MByte/sec" << true;
+        QTest::newRow("integer-all") << "integer-all" << 10 << "Integer (all cores)"
+                                     << "KInOp/sec" << false;
+        QTest::newRow("float-all") << "float-all" << 11 << "Float (all cores)"
+                                   << "KFlOp/sec" << false;
     }
     void catalogRows() {
         QFETCH(QString, key);
@@ -75,8 +80,8 @@ private slots:
         QTest::addColumn<int>("threads");
         QTest::newRow("both by name") << QStringList{"--tests", "integer-all,float-all"}
                                       << QStringList{"integer-all", "float-all"} << 0;
-        QTest::newRow("with a window test") << QStringList{"--tests=float,integer-all", "--threads=3"}
-                                            << QStringList{"float", "integer-all"} << 3;
+        QTest::newRow("with a window test")
+            << QStringList{"--tests=float,integer-all", "--threads=3"} << QStringList{"float", "integer-all"} << 3;
         QTest::newRow("all") << QStringList{"--tests", "all"}
                              << QStringList{"integer", "float", "memory", "write", "read"} << 0;
     }
@@ -199,7 +204,8 @@ private slots:
         const QByteArray line = RunToLine(run);
         QCOMPARE(RunFromLine(line), std::optional<RunRecord>(run));
         const QJsonArray tests = RunToJson(run).value("tests").toArray();
-        QCOMPARE(tests[0].toObject().keys(), (QStringList{"key", "othersCpu", "rate", "revision", "seconds", "tenths", "unit"}));
+        QCOMPARE(tests[0].toObject().keys(),
+                 (QStringList{"key", "othersCpu", "rate", "revision", "seconds", "tenths", "unit"}));
         QCOMPARE(tests[1].toObject().value("revision").toInt(), 1);
         QCOMPARE(tests[1].toObject().value("scaling").toObject().value("efficiency").toDouble(), 0.98);
     }

@@ -25,7 +25,8 @@ QString Summary(const CliOptions& o) {
     if (o.help) flags << "help";
     if (o.version) flags << "version";
     return QStringLiteral("tests=%1%2 repeat=%3 dir=%4 format=%5 output=%6 flags=%7")
-        .arg(o.allTests ? "all" : "", (o.allTests && !Names(o.namedTests).isEmpty() ? "+" : "") + Names(o.namedTests).join(','))
+        .arg(o.allTests ? "all" : "",
+             (o.allTests && !Names(o.namedTests).isEmpty() ? "+" : "") + Names(o.namedTests).join(','))
         .arg(o.repeat)
         .arg(o.workDir, QString::fromLatin1(formats[static_cast<int>(o.format)]), o.output, flags.join(','));
 }
@@ -40,9 +41,9 @@ private slots:
         QTest::addColumn<QString>("summary");
         const QString defaults = "tests=all repeat=1 dir= format=table output= flags=";
         QTest::newRow("nothing") << QStringList{} << defaults;
-        QTest::newRow("done-when line")
-            << QStringList{"--tests", "memory,write,read", "--repeat", "3", "--format", "json", "--work-dir", "/tmp/x"}
-            << "tests=memory,write,read repeat=3 dir=/tmp/x format=json output= flags=";
+        QTest::newRow("done-when line") << QStringList{"--tests", "memory,write,read", "--repeat", "3", "--format",
+                                                       "json",    "--work-dir",        "/tmp/x"}
+                                        << "tests=memory,write,read repeat=3 dir=/tmp/x format=json output= flags=";
         QTest::newRow("equals forms") << QStringList{"--tests=integer", "--repeat=12", "--format=csv", "--output=r.csv"}
                                       << "tests=integer repeat=12 dir= format=csv output=r.csv flags=";
         QTest::newRow("all with a name") << QStringList{"--tests", "all,scroll"}
@@ -54,8 +55,8 @@ private slots:
             << "tests=all repeat=1 dir= format=table output= flags=report,no-history,quiet,list,help,version";
         QTest::newRow("largest repeat") << QStringList{"--repeat", "1000"}
                                         << "tests=all repeat=1000 dir= format=table output= flags=";
-        QTest::newRow("a value that looks like an option") << QStringList{"--output", "--report"}
-                                                           << "tests=all repeat=1 dir= format=table output=--report flags=";
+        QTest::newRow("a value that looks like an option")
+            << QStringList{"--output", "--report"} << "tests=all repeat=1 dir= format=table output=--report flags=";
     }
     void parsesGoodCommandLines() {
         QFETCH(QStringList, arguments);
@@ -73,17 +74,22 @@ private slots:
         QTest::newRow("positional") << QStringList{"memory"} << "unexpected argument \"memory\"";
         QTest::newRow("unknown test") << QStringList{"--tests", "memory,disk"} << "unknown test \"disk\" (see --list)";
         QTest::newRow("empty test name") << QStringList{"--tests", "memory,"} << "unknown test \"\" (see --list)";
-        QTest::newRow("test names are lower case") << QStringList{"--tests=Memory"} << "unknown test \"Memory\" (see --list)";
+        QTest::newRow("test names are lower case")
+            << QStringList{"--tests=Memory"} << "unknown test \"Memory\" (see --list)";
         QTest::newRow("missing value") << QStringList{"--repeat"} << "--repeat needs a value";
-        QTest::newRow("zero repeats") << QStringList{"--repeat", "0"} << "--repeat takes a whole number from 1 to 1000, not \"0\"";
-        QTest::newRow("too many repeats") << QStringList{"--repeat=1001"} << "--repeat takes a whole number from 1 to 1000, not \"1001\"";
-        QTest::newRow("not a number") << QStringList{"--repeat", "3x"} << "--repeat takes a whole number from 1 to 1000, not \"3x\"";
-        QTest::newRow("unknown format") << QStringList{"--format", "xml"} << "--format takes table, json or csv, not \"xml\"";
+        QTest::newRow("zero repeats") << QStringList{"--repeat", "0"}
+                                      << "--repeat takes a whole number from 1 to 1000, not \"0\"";
+        QTest::newRow("too many repeats")
+            << QStringList{"--repeat=1001"} << "--repeat takes a whole number from 1 to 1000, not \"1001\"";
+        QTest::newRow("not a number") << QStringList{"--repeat", "3x"}
+                                      << "--repeat takes a whole number from 1 to 1000, not \"3x\"";
+        QTest::newRow("unknown format") << QStringList{"--format", "xml"}
+                                        << "--format takes table, json or csv, not \"xml\"";
         QTest::newRow("empty work dir") << QStringList{"--work-dir="} << "--work-dir needs a path";
         QTest::newRow("empty output") << QStringList{"--output", ""} << "--output needs a path";
         QTest::newRow("flag with a value") << QStringList{"--quiet=yes"} << "--quiet takes no value";
-        QTest::newRow("first error is the one named") << QStringList{"--repeat", "2", "--bogus", "--format", "xml"}
-                                                      << "unknown option \"--bogus\"";
+        QTest::newRow("first error is the one named")
+            << QStringList{"--repeat", "2", "--bogus", "--format", "xml"} << "unknown option \"--bogus\"";
     }
     void refusesBadCommandLines() {
         QFETCH(QStringList, arguments);
@@ -104,13 +110,13 @@ private slots:
         QTest::newRow("default with display") << QStringList{} << true << all << false << "";
         QTest::newRow("default without display") << QStringList{} << false << headless << true << "";
         QTest::newRow("all without display") << QStringList{"--tests=all"} << false << headless << true << "";
-        QTest::newRow("named drawing with display") << QStringList{"--tests=scroll,integer"} << true << "integer,scroll"
-                                                    << false << "";
-        QTest::newRow("named drawing without display")
-            << QStringList{"--tests=memory,circle"} << false << "" << false
-            << "the circle test needs a display, and none is reachable";
+        QTest::newRow("named drawing with display")
+            << QStringList{"--tests=scroll,integer"} << true << "integer,scroll" << false << "";
+        QTest::newRow("named drawing without display") << QStringList{"--tests=memory,circle"} << false << "" << false
+                                                       << "the circle test needs a display, and none is reachable";
         QTest::newRow("all plus a named drawing test without display")
-            << QStringList{"--tests=all,text"} << false << "" << false << "the text test needs a display, and none is reachable";
+            << QStringList{"--tests=all,text"} << false << "" << false
+            << "the text test needs a display, and none is reachable";
         QTest::newRow("no drawing named, no display") << QStringList{"--tests=read"} << false << "read" << false << "";
     }
     void selectsByDisplay() {
@@ -125,7 +131,8 @@ private slots:
         QCOMPARE(Names(selection.run).join(','), tests);
         QCOMPARE(selection.skippedDrawing, skippedNote);
         const QStringList drawing{"quadrangle", "circle", "triangle", "text", "scroll"};
-        QCOMPARE(selection.drawing, std::any_of(drawing.begin(), drawing.end(), [&](const QString& t) { return tests.split(',').contains(t); }));
+        QCOMPARE(selection.drawing, std::any_of(drawing.begin(), drawing.end(),
+                                                [&](const QString& t) { return tests.split(',').contains(t); }));
     }
 
     void helpNamesEveryOptionOnItsOwnLine() {
@@ -134,8 +141,8 @@ private slots:
         for (const char* option : {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report",
                                    "--no-history", "--quiet", "--list", "--help", "--version"}) {
             const QRegularExpression named(QStringLiteral("^  (-[a-zA-Z], )?%1 ").arg(QLatin1String(option)));
-            const auto described = std::count_if(lines.begin(), lines.end(),
-                                                 [&named](const QString& line) { return named.match(line).hasMatch(); });
+            const auto described = std::count_if(
+                lines.begin(), lines.end(), [&named](const QString& line) { return named.match(line).hasMatch(); });
             QVERIFY2(described == 1, option);
         }
     }

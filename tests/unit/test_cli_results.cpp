@@ -43,8 +43,8 @@ private slots:
         QTest::newRow("none") << QList<double>{} << 0.0 << 0.0 << 0.0 << 0.0;
         QTest::newRow("one value has no spread") << QList<double>{2.5} << 2.5 << 2.5 << 2.5 << 0.0;
         QTest::newRow("odd count, unsorted") << QList<double>{3, 1, 2} << 2.0 << 1.0 << 3.0 << 0.5;
-        QTest::newRow("even count: mean of the middle two") << QList<double>{4, 1, 3, 2} << 2.5 << 1.0 << 4.0
-                                                            << std::sqrt(5.0 / 3.0) / 2.5;
+        QTest::newRow("even count: mean of the middle two")
+            << QList<double>{4, 1, 3, 2} << 2.5 << 1.0 << 4.0 << std::sqrt(5.0 / 3.0) / 2.5;
         QTest::newRow("equal values") << QList<double>{7, 7, 7} << 7.0 << 7.0 << 7.0 << 0.0;
         QTest::newRow("zero mean keeps the spread at zero") << QList<double>{0, 0} << 0.0 << 0.0 << 0.0 << 0.0;
     }
@@ -114,12 +114,13 @@ private slots:
         const QStringList lines = ResultsTable(Series(), true).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0].simplified(), QStringLiteral("Test Runs Median s Min s Max s Spread Outliers Median rate"));
-        QCOMPARE(lines[2].simplified(),
-                 QStringLiteral("Memory 3 0.120000 0.100000 0.200000 %1 % 0 85333.33 MByte/sec")
-                     .arg(SpreadOf({0.12, 0.10, 0.20}).relativeDeviation * 100, 0, 'f', 1));
-        QCOMPARE(lines[3].simplified(), QStringLiteral("HDD Read 2 0.450000 0.400000 0.500000 15.7 % 0 225.00 MByte/sec"));
+        QCOMPARE(lines[2].simplified(), QStringLiteral("Memory 3 0.120000 0.100000 0.200000 %1 % 0 85333.33 MByte/sec")
+                                            .arg(SpreadOf({0.12, 0.10, 0.20}).relativeDeviation * 100, 0, 'f', 1));
+        QCOMPARE(lines[3].simplified(),
+                 QStringLiteral("HDD Read 2 0.450000 0.400000 0.500000 15.7 % 0 225.00 MByte/sec"));
         // both spread more than 5 %: a quiet machine is suggested
-        QVERIFY(WarningsText(Series()).contains(QStringLiteral("warning: HDD Read varied by 15.7 % over 2 runs with 0 outlier(s)")));
+        QVERIFY(WarningsText(Series()).contains(
+            QStringLiteral("warning: HDD Read varied by 15.7 % over 2 runs with 0 outlier(s)")));
         QCOMPARE(ResultsTable({}, true), QStringLiteral("No test finished.\n"));
     }
 };

@@ -19,8 +19,8 @@ struct RecordingOutput : ProgressOutput {
     void EndStatus() override { lines << QStringLiteral("end"); }
 };
 
-constexpr const char* Routines[] = {"integer",     "float",   "quadrangle", "circle", "triangle",
-                                    "text",     "scroll", "memory", "write",  "read"};
+constexpr const char* Routines[] = {"integer", "float",  "quadrangle", "circle", "triangle",
+                                    "text",    "scroll", "memory",     "write",  "read"};
 
 // The run sequence on the fake platform behind the progress controls, with recording routines that show
 // a result on their label as the real ones do.
@@ -59,11 +59,13 @@ private slots:
     void runsOnlyTheSelectionAsOftenAsAsked() {
         CliBench bench({0, 7, 9}, 3);
         QVERIFY(bench.runner.Run(bench.plan));
-        for (int row = 0; row < 10; ++row) QCOMPARE(bench.CountOf(Routines[row]), row == 0 || row == 7 || row == 9 ? 3 : 0);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(bench.CountOf(Routines[row]), row == 0 || row == 7 || row == 9 ? 3 : 0);
         QCOMPARE(bench.CountOf("DiskCheck"), 3);
         QCOMPARE(bench.CountOf("RemoveWorkFiles"), 3);
         QVERIFY(bench.fake.log.Matching("file open").isEmpty());
-        for (int row = 0; row < 10; ++row) QCOMPARE(bench.fake.controls.State(TestCatalog[row].CheckBox()).checked, row == 0 || row == 7 || row == 9);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(bench.fake.controls.State(TestCatalog[row].CheckBox()).checked, row == 0 || row == 7 || row == 9);
     }
 
     void reportFollowsEveryCompleteRun() {
@@ -111,8 +113,11 @@ private slots:
         QStringList expected;
         for (int first : {0, 4})
             for (const QString& line : run)
-                expected << QString(line).replace("%1", QString::number(first)).replace("%2", QString::number(first + 1))
-                                .replace("%3", QString::number(first + 2)).replace("%4", QString::number(first + 3));
+                expected << QString(line)
+                                .replace("%1", QString::number(first))
+                                .replace("%2", QString::number(first + 1))
+                                .replace("%3", QString::number(first + 2))
+                                .replace("%4", QString::number(first + 3));
         QCOMPARE(bench.output.lines, expected);
         // the window's own controls still get every text
         QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral(" 1.0sec"));

@@ -56,7 +56,8 @@ private slots:
         QFETCH(Values, values);
         const QList<ComparedTest> compared =
             CompareRuns(runs, reference, bySeconds ? CompareBy::Seconds : CompareBy::RelativeRate);
-        const auto found = std::find_if(compared.begin(), compared.end(), [&](const ComparedTest& t) { return t.key == key; });
+        const auto found =
+            std::find_if(compared.begin(), compared.end(), [&](const ComparedTest& t) { return t.key == key; });
         QVERIFY(found != compared.end());
         QCOMPARE(found->values, values);
     }

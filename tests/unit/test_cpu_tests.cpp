@@ -192,20 +192,25 @@ private slots:
         QFETCH(Tenths, elapsed);
         CpuBench bench;
         bench.Run(load, deliverAt);
-        const TestTime& time = load == Load::Integer ? bench.store.Time(TestId::Integer) : bench.store.Time(TestId::Float);
-        const Control label = load == Load::Integer ? EntryOf(TestId::Integer).Result() : EntryOf(TestId::Float).Result();
+        const TestTime& time =
+            load == Load::Integer ? bench.store.Time(TestId::Integer) : bench.store.Time(TestId::Float);
+        const Control label =
+            load == Load::Integer ? EntryOf(TestId::Integer).Result() : EntryOf(TestId::Float).Result();
         QCOMPARE(bench.store.finishedWorkers, 1);
         QCOMPARE(bench.processed, processings);
         QCOMPARE(time.startTick, Tenths(10'000));
         QCOMPARE(time.elapsed, elapsed);
         QCOMPARE(time.endTick - time.startTick, elapsed);
-        QCOMPARE(bench.fake.controls.State(label).text, QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
+        QCOMPARE(bench.fake.controls.State(label).text,
+                 QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
         // the label is set before the last processing; the float test repaints in between
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
         if (load == Load::Integer)
-            QCOMPARE(tail.mid(1), (QStringList{"text integer.result=" + bench.fake.controls.State(label).text, "process"}));
+            QCOMPARE(tail.mid(1),
+                     (QStringList{"text integer.result=" + bench.fake.controls.State(label).text, "process"}));
         else
-            QCOMPARE(tail, (QStringList{"text float.result=" + bench.fake.controls.State(label).text, "repaint", "process"}));
+            QCOMPARE(tail,
+                     (QStringList{"text float.result=" + bench.fake.controls.State(label).text, "repaint", "process"}));
     }
 
     void stopDuringTheTestKeepsItsResult() {
@@ -236,14 +241,15 @@ private slots:
         CpuRun run(ms);
         run.form.StartClick();
         const ResultStore& store = run.form.Store();
-        QCOMPARE(run.fake.log.Matching("load "), FivePasses("IntegerWorker", ms.integerWorker, "worker") +
-                                                     FivePasses("IntegerUi", ms.integerUi, "ui") +
-                                                     FivePasses("FloatWorker", ms.floatWorker, "worker") +
-                                                     FivePasses("FloatUi", ms.floatUi, "ui"));
+        QCOMPARE(run.fake.log.Matching("load "),
+                 FivePasses("IntegerWorker", ms.integerWorker, "worker") + FivePasses("IntegerUi", ms.integerUi, "ui") +
+                     FivePasses("FloatWorker", ms.floatWorker, "worker") + FivePasses("FloatUi", ms.floatUi, "ui"));
         QCOMPARE(store.Time(TestId::Integer).elapsed, calcElapsed);
         QCOMPARE(store.Time(TestId::Float).elapsed, trigElapsed);
         QCOMPARE(store.totalTime, calcElapsed + trigElapsed);
-        const auto shown = [](Tenths elapsed) { return QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1); };
+        const auto shown = [](Tenths elapsed) {
+            return QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1);
+        };
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Integer).Result()).text, shown(calcElapsed));
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Float).Result()).text, shown(trigElapsed));
         QCOMPARE(run.fake.log.Matching("box "),

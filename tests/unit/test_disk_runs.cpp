@@ -84,40 +84,39 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("writeShown");
         const QString full = QStringLiteral("box error Writing C:\\%1: No space left on device");
-        QTest::newRow("read-only location") << Fault([](RunBench& b) {
-            b.fake.files.readOnly = true;
-        }) << QStringLiteral("box error Locking C:\\TAVORN.lock: Read-only file system") << false;
-        QTest::newRow("full at the memory data") << Fault([](RunBench& b) {
-            b.fake.files.freeBytes = MiB / 2;
-        }) << full.arg("TAVORN.rd0") << false;
-        QTest::newRow("full at the read-test file") << Fault([](RunBench& b) {
-            b.fake.files.freeBytes = 50 * MiB;
-        }) << full.arg("TAVORN1002.dat") << false;
-        QTest::newRow("full in a scratch file") << Fault([](RunBench& b) {
-            b.fake.files.freeBytes = 102 * MiB;
-        }) << full.arg("TAVORN1006.dat") << false;
-        QTest::newRow("full at the write-test file") << Fault([](RunBench& b) {
-            b.fake.files.freeBytes = 150 * MiB;
-        }) << full.arg("TAVORN1005.dat") << false;
-        QTest::newRow("write-test file fails to close") << Fault([](RunBench& b) {
-            b.fake.files.failCloseOf = QStringLiteral("TAVORN1005.dat");
-        }) << QStringLiteral("box error Closing C:\\TAVORN1005.dat: Input/output error") << false;
-        QTest::newRow("scratch file cannot be removed") << Fault([](RunBench& b) {
-            b.fake.files.failRemoveOf = QStringLiteral("TAVORN1006.dat");
-        }) << QStringLiteral("box error Removing C:\\TAVORN1006.dat: Device or resource busy") << false;
+        QTest::newRow("read-only location")
+            << Fault([](RunBench& b) { b.fake.files.readOnly = true; })
+            << QStringLiteral("box error Locking C:\\TAVORN.lock: Read-only file system") << false;
+        QTest::newRow("full at the memory data")
+            << Fault([](RunBench& b) { b.fake.files.freeBytes = MiB / 2; }) << full.arg("TAVORN.rd0") << false;
+        QTest::newRow("full at the read-test file")
+            << Fault([](RunBench& b) { b.fake.files.freeBytes = 50 * MiB; }) << full.arg("TAVORN1002.dat") << false;
+        QTest::newRow("full in a scratch file")
+            << Fault([](RunBench& b) { b.fake.files.freeBytes = 102 * MiB; }) << full.arg("TAVORN1006.dat") << false;
+        QTest::newRow("full at the write-test file")
+            << Fault([](RunBench& b) { b.fake.files.freeBytes = 150 * MiB; }) << full.arg("TAVORN1005.dat") << false;
+        QTest::newRow("write-test file fails to close")
+            << Fault([](RunBench& b) { b.fake.files.failCloseOf = QStringLiteral("TAVORN1005.dat"); })
+            << QStringLiteral("box error Closing C:\\TAVORN1005.dat: Input/output error") << false;
+        QTest::newRow("scratch file cannot be removed")
+            << Fault([](RunBench& b) { b.fake.files.failRemoveOf = QStringLiteral("TAVORN1006.dat"); })
+            << QStringLiteral("box error Removing C:\\TAVORN1006.dat: Device or resource busy") << false;
         QTest::newRow("read-test file cut short") << Fault([](RunBench& b) {
             // cut to ten blocks at the end of the read test's scratch pass
             b.fake.frame.onProcessMessages = [&b] {
                 const auto& removed = b.fake.files.removed;
-                if (!removed.empty() && removed.back().first == Home(1055)) b.fake.files.files[Home(1002)].size = 655360;
+                if (!removed.empty() && removed.back().first == Home(1055))
+                    b.fake.files.files[Home(1002)].size = 655360;
             };
-        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: the file ends after 655360 bytes") << true;
+        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: the file ends after 655360 bytes")
+                                                  << true;
         QTest::newRow("read-test file gone") << Fault([](RunBench& b) {
             b.fake.frame.onProcessMessages = [&b] {
                 const auto& removed = b.fake.files.removed;
                 if (!removed.empty() && removed.back().first == Home(1055)) b.fake.files.Remove(Home(1002));
             };
-        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: No such file or directory") << true;
+        }) << QStringLiteral("box error Reading C:\\TAVORN1002.dat: No such file or directory")
+                                             << true;
     }
     void failingWorkLocationEndsTheRunWithItsTextAndNoFile() {
         QFETCH(Fault, fault);
@@ -158,13 +157,15 @@ private slots:
         auto& files = bench.fake.files.files;
         files[Home(12)].size = 100 * MiB;
         files["/fake/home/TAVORN.rd0"].size = MiB / 2;
-        const QStringList kept{"/fake/home/TAVORN.dat", "/fake/home/TAVORN.rd1", "/fake/home/TAVORN12.dat.bak",
-                               "/fake/home/TAVORNx.dat", "/fake/home/tavorn3.dat", "/fake/home/sub/TAVORN4.dat",
-                               "/fake/other/TAVORN5.dat", Home(6)};
+        const QStringList kept{"/fake/home/TAVORN.dat",       "/fake/home/TAVORN.rd1",
+                               "/fake/home/TAVORN12.dat.bak", "/fake/home/TAVORNx.dat",
+                               "/fake/home/tavorn3.dat",      "/fake/home/sub/TAVORN4.dat",
+                               "/fake/other/TAVORN5.dat",     Home(6)};
         for (const QString& path : kept) files[path].size = 10;
         bench.fake.files.foreign.insert(Home(6));  // another user's, or not a regular file
         bench.form.StartClick();
-        QCOMPARE(bench.Boxes(), (QStringList{"box info 前回の計測で残った作業ファイル 2 個（100.5 MB）を削除しました。", Completed}));
+        QCOMPARE(bench.Boxes(),
+                 (QStringList{"box info 前回の計測で残った作業ファイル 2 個（100.5 MB）を削除しました。", Completed}));
         QVERIFY(bench.Index("lock take /fake/home/TAVORN.lock") < bench.Index("file remove " + Home(12)));
         QVERIFY(bench.Index("file remove " + Home(12)) < bench.Index("file open replace /fake/home/TAVORN.rd0"));
         QStringList left;

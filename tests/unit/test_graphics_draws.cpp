@@ -25,7 +25,8 @@ struct Span {
 
 std::vector<FakeCanvas::Call> OfKind(const std::vector<FakeCanvas::Call>& calls, Kind kind) {
     std::vector<FakeCanvas::Call> found;
-    std::copy_if(calls.begin(), calls.end(), std::back_inserter(found), [kind](const auto& c) { return c.kind == kind; });
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(found),
+                 [kind](const auto& c) { return c.kind == kind; });
     return found;
 }
 
@@ -148,7 +149,8 @@ private slots:
             const int x = reference.Draw(Width) - 25;
             const int y = reference.Draw(Height) - 25;
             const RgbColor colour = ExpectedColour(reference);
-            expected << QStringLiteral("canvas fontsize %1").arg(size) << QStringLiteral("canvas fontcolor %1").arg(colour)
+            expected << QStringLiteral("canvas fontsize %1").arg(size)
+                     << QStringLiteral("canvas fontcolor %1").arg(colour)
                      << QStringLiteral("canvas text %1,%2 Graphic").arg(x).arg(y);
         } else {
             const int x0 = reference.Draw(Width) - 25;
@@ -161,7 +163,13 @@ private slots:
             const RgbColor brush = ExpectedColour(reference);
             expected << QStringLiteral("canvas pen %1").arg(pen) << QStringLiteral("canvas brush %1").arg(brush);
             if (test == "Triangle")
-                expected << QStringLiteral("canvas polygon %1,%2 %3,%4 %5,%6").arg(x0).arg(y0).arg(x1).arg(y1).arg(x2).arg(y2);
+                expected << QStringLiteral("canvas polygon %1,%2 %3,%4 %5,%6")
+                                .arg(x0)
+                                .arg(y0)
+                                .arg(x1)
+                                .arg(y1)
+                                .arg(x2)
+                                .arg(y2);
             else
                 expected << QStringLiteral("canvas rect %1,%2,%3,%4").arg(x0).arg(y0).arg(x1).arg(y1);
         }

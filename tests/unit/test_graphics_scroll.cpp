@@ -34,8 +34,8 @@ private slots:
         bench.Run(QStringLiteral("Scroll"));
         QStringList memo = bench.fake.log.Matching(QStringLiteral("memo "));
         const qsizetype firstPhase = memo.indexOf(QStringLiteral("memo font 20"));
-        QCOMPARE(memo.mid(0, firstPhase), (QStringList{"memo place 0,0,634,432", "memo align client", "memo clear",
-                                                       "memo refresh"}));
+        QCOMPARE(memo.mid(0, firstPhase),
+                 (QStringList{"memo place 0,0,634,432", "memo align client", "memo clear", "memo refresh"}));
         memo = memo.mid(firstPhase);
         QCOMPARE(memo.size(), 5 * (1 + 500 * 2 + 1) + 1);
         QCOMPARE(memo.last(), QStringLiteral("memo align bottom"));
@@ -64,12 +64,13 @@ private slots:
         const QStringList expected =
             QStringList{"stage top=144", "stage left=192", "stage height=480", "stage width=640",
                         "memo place 0,0,634,432"} +
-            VisibleEntries(false) +
-            QStringList{"stage ontop=on", "enable ScrollBox=on", "visible ScrollBox=on", "memo align client", "memo refresh",
-                        "process", "stage wait", "enable ScrollBox=off", "visible ScrollBox=off", "memo align bottom"} +
-            VisibleEntries(true) +
-            QStringList{"stage ontop=off", "stage height=375", "stage width=498", "stage left=263", "stage top=196",
-                        "text scroll.result=  0.0sec", "repaint", "process"};
+            VisibleEntries(false) + QStringList{"stage ontop=on",    "enable ScrollBox=on",  "visible ScrollBox=on",
+                                                "memo align client", "memo refresh",         "process",
+                                                "stage wait",        "enable ScrollBox=off", "visible ScrollBox=off",
+                                                "memo align bottom"} +
+            VisibleEntries(true) + QStringList{"stage ontop=off", "stage height=375", "stage width=498",
+                                               "stage left=263",  "stage top=196",    "text scroll.result=  0.0sec",
+                                               "repaint",         "process"};
         QCOMPARE(log, expected);
         QCOMPARE(bench.fake.log.entries.indexOf(QStringLiteral("memo clear")),
                  bench.fake.log.entries.indexOf(QStringLiteral("memo refresh")) - 1);

@@ -62,8 +62,10 @@ private slots:
         bench.Run(test);
         QStringList switched;
         for (const QString& entry : bench.fake.log.entries) {
-            const bool surface = entry.contains(QStringLiteral("DrawingSurface=")) || entry.contains(QStringLiteral("ScrollBox="));
-            if ((entry.startsWith(QStringLiteral("visible ")) && !surface) || entry.startsWith(QStringLiteral("stage ontop")))
+            const bool surface =
+                entry.contains(QStringLiteral("DrawingSurface=")) || entry.contains(QStringLiteral("ScrollBox="));
+            if ((entry.startsWith(QStringLiteral("visible ")) && !surface) ||
+                entry.startsWith(QStringLiteral("stage ontop")))
                 switched << entry;
         }
         QCOMPARE(switched, VisibleEntries(false) + QStringList{"stage ontop=on"} + VisibleEntries(true) +
@@ -76,10 +78,14 @@ private slots:
         QTest::addColumn<QString>("resultLabel");
         QTest::addColumn<int>("callsPerPass");
         QTest::addColumn<bool>("closingClear");
-        QTest::newRow("Quadrangle") << "Quadrangle" << "quadrangle.result" << 3 << true;
-        QTest::newRow("Circle") << "Circle" << "circle.result" << 3 << true;
-        QTest::newRow("Triangle") << "Triangle" << "triangle.result" << 3 << true;
-        QTest::newRow("Text") << "Text" << "text.result" << 3 << false;
+        QTest::newRow("Quadrangle") << "Quadrangle"
+                                    << "quadrangle.result" << 3 << true;
+        QTest::newRow("Circle") << "Circle"
+                                << "circle.result" << 3 << true;
+        QTest::newRow("Triangle") << "Triangle"
+                                  << "triangle.result" << 3 << true;
+        QTest::newRow("Text") << "Text"
+                              << "text.result" << 3 << false;
     }
     void paintBoxFrameInOrder() {
         QFETCH(QString, test);
@@ -93,13 +99,14 @@ private slots:
         const QStringList opening = QStringList{"stage top=144", "stage left=192", "stage height=480",
                                                 "stage width=640", "visible DrawingSurface=on"} +
                                     VisibleEntries(false) +
-                                    QStringList{"stage ontop=on", QStringLiteral("canvas place ") + StageClient} + clear;
-        const QStringList closing = (closingClear ? clear + QStringList{"process"} : QStringList{}) +
-                                    QStringList{"stage wait", "stage height=375", "stage width=498",
-                                                "visible DrawingSurface=off", "stage left=263", "stage top=196"} +
-                                    VisibleEntries(true) +
-                                    QStringList{"stage ontop=off", QStringLiteral("text %1=  0.0sec").arg(resultLabel),
-                                                "repaint", "process"};
+                                    QStringList{"stage ontop=on", QStringLiteral("canvas place ") + StageClient} +
+                                    clear;
+        const QStringList closing =
+            (closingClear ? clear + QStringList{"process"} : QStringList{}) +
+            QStringList{"stage wait",     "stage height=375", "stage width=498", "visible DrawingSurface=off",
+                        "stage left=263", "stage top=196"} +
+            VisibleEntries(true) +
+            QStringList{"stage ontop=off", QStringLiteral("text %1=  0.0sec").arg(resultLabel), "repaint", "process"};
         const QStringList& log = bench.fake.log.entries;
         QCOMPARE(log.size(), opening.size() + 50'000 * callsPerPass + closing.size());
         QCOMPARE(log.mid(0, opening.size()), opening);
@@ -116,7 +123,8 @@ private slots:
         QTest::newRow("Circle") << "Circle" << Tenths(27) << "text circle.result=  2.7sec";
         QTest::newRow("Triangle") << "Triangle" << Tenths(27) << "text triangle.result=  2.7sec";
         QTest::newRow("Text: no processing inside") << "Text" << Tenths(23) << "text text.result=  2.3sec";
-        QTest::newRow("Scroll: the first refresh is outside") << "Scroll" << Tenths(23) << "text scroll.result=  2.3sec";
+        QTest::newRow("Scroll: the first refresh is outside")
+            << "Scroll" << Tenths(23) << "text scroll.result=  2.3sec";
     }
     void timedPartBounds() {
         QFETCH(QString, test);
@@ -189,8 +197,10 @@ private:
         QVERIFY(!stage.stayOnTop);
         FakeControls& controls = bench.fake.controls;
         for (const TestEntry& test : WindowTests) QVERIFY(controls.State(test.CheckBox()).visible);
-        for (Control control : {Control::CpuSeparator, Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator, Control::TotalEdge,
-                                Control::MenuSeparator, Control::StartButton, Control::ReportButton, Control::StopButton, Control::SettingMenu, Control::HelpMenu})
+        for (Control control :
+             {Control::CpuSeparator, Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator,
+              Control::TotalEdge, Control::MenuSeparator, Control::StartButton, Control::ReportButton,
+              Control::StopButton, Control::SettingMenu, Control::HelpMenu})
             QVERIFY(controls.State(control).visible);
         QVERIFY(!controls.State(Control::ReportButton).enabled);
         QVERIFY(!controls.State(Control::AllTestsToggle).visible);

@@ -19,9 +19,9 @@ RunRecord SampleRun(const QString& pcName, double memorySeconds) {
     run.machine.memoryTotalMB = 16001;
     run.machine.workDrive = QStringLiteral("C:\\");
     run.machine.fileSystem = QStringLiteral("ext4");
-    run.tests = {{QStringLiteral("integer"), 3, 0.3123, 1280737.7, QStringLiteral("KInOp/sec")},
-                 {QStringLiteral("memory"), 0, memorySeconds, 10240 / (memorySeconds * 10),
-                  QStringLiteral("MByte/sec")}};
+    run.tests = {
+        {QStringLiteral("integer"), 3, 0.3123, 1280737.7, QStringLiteral("KInOp/sec")},
+        {QStringLiteral("memory"), 0, memorySeconds, 10240 / (memorySeconds * 10), QStringLiteral("MByte/sec")}};
     return run;
 }
 
@@ -36,8 +36,7 @@ private slots:
         QTest::addColumn<RunRecord>("run");
         QTest::newRow("complete run, offset ahead of UTC") << SampleRun(QStringLiteral("desk"), 0.0462);
         RunRecord west = SampleRun(QStringLiteral("ノート"), 0.0001);
-        west.date = QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59), Qt::OffsetFromUTC,
-                              -(3 * 3600 + 1800));
+        west.date = QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59), Qt::OffsetFromUTC, -(3 * 3600 + 1800));
         west.complete = false;
         QTest::newRow("stopped run, offset behind UTC") << west;
         RunRecord bare;
@@ -79,9 +78,10 @@ private slots:
         const RunRecord second = SampleRun(QStringLiteral("two"), 0.25);
         QByteArray torn = Line(second);
         torn.chop(10);
-        fake.history.lines = {Line(first), torn, "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}",
-                              "[1,2]", Line(second)};
-        const LoadedHistory history = copies ? LoadHistory(fake.history, fake.copies, copies) : LoadHistory(fake.history);
+        fake.history.lines = {Line(first), torn,        "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}",
+                              "[1,2]",     Line(second)};
+        const LoadedHistory history =
+            copies ? LoadHistory(fake.history, fake.copies, copies) : LoadHistory(fake.history);
         QCOMPARE(history.entries.size(), 2);
         QCOMPARE(history.entries[0].run, first);
         QCOMPARE(history.entries[0].lineNumber, 1);

@@ -4,9 +4,9 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
+#include "core/history/FirstWarnings.h"
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunRecordJson.h"
-#include "core/history/FirstWarnings.h"
 #include "fake/FakePlatform.h"
 
 #include <QJsonArray>
@@ -48,9 +48,9 @@ RunRecord Desk() {
 
 // A run stopped during the read test, on another machine, with a comma, quotes and a line break in a name.
 RunRecord Stopped() {
-    RunRecord run = Run(Date(1, QTime(22, 0, 1), -5), false,
-                        {Test("memory", 1, 0.031, 10240 / (0.031 * 10), "MByte/sec"),
-                         Test("write", 27, 2.7104, 37.78, "MByte/sec")});
+    RunRecord run = Run(
+        Date(1, QTime(22, 0, 1), -5), false,
+        {Test("memory", 1, 0.031, 10240 / (0.031 * 10), "MByte/sec"), Test("write", 27, 2.7104, 37.78, "MByte/sec")});
     run.pcName = QStringLiteral("lab, \"B\"\nrack 2");
     run.machine.processor = QStringLiteral("AuthenticFake Other 9000");
     run.machine.os = QStringLiteral("Linux 6.1 (Debian GNU/Linux 12 (bookworm))");
@@ -172,7 +172,8 @@ private slots:
         QTest::newRow("exported json array") << QJsonDocument(AsArray(StoredRuns())).toJson() << StoredRuns();
         const QJsonObject summary{{"runs", 2}, {"tests", QJsonArray{}}};
         QTest::newRow("command line json without versions")
-            << QJsonDocument(QJsonObject{{"runs", AsArray(StoredRuns())}, {"summary", summary}}).toJson() << StoredRuns();
+            << QJsonDocument(QJsonObject{{"runs", AsArray(StoredRuns())}, {"summary", summary}}).toJson()
+            << StoredRuns();
         QTest::newRow("another machine's results.jsonl") << AsLines(StoredRuns()) << StoredRuns();
         QTest::newRow("results.jsonl of one run") << AsLines({Stopped()}) << QList<RunRecord>{Stopped()};
     }
@@ -252,9 +253,12 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<RunRecord>("good");
         const QByteArray good = RunToLine(Desk());
-        QTest::newRow("json array") << "[" + good + ",{\"format\":7}," + good + "]" << "Entry 2 " << Desk();
-        QTest::newRow("results json") << "{\"resultsFormat\":1,\"runs\":[" + good + ",[]]}" << "Entry 2 " << Desk();
-        QTest::newRow("jsonl") << good + "\nnot json\n" + good + "\n" << "Line 2 " << Desk();
+        QTest::newRow("json array") << "[" + good + ",{\"format\":7}," + good + "]"
+                                    << "Entry 2 " << Desk();
+        QTest::newRow("results json") << "{\"resultsFormat\":1,\"runs\":[" + good + ",[]]}"
+                                      << "Entry 2 " << Desk();
+        QTest::newRow("jsonl") << good + "\nnot json\n" + good + "\n"
+                               << "Line 2 " << Desk();
         QByteArray csv = RunsToCsv({Desk(), Desk()});  // rows 2-3 and 4-5, then a good run
         csv.replace("2026-12-17T03:04:05+09:00", "yesterday");
         const QByteArray one = RunsToCsv({Desk()});
@@ -279,7 +283,8 @@ private slots:
     // the guard away again.
     void formulaLikeCellsRoundTrip_data() {
         QTest::addColumn<QString>("name");
-        for (const char* text : {"=cmd|' /C calc'!A0", "@SUM(A1)", "+1", "-2", "\tx", "\rx", "'=x", "''@y", "'plain", "a=b"})
+        for (const char* text :
+             {"=cmd|' /C calc'!A0", "@SUM(A1)", "+1", "-2", "\tx", "\rx", "'=x", "''@y", "'plain", "a=b"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void formulaLikeCellsRoundTrip() {
@@ -304,7 +309,8 @@ private slots:
         const QByteArray csv = RunsToCsv({Desk(), Stopped()});
         const QByteArray json = RunsToJson({Desk(), Stopped()});
         for (const char* seconds : {"inf", "nan", "-inf", "1e308", "-1", "0"})
-            QTest::addRow("csv, seconds %s", seconds) << QByteArray(csv).replace(",0.3123,", "," + QByteArray(seconds) + ",");
+            QTest::addRow("csv, seconds %s", seconds)
+                << QByteArray(csv).replace(",0.3123,", "," + QByteArray(seconds) + ",");
         QTest::newRow("csv, rate inf") << QByteArray(csv).replace(",1280737.7,", ",inf,");
         QTest::newRow("csv, tenths -3") << QByteArray(csv).replace(",integer,3,", ",integer,-3,");
         QTest::newRow("csv, tenths far from the seconds") << QByteArray(csv).replace(",integer,3,", ",integer,300,");
@@ -367,7 +373,8 @@ private slots:
         later["resultsFormat"] = ResultsFormat + 1;
         QTest::newRow("results json of a later format")
             << QJsonDocument(later).toJson() << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
-        QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[') << QStringLiteral("The file is not a JSON array");
+        QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[')
+                                         << QStringLiteral("The file is not a JSON array");
     }
     void unreadableFileGivesOneWarning() {
         QFETCH(QByteArray, file);

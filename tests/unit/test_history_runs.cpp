@@ -66,15 +66,18 @@ private slots:
             const TestResult& test = run.tests[i];
             QCOMPARE(SecondsText(test.tenths), bench.fake.controls.State(row.Result()).text);
             QCOMPARE(test.seconds, static_cast<double>(record.preciseNs) / 1e9);
-            QVERIFY2(std::abs(test.seconds - static_cast<double>(test.tenths) / 10.0) < 0.1,
-                     qPrintable(QStringLiteral("%1: %2 s against %3 tenths").arg(test.key).arg(test.seconds).arg(test.tenths)));
+            QVERIFY2(
+                std::abs(test.seconds - static_cast<double>(test.tenths) / 10.0) < 0.1,
+                qPrintable(
+                    QStringLiteral("%1: %2 s against %3 tenths").arg(test.key).arg(test.seconds).arg(test.tenths)));
         }
         QVERIFY(run.tests[1].seconds > 0);  // the write test took fake time
         const QString writeHint = bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).hint;
         QVERIFY2(writeHint.startsWith(PreciseSecondsText(run.tests[1].seconds, QLocale()) + QStringLiteral(" · ")) &&
                      writeHint.endsWith(QStringLiteral(" MByte/sec")),
                  qPrintable(writeHint));
-        QCOMPARE(bench.fake.controls.State(Control::TotalResult).hint, PreciseSecondsText(run.TotalSeconds(), QLocale()));
+        QCOMPARE(bench.fake.controls.State(Control::TotalResult).hint,
+                 PreciseSecondsText(run.TotalSeconds(), QLocale()));
         QCOMPARE(run.machine.clockMHz, 2400.0);
         QCOMPARE(run.date, bench.fake.system.localNow);
     }
@@ -136,8 +139,9 @@ private slots:
         const QStringList boxes = bench.Boxes();
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0], Completed);
-        QVERIFY(boxes[1].startsWith(QStringLiteral("box error The results could not be added to the history "
-                                                   "/fake/data/TAVORN/results.jsonl")));
+        QVERIFY(
+            boxes[1].startsWith(QStringLiteral("box error The results could not be added to the history "
+                                               "/fake/data/TAVORN/results.jsonl")));
         QVERIFY(boxes[1].endsWith(QString::fromLocal8Bit(std::strerror(error))));
         QCOMPARE(bench.form.Store().Time(TestId::Integer).elapsed, Tenths(12));
         QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  1.5sec"));

@@ -61,7 +61,8 @@ private slots:
     void filterMatchesAnyName() {
         QFETCH(QString, filter);
         QFETCH(bool, matches);
-        const MachineSummary machine = MachinesOf({Run(QStringLiteral("m1"), QStringLiteral("alpha"), QStringLiteral("CPU A"), 3)})[0];
+        const MachineSummary machine =
+            MachinesOf({Run(QStringLiteral("m1"), QStringLiteral("alpha"), QStringLiteral("CPU A"), 3)})[0];
         QCOMPARE(MachineMatches(machine, filter), matches);
     }
 };

@@ -105,7 +105,8 @@ private slots:
         const QString manual = window.tree.Put(QStringLiteral("share/doc/tavorn-lite/manual.html"));
         window.fake.desktop.opens = false;
         window.form.Click(Control::ManualCommand);
-        QCOMPARE(window.Boxes(), QStringList{QStringLiteral("box info ヘルプファイル %1 を開けませんでした。").arg(manual)});
+        QCOMPARE(window.Boxes(),
+                 QStringList{QStringLiteral("box info ヘルプファイル %1 を開けませんでした。").arg(manual)});
     }
 };
 

@@ -22,8 +22,8 @@ struct ReportBench {
         fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\");
         fake.settings.values[QStringLiteral("Locate/YName")] = QStringLiteral("Taro Yamada");
         fake.settings.values[QStringLiteral("Locate/PCName")] = QStringLiteral("BENCH-PC");
-        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/data"), 3,
-                                                                 10737418240.0, 5369233408.0};
+        fake.drives.drives[QLatin1Char('D')] =
+            FakeDrives::Drive{QStringLiteral("/fake/data"), 3, 10737418240.0, 5369233408.0};
         fake.processor.mhz = 2394.56;
         fake.system.localNow = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7), Qt::UTC);
         fake.system.memory = {536870912, 134217727};
@@ -32,9 +32,11 @@ struct ReportBench {
     ~ReportBench() { QLocale::setDefault(QLocale::c()); }
 
     void SetTimes(std::initializer_list<Tenths> tenths) {
-        TestTime* records[] = {&store.Time(TestId::Integer),  &store.Time(TestId::Float),   &store.Time(TestId::Quadrangle), &store.Time(TestId::Circle),
-                                &store.Time(TestId::Triangle), &store.Time(TestId::Text), &store.Time(TestId::Scroll), &store.Time(TestId::Memory),
-                                &store.Time(TestId::DiskWrite), &store.Time(TestId::DiskRead)};
+        TestTime* records[] = {&store.Time(TestId::Integer),    &store.Time(TestId::Float),
+                               &store.Time(TestId::Quadrangle), &store.Time(TestId::Circle),
+                               &store.Time(TestId::Triangle),   &store.Time(TestId::Text),
+                               &store.Time(TestId::Scroll),     &store.Time(TestId::Memory),
+                               &store.Time(TestId::DiskWrite),  &store.Time(TestId::DiskRead)};
         store.totalTime = 0;
         int i = 0;
         for (Tenths time : tenths) {
@@ -101,7 +103,8 @@ private slots:
         form.Click(Control::ReportButton);
         QVERIFY(bench.File().contains("   Integer       :  12.3sec ( 32520.33 KInOp/sec )\r\n"));
         QVERIFY(bench.File().contains("   Bench No      : 7626\r\n"));
-        QCOMPARE(bench.fake.log.Matching(QStringLiteral("open ")), QStringList(QStringLiteral("open ") + ReportFilePath));
+        QCOMPARE(bench.fake.log.Matching(QStringLiteral("open ")),
+                 QStringList(QStringLiteral("open ") + ReportFilePath));
     }
 
     void secondReportAppendsAfterOneBlankLineWithFreshFacts() {
@@ -127,7 +130,8 @@ private slots:
         const QStringList& log = bench.fake.log.entries;
         const QString path = QStringLiteral("/opt/bench.d/tavorn.txt");
         QCOMPARE(log.mid(log.indexOf(QStringLiteral("file close"))),
-                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path, QStringLiteral("focus StartButton")}));
+                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path,
+                              QStringLiteral("focus StartButton")}));
         QCOMPARE(log.first(), QStringLiteral("file open ") + path);
         QVERIFY(bench.fake.reportFile.files.contains(path));
     }
@@ -184,8 +188,7 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::newRow("midnight: date alone") << QTime(0, 0, 0) << QStringLiteral("   Date          : 3/9/24");
         QTest::newRow("midnight to the second") << QTime(0, 0, 0, 500) << QStringLiteral("   Date          : 3/9/24");
-        QTest::newRow("one second later") << QTime(0, 0, 1)
-                                          << QStringLiteral("   Date          : 3/9/24 12:00:01 AM");
+        QTest::newRow("one second later") << QTime(0, 0, 1) << QStringLiteral("   Date          : 3/9/24 12:00:01 AM");
     }
     void dateRow() {
         QFETCH(QTime, time);
@@ -217,9 +220,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("processors");
         QTest::addColumn<QString>("row");
-        QTest::newRow("OEM, dual") << 0 << 2 << QStringLiteral("     Stepping    : 6.8.3 (Original OEM Processor) _ Dual Processor");
+        QTest::newRow("OEM, dual") << 0 << 2
+                                   << QStringLiteral(
+                                          "     Stepping    : 6.8.3 (Original OEM Processor) _ Dual Processor");
         QTest::newRow("type 2, one") << 2 << 1 << QStringLiteral("     Stepping    : 6.8.3");
-        QTest::newRow("OverDrive, seven") << 1 << 7 << QStringLiteral("     Stepping    : 6.8.3 (OverDrive(r) Processor) _ Multi Processors");
+        QTest::newRow("OverDrive, seven")
+            << 1 << 7 << QStringLiteral("     Stepping    : 6.8.3 (OverDrive(r) Processor) _ Multi Processors");
     }
     void steppingSuffixesFollowTypeAndProbedCount() {
         QFETCH(int, type);
@@ -237,7 +243,8 @@ private slots:
         ReportBench bench;
         bench.fake.settings.values[QStringLiteral("Locate/YName")] = QStringLiteral("山田太郎");
         bench.report.ReportClick();
-        QVERIFY(bench.File().contains(QByteArray("   Your Name     : ") + QStringLiteral("山田太郎").toLocal8Bit() + "\r\n"));
+        QVERIFY(bench.File().contains(QByteArray("   Your Name     : ") + QStringLiteral("山田太郎").toLocal8Bit() +
+                                      "\r\n"));
     }
 
     void fileThatCannotBeOpenedGivesTheErrorAndNothingElse() {
@@ -261,8 +268,9 @@ private slots:
         QCOMPARE(bench.File(), QByteArray(ExpectedBlock).left(QByteArray(ExpectedBlock).indexOf("   PC-Name")));
         QVERIFY(!bench.fake.reportFile.IsOpen());
         const QStringList log = bench.fake.log.entries;
-        QCOMPARE(log.mid(1), QStringList({QStringLiteral("file close"),
-                                          QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
+        QCOMPARE(log.mid(1),
+                 QStringList({QStringLiteral("file close"),
+                              QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
         QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
 };

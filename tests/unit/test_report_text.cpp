@@ -11,11 +11,16 @@ private slots:
     void reportPath_data() {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("report");
-        QTest::newRow("no extension: appended") << "/usr/bin/tavorn-lite" << "/usr/bin/tavorn-lite.txt";
-        QTest::newRow("extension replaced") << "/opt/tavorn/tavorn.exe" << "/opt/tavorn/tavorn.txt";
-        QTest::newRow("last dot only") << "/opt/tavorn.1.2" << "/opt/tavorn.1.txt";
-        QTest::newRow("dot in a folder name") << "/opt/bench.d/tavorn" << "/opt/bench.d/tavorn.txt";
-        QTest::newRow("hidden name") << "/home/u/.tavorn" << "/home/u/.tavorn.txt";
+        QTest::newRow("no extension: appended") << "/usr/bin/tavorn-lite"
+                                                << "/usr/bin/tavorn-lite.txt";
+        QTest::newRow("extension replaced") << "/opt/tavorn/tavorn.exe"
+                                            << "/opt/tavorn/tavorn.txt";
+        QTest::newRow("last dot only") << "/opt/tavorn.1.2"
+                                       << "/opt/tavorn.1.txt";
+        QTest::newRow("dot in a folder name") << "/opt/bench.d/tavorn"
+                                              << "/opt/bench.d/tavorn.txt";
+        QTest::newRow("hidden name") << "/home/u/.tavorn"
+                                     << "/home/u/.tavorn.txt";
     }
     void reportPath() {
         QFETCH(QString, executable);
@@ -99,8 +104,8 @@ private slots:
         QTest::newRow("midnight: date alone") << QTime(0, 0) << english << "12/16/26";
         QTest::newRow("midnight and milliseconds") << QTime(0, 0, 0, 999) << english << "12/16/26";
         QTest::newRow("a second past midnight") << QTime(0, 0, 1) << english << "12/16/26 12:00:01 AM";
-        QTest::newRow("another locale's formats") << QTime(21, 53, 37) << japanese
-                                                  << QStringLiteral("2026/12/16 21時53分37秒");
+        QTest::newRow("another locale's formats")
+            << QTime(21, 53, 37) << japanese << QStringLiteral("2026/12/16 21時53分37秒");
     }
     void dateTimeText() {
         QFETCH(QTime, time);
@@ -112,12 +117,18 @@ private slots:
     void timeZoneLeavesTheFormat_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("zone last") << "h:mm:ss AP t" << "h:mm:ss AP";
-        QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
-        QTest::newRow("zone inside") << "HH:mm t ss" << "HH:mm ss";
-        QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
-        QTest::newRow("quoted t kept") << "HH 'at' mm t" << "HH 'at' mm";
-        QTest::newRow("quoted quote") << "HH''mm t" << "HH''mm";
+        QTest::newRow("zone last") << "h:mm:ss AP t"
+                                   << "h:mm:ss AP";
+        QTest::newRow("zone first") << "t HH:mm:ss"
+                                    << "HH:mm:ss";
+        QTest::newRow("zone inside") << "HH:mm t ss"
+                                     << "HH:mm ss";
+        QTest::newRow("no zone") << "HH:mm:ss"
+                                 << "HH:mm:ss";
+        QTest::newRow("quoted t kept") << "HH 'at' mm t"
+                                       << "HH 'at' mm";
+        QTest::newRow("quoted quote") << "HH''mm t"
+                                      << "HH''mm";
         QTest::newRow("other blanks kept") << QStringLiteral("h:mm:ss\u202fAP t") << QStringLiteral("h:mm:ss\u202fAP");
     }
     void timeZoneLeavesTheFormat() {

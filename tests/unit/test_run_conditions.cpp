@@ -58,13 +58,15 @@ private slots:
             r.conditions = RunConditions{};
             for (TestResult& t : r.tests) t.othersCpu = -1;
         }) << QStringList{};
-        QTest::newRow("others busy in a timed part") << Tweak([](RunRecord& r) { r.tests[0].othersCpu = 0.35; })
-                                                     << QStringList{"othersBusy"};
-        QTest::newRow("a tenth is not yet busy") << Tweak([](RunRecord& r) { r.tests[0].othersCpu = 0.1; }) << QStringList{};
+        QTest::newRow("others busy in a timed part")
+            << Tweak([](RunRecord& r) { r.tests[0].othersCpu = 0.35; }) << QStringList{"othersBusy"};
+        QTest::newRow("a tenth is not yet busy")
+            << Tweak([](RunRecord& r) { r.tests[0].othersCpu = 0.1; }) << QStringList{};
         QTest::newRow("the display server drawing is not others'")
             << Tweak([](RunRecord& r) { r.tests[1].othersCpu = 0.9; }) << QStringList{};
         QTest::newRow("powersave under acpi-cpufreq")
-            << Tweak([](RunRecord& r) { r.conditions.governors[1] = QStringLiteral("powersave"); }) << QStringList{"governor"};
+            << Tweak([](RunRecord& r) { r.conditions.governors[1] = QStringLiteral("powersave"); })
+            << QStringList{"governor"};
         QTest::newRow("powersave under intel_pstate") << Tweak([](RunRecord& r) {
             r.conditions.governors = {QStringLiteral("powersave"), QStringLiteral("powersave")};
             r.conditions.frequencyDriver = QStringLiteral("intel_pstate");
@@ -75,22 +77,25 @@ private slots:
         }) << QStringList{"governor"};
         QTest::newRow("battery") << Tweak([](RunRecord& r) { r.conditions.power = QStringLiteral("battery"); })
                                  << QStringList{"battery"};
-        QTest::newRow("throttled") << Tweak([](RunRecord& r) { r.conditions.throttleEvents = 2; }) << QStringList{"throttled"};
+        QTest::newRow("throttled") << Tweak([](RunRecord& r) { r.conditions.throttleEvents = 2; })
+                                   << QStringList{"throttled"};
         QTest::newRow("swapped") << Tweak([](RunRecord& r) { r.conditions.swapPages = 40; }) << QStringList{"swapped"};
-        QTest::newRow("load of 2 on 8 processors") << Tweak([](RunRecord& r) { r.conditions.loadAverage = 2.0; })
-                                                   << QStringList{};
-        QTest::newRow("load of 2.5 on 8 processors") << Tweak([](RunRecord& r) { r.conditions.loadAverage = 2.5; })
-                                                     << QStringList{"highLoad"};
+        QTest::newRow("load of 2 on 8 processors")
+            << Tweak([](RunRecord& r) { r.conditions.loadAverage = 2.0; }) << QStringList{};
+        QTest::newRow("load of 2.5 on 8 processors")
+            << Tweak([](RunRecord& r) { r.conditions.loadAverage = 2.5; }) << QStringList{"highLoad"};
         QTest::newRow("load of 1.2 on 1 processor") << Tweak([](RunRecord& r) {
             r.conditions.loadAverage = 1.2;
             r.machine.processorCount = 1;
         }) << QStringList{"highLoad"};
-        QTest::newRow("compressed files") << Tweak([](RunRecord& r) { r.tests[2].compressed = true; })
-                                          << QStringList{"compressed"};
-        QTest::newRow("memory file system") << Tweak([](RunRecord& r) { r.conditions.fileSystem = QStringLiteral("tmpfs"); })
-                                            << QStringList{"memoryFileSystem"};
-        QTest::newRow("virtual machine") << Tweak([](RunRecord& r) { r.conditions.virtualMachine = QStringLiteral("KVM"); })
-                                         << QStringList{"virtualMachine(i)"};
+        QTest::newRow("compressed files")
+            << Tweak([](RunRecord& r) { r.tests[2].compressed = true; }) << QStringList{"compressed"};
+        QTest::newRow("memory file system")
+            << Tweak([](RunRecord& r) { r.conditions.fileSystem = QStringLiteral("tmpfs"); })
+            << QStringList{"memoryFileSystem"};
+        QTest::newRow("virtual machine") << Tweak([](RunRecord& r) {
+            r.conditions.virtualMachine = QStringLiteral("KVM");
+        }) << QStringList{"virtualMachine(i)"};
         QTest::newRow("busy laptop in a guest") << Tweak([](RunRecord& r) {
             r.conditions.virtualMachine = QStringLiteral("virtual machine");
             r.conditions.power = QStringLiteral("battery");
@@ -159,7 +164,7 @@ private slots:
         fake.clock.nowMs += 2000;
         recorder.AfterTest(TestId::Memory);
         QCOMPARE(store.Time(TestId::Memory).othersCpu, 0.5);  // (3 - 2) s over 2 s
-        fake.conditions.ownPerSample = 4;  // coarse counters: ours seemed to grow faster than all
+        fake.conditions.ownPerSample = 4;                     // coarse counters: ours seemed to grow faster than all
         recorder.BeforeTest();
         fake.clock.nowMs += 1000;
         recorder.AfterTest(TestId::Float);

@@ -44,9 +44,8 @@ private slots:
         bench.suite.times = {{"integer", 123}, {"float", 45}, {"memory", 7}, {"read", 300}};
         bench.form.StartClick();
         QCOMPARE(bench.Calls(),
-                 (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "float",
-                              "quadrangle", "circle", "triangle", "text", "scroll", "memory",
-                              "PrepareDiskData", "write", "read", "RemoveWorkFiles"}));
+                 (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "float", "quadrangle", "circle", "triangle",
+                              "text", "scroll", "memory", "PrepareDiskData", "write", "read", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
         QCOMPARE(bench.form.Store().totalTime, Tenths(475));
         QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral(" 47.5sec"));
@@ -66,26 +65,57 @@ private slots:
         bench.form.StartClick();
         QStringList steps;
         for (const QString& entry : bench.fake.log.entries)
-            if (entry.startsWith("sleep") || entry.startsWith("text StatusLine=") || entry.startsWith("color StatusLine=") ||
-                (entry.startsWith("color ") && entry.contains(".caption=")) ||
+            if (entry.startsWith("sleep") || entry.startsWith("text StatusLine=") ||
+                entry.startsWith("color StatusLine=") || (entry.startsWith("color ") && entry.contains(".caption=")) ||
                 entry.startsWith("call "))
                 steps << entry;
         const QString drawing = "text StatusLine=Drawing ability measure.";
-        const QStringList expected{
-            "color StatusLine=blue", "text StatusLine=", "call PrepareMemoryData",
-            "sleep 1000", "text StatusLine=CPU Integer operation is being measured.", "color integer.caption=red", "call integer", "color integer.caption=windowtext",
-            "sleep 1000", "text StatusLine=CPU Floating decimal operation is being measured.", "color float.caption=red",
-            "call float", "color float.caption=windowtext",
-            "sleep 1000", drawing, "call quadrangle", "sleep 1000", drawing, "call circle",
-            "sleep 1000", drawing, "call triangle", "sleep 1000", drawing, "call text",
-            "sleep 1000", drawing, "call scroll",
-            "text StatusLine=Memory transfer ability measuring.", "color memory.caption=red", "call memory",
-            "color memory.caption=windowtext",
-            "text StatusLine=Data semi-Bicchu for measuring.", "call PrepareDiskData",
-            "text StatusLine=HDD Writing ability measure.", "color write.caption=red", "call write", "color write.caption=windowtext",
-            "text StatusLine=HDD Reading ability measure.", "color read.caption=red", "call read", "color read.caption=windowtext",
-            "color StatusLine=black", "text StatusLine=Measuring completion.", "call RemoveWorkFiles",
-            "text StatusLine=Fake Processor 2400MHz"};
+        const QStringList expected{"color StatusLine=blue",
+                                   "text StatusLine=",
+                                   "call PrepareMemoryData",
+                                   "sleep 1000",
+                                   "text StatusLine=CPU Integer operation is being measured.",
+                                   "color integer.caption=red",
+                                   "call integer",
+                                   "color integer.caption=windowtext",
+                                   "sleep 1000",
+                                   "text StatusLine=CPU Floating decimal operation is being measured.",
+                                   "color float.caption=red",
+                                   "call float",
+                                   "color float.caption=windowtext",
+                                   "sleep 1000",
+                                   drawing,
+                                   "call quadrangle",
+                                   "sleep 1000",
+                                   drawing,
+                                   "call circle",
+                                   "sleep 1000",
+                                   drawing,
+                                   "call triangle",
+                                   "sleep 1000",
+                                   drawing,
+                                   "call text",
+                                   "sleep 1000",
+                                   drawing,
+                                   "call scroll",
+                                   "text StatusLine=Memory transfer ability measuring.",
+                                   "color memory.caption=red",
+                                   "call memory",
+                                   "color memory.caption=windowtext",
+                                   "text StatusLine=Data semi-Bicchu for measuring.",
+                                   "call PrepareDiskData",
+                                   "text StatusLine=HDD Writing ability measure.",
+                                   "color write.caption=red",
+                                   "call write",
+                                   "color write.caption=windowtext",
+                                   "text StatusLine=HDD Reading ability measure.",
+                                   "color read.caption=red",
+                                   "call read",
+                                   "color read.caption=windowtext",
+                                   "color StatusLine=black",
+                                   "text StatusLine=Measuring completion.",
+                                   "call RemoveWorkFiles",
+                                   "text StatusLine=Fake Processor 2400MHz"};
         QCOMPARE(steps.mid(steps.indexOf("call DiskCheck") + 1), expected);
     }
 
@@ -120,16 +150,16 @@ private slots:
     // shown after every test.
     void eachTestMeetsTheRunningStateAndTheTotalSoFar() {
         Bench bench;
-        const QStringList routines{"integer",   "float",   "quadrangle", "circle", "triangle",
-                                   "text",   "scroll", "memory", "write",  "read"};
+        const QStringList routines{"integer", "float",  "quadrangle", "circle", "triangle",
+                                   "text",    "scroll", "memory",     "write",  "read"};
         QStringList seen;
         for (int i = 0; i < routines.size(); ++i) {
             bench.suite.times[routines[i]] = Tenths(i + 1);
             bench.suite.during[routines[i]] = [&bench, &seen, routine = routines[i]] {
                 const auto onOff = [&bench](Control control) { return bench.State(control).enabled ? "on" : "off"; };
                 seen << QStringLiteral("%1 TotalResult=%2 StartButton=%3 ReportButton=%4 StopButton=%5 focus=%6")
-                            .arg(routine, bench.State(Control::TotalResult).text, onOff(Control::StartButton), onOff(Control::ReportButton),
-                                 onOff(Control::StopButton))
+                            .arg(routine, bench.State(Control::TotalResult).text, onOff(Control::StartButton),
+                                 onOff(Control::ReportButton), onOff(Control::StopButton))
                             .arg(bench.fake.controls.focus == Control::StopButton ? "StopButton" : "elsewhere");
             };
         }
@@ -137,8 +167,11 @@ private slots:
         QStringList expected;
         Tenths total = 0;
         for (int i = 0; i < routines.size(); ++i) {
-            const QString shown = i == 0 ? QString() : QStringLiteral("%1sec").arg(static_cast<double>(total) / 10.0, 5, 'f', 1);
-            expected << QStringLiteral("%1 TotalResult=%2 StartButton=off ReportButton=off StopButton=on focus=StopButton").arg(routines[i], shown);
+            const QString shown =
+                i == 0 ? QString() : QStringLiteral("%1sec").arg(static_cast<double>(total) / 10.0, 5, 'f', 1);
+            expected << QStringLiteral(
+                            "%1 TotalResult=%2 StartButton=off ReportButton=off StopButton=on focus=StopButton")
+                            .arg(routines[i], shown);
             total += i + 1;
         }
         QCOMPARE(seen, expected);
@@ -152,11 +185,9 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("Integer") << 1 << QStringList{"integer"};
         QTest::newRow("Float") << 2 << QStringList{"integer", "float"};
-        QTest::newRow("Quadrangle")
-            << 3 << QStringList{"integer", "float", "quadrangle"};
-        QTest::newRow("Scroll") << 7
-                                << QStringList{"integer", "float", "quadrangle",
-                                               "circle", "triangle", "text", "scroll"};
+        QTest::newRow("Quadrangle") << 3 << QStringList{"integer", "float", "quadrangle"};
+        QTest::newRow("Scroll") << 7 << QStringList{"integer",  "float", "quadrangle", "circle",
+                                                    "triangle", "text",  "scroll"};
     }
     void stopClickedDuringAPauseIsHandledInsideTheNextTest() {
         QFETCH(int, pause);
@@ -170,8 +201,7 @@ private slots:
             }
         };
         QList<bool> stoppedAtStart;
-        for (const char* routine : {"integer", "float", "quadrangle", "circle", "triangle", "text",
-                                    "scroll"})
+        for (const char* routine : {"integer", "float", "quadrangle", "circle", "triangle", "text", "scroll"})
             bench.suite.during[routine] = [&] {
                 stoppedAtStart << bench.form.Store().stopped;
                 bench.fake.frame.ProcessMessages();  // as the tests themselves do
@@ -194,8 +224,7 @@ private slots:
         bench.suite.times = {{"integer", 37}};
         bench.suite.during["integer"] = [&bench] { bench.form.Click(Control::StopButton); };
         bench.form.StartClick();
-        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
-                                             "RemoveWorkFiles"}));
+        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Stopped});
         QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  3.7sec"));
         bench.ExpectIdleStopped();
@@ -209,8 +238,8 @@ private slots:
             bench.State(EntryOf(TestId::DiskRead).CheckBox()).checked = true;
         };
         bench.form.StartClick();
-        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer",
-                                             "PrepareDiskData", "read", "RemoveWorkFiles"}));
+        QCOMPARE(bench.Calls(), (QStringList{"DiskCheck", "PrepareMemoryData", "integer", "PrepareDiskData", "read",
+                                             "RemoveWorkFiles"}));
         QCOMPARE(bench.Boxes(), QStringList{Completed});
     }
 

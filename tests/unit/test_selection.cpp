@@ -89,8 +89,8 @@ private slots:
         Window window;
         window.form.Click(Control::ClearAllCommand);
         window.form.Click(Control::StartButton);
-        QCOMPARE(window.Boxes(), (QStringList{"box error 計測指示がありません。計測を中止します。",
-                                              "box info 計測を中止しました。"}));
+        QCOMPARE(window.Boxes(),
+                 (QStringList{"box error 計測指示がありません。計測を中止します。", "box info 計測を中止しました。"}));
         QVERIFY(window.fake.log.Matching(QStringLiteral("call integer")).isEmpty());
     }
 

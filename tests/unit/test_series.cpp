@@ -36,10 +36,12 @@ private slots:
         QTest::addColumn<QStringList>("groups");
         const RunRecord a = Run("desk", "1.20", 1);
         QTest::newRow("one machine") << QList<RunRecord>{a, a, a} << QStringList{"0,1,2"};
-        QTest::newRow("two machines interleaved") << QList<RunRecord>{a, Run("lap", "1.20", 1), a} << QStringList{"0,2", "1"};
+        QTest::newRow("two machines interleaved")
+            << QList<RunRecord>{a, Run("lap", "1.20", 1), a} << QStringList{"0,2", "1"};
         QTest::newRow("another version") << QList<RunRecord>{a, Run("desk", "1.21", 1)} << QStringList{"0", "1"};
         QTest::newRow("another revision") << QList<RunRecord>{a, Run("desk", "1.20", 2), a} << QStringList{"0,2", "1"};
-        QTest::newRow("stopped runs left out") << QList<RunRecord>{a, Run("desk", "1.20", 1, false), a} << QStringList{"0,2"};
+        QTest::newRow("stopped runs left out")
+            << QList<RunRecord>{a, Run("desk", "1.20", 1, false), a} << QStringList{"0,2"};
         QTest::newRow("only stopped") << QList<RunRecord>{Run("desk", "1.20", 1, false)} << QStringList{};
     }
     void grouping() {
@@ -55,7 +57,8 @@ private slots:
     }
 
     void revisionsDecideComparability() {
-        const QList<RunSeries> series = GroupIntoSeries({Run("desk", "1.20", 1), Run("lap", "1.20", 1), Run("old", "1.10", 2)});
+        const QList<RunSeries> series =
+            GroupIntoSeries({Run("desk", "1.20", 1), Run("lap", "1.20", 1), Run("old", "1.10", 2)});
         QVERIFY(SameRevision(series[0], series[1], QStringLiteral("integer")));
         QVERIFY(!SameRevision(series[0], series[2], QStringLiteral("integer")));
         QVERIFY(!SameRevision(series[0], series[1], QStringLiteral("float")));  // neither ran it
@@ -73,7 +76,8 @@ private slots:
         QFETCH(std::vector<double>, values);
         QFETCH(std::vector<double>, figure);
         const SeriesFigure f = FigureOf(values);
-        QCOMPARE((std::vector<double>{double(f.runs), f.median, f.lowerQuartile, f.upperQuartile, f.min, f.max}), figure);
+        QCOMPARE((std::vector<double>{double(f.runs), f.median, f.lowerQuartile, f.upperQuartile, f.min, f.max}),
+                 figure);
     }
 
     void ratios_data() {
@@ -83,15 +87,15 @@ private slots:
         QTest::addColumn<bool>("withinNoise");
         QTest::addColumn<int>("runsNeeded");
         const std::vector<double> noisy{100, 104, 97, 101, 99, 103, 98, 102, 96, 100};
-        QTest::newRow("the same machine twice") << noisy << std::vector<double>{101, 98, 103, 99, 100, 97, 102}
-                                                << true << true << 0;
+        QTest::newRow("the same machine twice")
+            << noisy << std::vector<double>{101, 98, 103, 99, 100, 97, 102} << true << true << 0;
         QTest::newRow("identical series") << noisy << noisy << true << true << 0;
         QTest::newRow("clearly faster") << std::vector<double>{130, 131, 129, 132, 130} << noisy << true << false << 0;
         QTest::newRow("clearly slower") << std::vector<double>{60, 61, 59, 62} << noisy << true << false << 0;
-        QTest::newRow("two runs against one") << std::vector<double>{100, 101} << std::vector<double>{100} << false
-                                              << false << 3;
-        QTest::newRow("three against two") << std::vector<double>{100, 101, 99} << std::vector<double>{100, 101} << false
-                                           << false << 1;
+        QTest::newRow("two runs against one")
+            << std::vector<double>{100, 101} << std::vector<double>{100} << false << false << 3;
+        QTest::newRow("three against two")
+            << std::vector<double>{100, 101, 99} << std::vector<double>{100, 101} << false << false << 1;
     }
     void ratios() {
         QFETCH(std::vector<double>, series);

@@ -54,8 +54,8 @@ private slots:
 
     void loadEmptiesFieldsThenReadsThenFills() {
         Dialog dialog;
-        dialog.fake.settings.values = {{Drv, QStringLiteral("D:\\")}, {YName, QStringLiteral("Hanako")},
-                                       {PCName, QStringLiteral("desk")}};
+        dialog.fake.settings.values = {
+            {Drv, QStringLiteral("D:\\")}, {YName, QStringLiteral("Hanako")}, {PCName, QStringLiteral("desk")}};
         dialog.Create();
         QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text")),
                  (QStringList{"dialog text fmDrv=", "dialog text fmYName=", "dialog text fmPCName=",
@@ -86,26 +86,41 @@ private slots:
     // The focus leaves "HDD Device" by Tab after the field was given a text (or left as loaded).
     void deviceCheck_data() {
         QTest::addColumn<QString>("stored");  // "Drv" in the store; null when nothing is stored
-        QTest::addColumn<QString>("typed");  // null: the loaded text is left as it is
-        QTest::addColumn<QString>("shown");  // the field afterwards
+        QTest::addColumn<QString>("typed");   // null: the loaded text is left as it is
+        QTest::addColumn<QString>("shown");   // the field afterwards
         QTest::addColumn<bool>("rejected");
         const QString none;
-        QTest::newRow("d on a fixed disk") << none << "d" << "D:\\" << false;
-        QTest::newRow("d:") << none << "d:" << "D:\\" << false;
-        QTest::newRow("dx: first character only") << none << "dx" << "D:\\" << false;
-        QTest::newRow("D:\\ stays") << none << "D:\\" << "D:\\" << false;
-        QTest::newRow("d/x: tail replaced") << none << "d/x" << "D:\\" << false;
-        QTest::newRow("optical drive") << none << "e" << "C:\\" << true;
-        QTest::newRow("removable drive") << none << "F:\\" << "C:\\" << true;
-        QTest::newRow("RAM disk") << none << "r" << "C:\\" << true;
-        QTest::newRow("letter without a drive") << none << "q:\\" << "C:\\" << true;
-        QTest::newRow("empty") << none << "" << "C:\\" << true;
-        QTest::newRow("digit") << none << "1:\\" << "C:\\" << true;
-        QTest::newRow("blank before the letter") << none << " d" << "C:\\" << true;
-        QTest::newRow("full-width letter") << none << "ｄ" << "C:\\" << true;
+        QTest::newRow("d on a fixed disk") << none << "d"
+                                           << "D:\\" << false;
+        QTest::newRow("d:") << none << "d:"
+                            << "D:\\" << false;
+        QTest::newRow("dx: first character only") << none << "dx"
+                                                  << "D:\\" << false;
+        QTest::newRow("D:\\ stays") << none << "D:\\"
+                                    << "D:\\" << false;
+        QTest::newRow("d/x: tail replaced") << none << "d/x"
+                                            << "D:\\" << false;
+        QTest::newRow("optical drive") << none << "e"
+                                       << "C:\\" << true;
+        QTest::newRow("removable drive") << none << "F:\\"
+                                         << "C:\\" << true;
+        QTest::newRow("RAM disk") << none << "r"
+                                  << "C:\\" << true;
+        QTest::newRow("letter without a drive") << none << "q:\\"
+                                                << "C:\\" << true;
+        QTest::newRow("empty") << none << ""
+                               << "C:\\" << true;
+        QTest::newRow("digit") << none << "1:\\"
+                               << "C:\\" << true;
+        QTest::newRow("blank before the letter") << none << " d"
+                                                 << "C:\\" << true;
+        QTest::newRow("full-width letter") << none << "ｄ"
+                                           << "C:\\" << true;
         QTest::newRow("stored E on an optical drive, put back and completed") << "E" << QString() << "E:\\" << true;
         QTest::newRow("stored D alone completed") << "D" << QString() << "D:\\" << false;
-        QTest::newRow("rejection restores stored D alone, then completes") << "D" << "e" << "D:\\" << true;
+        QTest::newRow("rejection restores stored D alone, then completes") << "D"
+                                                                           << "e"
+                                                                           << "D:\\" << true;
         QTest::newRow("stored empty rejected") << "" << QString() << ":\\" << true;
     }
     void deviceCheck() {
@@ -143,18 +158,20 @@ private slots:
         dialog.fake.log.entries.clear();
         dialog.view.Type(QStringLiteral("e:x"));
         dialog.view.Tab();
-        QCOMPARE(dialog.fake.log.entries,
-                 (QStringList{"dialog text fmDrv=e:x", "dialog focus fmYName", "dialog text fmDrv=E:X",
-                              "dialog repaint", Rejected, "dialog text fmDrv=C:\\", "dialog focus fmDrv",
-                              "dialog repaint"}));
+        QCOMPARE(
+            dialog.fake.log.entries,
+            (QStringList{"dialog text fmDrv=e:x", "dialog focus fmYName", "dialog text fmDrv=E:X", "dialog repaint",
+                         Rejected, "dialog text fmDrv=C:\\", "dialog focus fmDrv", "dialog repaint"}));
     }
 
     // I is a fixed disk: the Turkish capital of i is İ, which is no drive letter.
     void upperCasingFollowsTheLocale_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("English") << "en_US" << "I:\\";
-        QTest::newRow("Turkish") << "tr_TR" << "C:\\";
+        QTest::newRow("English") << "en_US"
+                                 << "I:\\";
+        QTest::newRow("Turkish") << "tr_TR"
+                                 << "C:\\";
     }
     void upperCasingFollowsTheLocale() {
         QFETCH(QString, locale);
@@ -178,12 +195,11 @@ private slots:
         QTest::addColumn<bool>("rejected");
         QTest::newRow("HDD Device checks and moves on")
             << int(Target::fmDrv) << "d" << int(Target::fmYName) << "D:\\" << false;
-        QTest::newRow("HDD Device rejected stays")
-            << int(Target::fmDrv) << "e" << int(Target::fmDrv) << "C:\\" << true;
-        QTest::newRow("Your Name moves on") << int(Target::fmYName) << "Taro" << int(Target::fmPCName) << "C:\\"
-                                            << false;
-        QTest::newRow("PC Name does nothing") << int(Target::fmPCName) << "pc" << int(Target::fmPCName) << "C:\\"
-                                              << false;
+        QTest::newRow("HDD Device rejected stays") << int(Target::fmDrv) << "e" << int(Target::fmDrv) << "C:\\" << true;
+        QTest::newRow("Your Name moves on")
+            << int(Target::fmYName) << "Taro" << int(Target::fmPCName) << "C:\\" << false;
+        QTest::newRow("PC Name does nothing")
+            << int(Target::fmPCName) << "pc" << int(Target::fmPCName) << "C:\\" << false;
     }
     void enterKey() {
         QFETCH(int, field);
@@ -228,14 +244,13 @@ private slots:
         };
         result = dialog.view.ShowModal() == DialogResult::OK;
         QVERIFY(result);
-        QCOMPARE(dialog.fake.settings.values,
-                 (QMap<QString, QString>{{Drv, QStringLiteral("C:\\")},
-                                         {YName, QStringLiteral("  Taro Yamada ")},
-                                         {PCName, QStringLiteral(" pc-7  ")}}));
+        QCOMPARE(dialog.fake.settings.values, (QMap<QString, QString>{{Drv, QStringLiteral("C:\\")},
+                                                                      {YName, QStringLiteral("  Taro Yamada ")},
+                                                                      {PCName, QStringLiteral(" pc-7  ")}}));
         // the ending reloads the stored values and puts the focus into "HDD Device"
         QCOMPARE(dialog.fake.log.Matching(QStringLiteral("dialog text fmYName=")).mid(2),
-                 (QStringList{"dialog text fmYName=  Taro Yamada ", "dialog text fmYName=",
-                              "dialog text fmYName=  Taro Yamada "}));
+                 (QStringList{"dialog text fmYName=  Taro Yamada ",
+                              "dialog text fmYName=", "dialog text fmYName=  Taro Yamada "}));
         QCOMPARE(dialog.view.focus, Target::fmDrv);
     }
 
@@ -255,8 +270,10 @@ private slots:
             dialog.view.Type(QStringLiteral("Someone else"));
             dialog.view.Tab();
             dialog.view.Type(QStringLiteral("other pc"));
-            if (closeBox) dialog.view.CloseBox();
-            else dialog.view.ClickCancel();
+            if (closeBox)
+                dialog.view.CloseBox();
+            else
+                dialog.view.ClickCancel();
         };
         QCOMPARE(dialog.view.ShowModal(), DialogResult::Cancel);
         QCOMPARE(dialog.fake.settings.values, stored);

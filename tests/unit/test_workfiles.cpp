@@ -17,8 +17,8 @@ QByteArray Bytes(std::initializer_list<int> values) {
     return bytes;
 }
 
-const QByteArray PatternStart = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40, 0x35, 0xC2, 0x68,
-                                       0x21, 0xA2, 0xDA});
+const QByteArray PatternStart =
+    Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40, 0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA});
 const QByteArray BlockEnd = Bytes({0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA});
 
 QStringList Numbers(int first, int count) {
@@ -48,12 +48,12 @@ private slots:
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QStringList>("filesWritten");
         QTest::newRow("both disk tests") << "C:\\" << true << true << "C:\\TAVORN1000.dat" << QStringList{Home(1002)};
-        QTest::newRow("only HDD Write: names, no file") << "C:\\" << true << false << "C:\\TAVORN1000.dat"
-                                                        << QStringList{};
-        QTest::newRow("only HDD Read: the third name") << "C:\\" << false << true << "C:\\TAVORN1000.dat"
-                                                       << QStringList{Home(1002)};
-        QTest::newRow("drive without backslash glues") << "C:" << false << true << "C:TAVORN1000.dat"
-                                                       << QStringList{Home(1002)};
+        QTest::newRow("only HDD Write: names, no file")
+            << "C:\\" << true << false << "C:\\TAVORN1000.dat" << QStringList{};
+        QTest::newRow("only HDD Read: the third name")
+            << "C:\\" << false << true << "C:\\TAVORN1000.dat" << QStringList{Home(1002)};
+        QTest::newRow("drive without backslash glues")
+            << "C:" << false << true << "C:TAVORN1000.dat" << QStringList{Home(1002)};
     }
     void workFileNamesComeFromTheCounter() {
         QFETCH(QString, drv);
@@ -150,12 +150,14 @@ private slots:
             QVERIFY(bench.Index("file open cached " + testFile) > bench.Index("file open direct " + testFile));
             QVERIFY(bench.Index("file dropcache " + testFile) > bench.Index("file flush " + testFile));
             // the last close: the first one closed the file created empty before the pause
-            QVERIFY(bench.fake.log.entries.lastIndexOf("file close " + testFile) > bench.Index("file dropcache " + testFile));
+            QVERIFY(bench.fake.log.entries.lastIndexOf("file close " + testFile) >
+                    bench.Index("file dropcache " + testFile));
         }
         const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 4);
-        QCOMPARE(tail, (QStringList{"file remove " + testFile, "text write.result=" + bench.fake.controls.State(
-                                                                  EntryOf(TestId::DiskWrite).Result()).text,
-                                    "repaint", "process"}));
+        QCOMPARE(tail, (QStringList{
+                           "file remove " + testFile,
+                           "text write.result=" + bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).text,
+                           "repaint", "process"}));
     }
 
     void refusalAtTheFirstWriteReopensThroughTheCacheInsideTheTimedPart() {
@@ -172,12 +174,13 @@ private slots:
         QCOMPARE(written->size, TestFileSize);
         QCOMPARE(written->writes, 1600);
         QCOMPARE(written->cached, std::int64_t(0));
-        QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed, Tenths(190));  // the flush is timed, as for a refused open
+        QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed,
+                 Tenths(190));  // the flush is timed, as for a refused open
         const QStringList& log = bench.fake.log.entries;
         const qsizetype opened = bench.Index("file open direct " + testFile);
-        QCOMPARE(log.mid(opened, 6), (QStringList{"file open direct " + testFile, "file close " + testFile,
-                                                  "file open cached " + testFile, "file flush " + testFile,
-                                                  "file dropcache " + testFile, "file close " + testFile}));
+        QCOMPARE(log.mid(opened, 6),
+                 (QStringList{"file open direct " + testFile, "file close " + testFile, "file open cached " + testFile,
+                              "file flush " + testFile, "file dropcache " + testFile, "file close " + testFile}));
         QVERIFY(bench.Index("sleep 2000") < opened);
         QVERIFY(bench.fake.log.Matching("box").isEmpty());
     }
@@ -210,8 +213,10 @@ private slots:
     void failuresNameTheOperationAndTheFile_data() {
         QTest::addColumn<QString>("drv");
         QTest::addColumn<QString>("message");
-        QTest::newRow("drive root") << "C:\\" << "Writing C:\\TAVORN1002.dat: No space left on device";
-        QTest::newRow("drive without backslash") << "C:" << "Writing C:TAVORN1002.dat: No space left on device";
+        QTest::newRow("drive root") << "C:\\"
+                                    << "Writing C:\\TAVORN1002.dat: No space left on device";
+        QTest::newRow("drive without backslash") << "C:"
+                                                 << "Writing C:TAVORN1002.dat: No space left on device";
     }
     void failuresNameTheOperationAndTheFile() {
         QFETCH(QString, drv);

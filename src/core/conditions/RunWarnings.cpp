@@ -42,12 +42,14 @@ QStringList BusyTests(const RunRecord& run) {
 QStringList OtherGovernors(const RunConditions& c) {
     QStringList others;
     for (const QString& governor : c.governors)
-        if (!governor.isEmpty() && governor != QLatin1String("performance") && !others.contains(governor)) others << governor;
+        if (!governor.isEmpty() && governor != QLatin1String("performance") && !others.contains(governor))
+            others << governor;
     return others;
 }
 
 bool GovernorIsDriversNormal(const RunConditions& c) {
-    return SelfTuningDrivers.contains(c.frequencyDriver) && OtherGovernors(c) == QStringList{QStringLiteral("powersave")};
+    return SelfTuningDrivers.contains(c.frequencyDriver) &&
+           OtherGovernors(c) == QStringList{QStringLiteral("powersave")};
 }
 
 bool AnyCompressed(const RunRecord& run) {
@@ -75,11 +77,14 @@ const std::array<Rule, 10>& Rules() {
          QT_TRANSLATE_NOOP("RunWarnings", "other programs used more than a tenth of a CPU during: %1"),
          [](const RunRecord& r) { return BusyTests(r).join(QStringLiteral(", ")); }},
         {"governor", Level::Warning,
-         [](const RunRecord& r) { return !OtherGovernors(r.conditions).isEmpty() && !GovernorIsDriversNormal(r.conditions); },
+         [](const RunRecord& r) {
+             return !OtherGovernors(r.conditions).isEmpty() && !GovernorIsDriversNormal(r.conditions);
+         },
          QT_TRANSLATE_NOOP("RunWarnings", "CPU frequency governor is not \"performance\": %1"),
          [](const RunRecord& r) { return OtherGovernors(r.conditions).join(QStringLiteral(", ")); }},
         {"governorNormal", Level::Information, [](const RunRecord& r) { return GovernorIsDriversNormal(r.conditions); },
-         QT_TRANSLATE_NOOP("RunWarnings", "CPU frequency governor is \"powersave\", the normal setting of the %1 driver"),
+         QT_TRANSLATE_NOOP("RunWarnings",
+                           "CPU frequency governor is \"powersave\", the normal setting of the %1 driver"),
          [](const RunRecord& r) { return r.conditions.frequencyDriver; }},
         {"battery", Level::Warning, [](const RunRecord& r) { return r.conditions.power == QLatin1String("battery"); },
          QT_TRANSLATE_NOOP("RunWarnings", "running on battery"), nullptr},
@@ -99,7 +104,8 @@ const std::array<Rule, 10>& Rules() {
         {"compressed", Level::Warning, AnyCompressed, QT_TRANSLATE_NOOP("RunWarnings", "HDD Write and HDD Read: %1"),
          [](const RunRecord&) { return NotADiskFigure(); }},
         {"memoryFileSystem", Level::Warning, [](const RunRecord& r) { return InMemory(r.conditions); },
-         QT_TRANSLATE_NOOP("RunWarnings", "the work location is a memory file system (%1): the disk figures are memory figures"),
+         QT_TRANSLATE_NOOP("RunWarnings",
+                           "the work location is a memory file system (%1): the disk figures are memory figures"),
          [](const RunRecord& r) { return r.conditions.fileSystem; }},
         {"virtualMachine", Level::Information,
          [](const RunRecord& r) {
@@ -111,7 +117,9 @@ const std::array<Rule, 10>& Rules() {
     return rules;
 }
 
-QString Filled(const QString& text, const QString& detail) { return text.contains(QLatin1String("%1")) ? text.arg(detail) : text; }
+QString Filled(const QString& text, const QString& detail) {
+    return text.contains(QLatin1String("%1")) ? text.arg(detail) : text;
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@ struct RunWarning {
     QString key;  // names the rule in the command line's JSON ("othersBusy", ...)
     Level level = Level::Warning;
     QString detail;  // what the text names from the run
-    QString text;  // in English, as the command line and its JSON give it
+    QString text;    // in English, as the command line and its JSON give it
 
     bool operator==(const RunWarning&) const = default;
 };

@@ -23,7 +23,8 @@ TestResult AllCoreTests::Run(const TestEntry& test, int copies, const ProcessorC
     const CopyTimings one = RunCopiesTogether(threads_, clock_, 1, load);
     const CopyTimings all = RunCopiesTogether(threads_, clock_, copies, load);
     const double seconds = static_cast<double>(all.SpanNs()) / NsPerSecond;
-    const double ratio = all.SpanNs() > 0 ? copies * static_cast<double>(one.SpanNs()) / static_cast<double>(all.SpanNs()) : 0;
+    const double ratio =
+        all.SpanNs() > 0 ? copies * static_cast<double>(one.SpanNs()) / static_cast<double>(all.SpanNs()) : 0;
     return TestResult{
         .key = QString::fromLatin1(test.key),
         .tenths = all.SpanNs() / NsPerTenth,

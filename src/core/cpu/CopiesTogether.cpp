@@ -21,8 +21,7 @@ public:
             released_.store(true, std::memory_order_release);
             return;
         }
-        while (!released_.load(std::memory_order_acquire)) {
-        }
+        while (!released_.load(std::memory_order_acquire)) {}
     }
     std::int64_t ReleaseNs() const { return releaseNs_; }
 

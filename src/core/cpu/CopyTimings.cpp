@@ -10,8 +10,8 @@ std::int64_t CopyTimings::SpanNs() const {
 
 std::int64_t CopyTimings::StartSkewNs() const {
     if (copies.empty()) return 0;
-    const auto [first, last] = std::minmax_element(copies.begin(), copies.end(),
-                                                   [](const CopyTiming& a, const CopyTiming& b) { return a.startNs < b.startNs; });
+    const auto [first, last] = std::minmax_element(
+        copies.begin(), copies.end(), [](const CopyTiming& a, const CopyTiming& b) { return a.startNs < b.startNs; });
     return last->startNs - first->startNs;
 }
 

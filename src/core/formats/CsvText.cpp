@@ -22,7 +22,8 @@ QString CsvCell(const QString& text) {
     const QString cell = NeedsGuard(text) ? Guard + text : text;
     for (QChar c : cell)
         if (Special.contains(c))
-            return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+            return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                   QLatin1Char('"');
     return cell;
 }
 
@@ -34,9 +35,12 @@ QList<QStringList> CsvRows(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
-            if (c != QLatin1Char('"')) cell += c;
-            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) cell += text[++i];
-            else quoted = false;
+            if (c != QLatin1Char('"'))
+                cell += c;
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                cell += text[++i];
+            else
+                quoted = false;
         } else if (c == QLatin1Char('"')) {
             quoted = true;
         } else if (c == QLatin1Char(',')) {

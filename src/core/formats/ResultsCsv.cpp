@@ -15,7 +15,8 @@ const QString KeyMember = QStringLiteral("key");
 const QStringList TestMemberColumns = {QStringLiteral("tenths"), QStringLiteral("seconds"), QStringLiteral("rate"),
                                        QStringLiteral("unit")};
 // A test's members that older runs lack; an empty cell leaves them out of the test, as unknown.
-const QStringList TestExtraColumns = {QStringLiteral("compressed"), QStringLiteral("revision"), QStringLiteral("othersCpu")};
+const QStringList TestExtraColumns = {QStringLiteral("compressed"), QStringLiteral("revision"),
+                                      QStringLiteral("othersCpu")};
 // The first columns, in the order scripts have read them since the command line's first CSV.
 const QStringList LeadColumns = QStringList{RunColumn, QStringLiteral("date"), TestColumn} + TestMemberColumns;
 
@@ -32,7 +33,7 @@ QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
     sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
-    sample.tests[0].compressed = true;  // written only where it is true
+    sample.tests[0].compressed = true;                                      // written only where it is true
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())

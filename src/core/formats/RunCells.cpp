@@ -25,7 +25,8 @@ QMap<QString, QString> RunMemberCells(const QJsonObject& run) {
             continue;
         }
         const QJsonObject group = it.value().toObject();
-        for (auto m = group.begin(); m != group.end(); ++m) cells[it.key() + QLatin1Char('.') + m.key()] = CellText(m.value());
+        for (auto m = group.begin(); m != group.end(); ++m)
+            cells[it.key() + QLatin1Char('.') + m.key()] = CellText(m.value());
     }
     return cells;
 }
@@ -41,7 +42,8 @@ QJsonObject RunObjectOfCells(const QMap<QString, QString>& cells, const QJsonArr
             run[it.key()] = it.value();
     }
     run[GroupMembers.front()] = groups.value(GroupMembers.front());
-    if (groups.contains(QStringLiteral("conditions"))) run[QStringLiteral("conditions")] = groups.value(QStringLiteral("conditions"));
+    if (groups.contains(QStringLiteral("conditions")))
+        run[QStringLiteral("conditions")] = groups.value(QStringLiteral("conditions"));
     run[TestsMember] = tests;
     return run;
 }

@@ -20,7 +20,8 @@ constexpr double MostSeconds = 1e6;
 QString ImplausibleTest(const TestResult& test) {
     const bool unmeasured = test.seconds == 0 && test.tenths == 0 && test.rate == 0;
     if (!std::isfinite(test.seconds) || !std::isfinite(test.rate) || (test.seconds <= 0 && !unmeasured) ||
-        test.seconds > MostSeconds || test.rate < 0 || test.tenths < 0 || std::abs(static_cast<double>(test.tenths) / 10 - test.seconds) > 1)
+        test.seconds > MostSeconds || test.rate < 0 || test.tenths < 0 ||
+        std::abs(static_cast<double>(test.tenths) / 10 - test.seconds) > 1)
         return QStringLiteral("%1 has %2 s, %3 tenths and rate %4")
             .arg(test.key)
             .arg(test.seconds)

@@ -9,9 +9,9 @@ namespace {
 // The window's own controls that could cover the drawing or give a command, in the order EnterStage hides
 // them and LeaveStage shows them; every test row's check box follows them.
 constexpr Control WindowControlsOffStage[] = {
-    Control::CpuSeparator,   Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator,
-    Control::TotalEdge,      Control::MenuSeparator,    Control::StartButton,    Control::ReportButton,
-    Control::StopButton,     Control::SettingMenu,      Control::HelpMenu,       Control::ResultsMenu,
+    Control::CpuSeparator, Control::DrawingSeparator, Control::TotalSeparator, Control::StatusSeparator,
+    Control::TotalEdge,    Control::MenuSeparator,    Control::StartButton,    Control::ReportButton,
+    Control::StopButton,   Control::SettingMenu,      Control::HelpMenu,       Control::ResultsMenu,
 };
 
 void SetOffStageControlsVisible(Controls& controls, bool visible) {

@@ -17,11 +17,17 @@ const QString TextSample = QStringLiteral("Graphic");
 
 }  // namespace
 
-void GraphicsTests::QuadrangleTest() { ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle), EntryOf(TestId::Quadrangle).Result()); }
+void GraphicsTests::QuadrangleTest() {
+    ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle), EntryOf(TestId::Quadrangle).Result());
+}
 
-void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle), EntryOf(TestId::Circle).Result()); }
+void GraphicsTests::CircleTest() {
+    ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle), EntryOf(TestId::Circle).Result());
+}
 
-void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle), EntryOf(TestId::Triangle).Result()); }
+void GraphicsTests::TriangleTest() {
+    ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle), EntryOf(TestId::Triangle).Result());
+}
 
 void GraphicsTests::TextTest() {
     PaintBoxTest(store_.Time(TestId::Text), EntryOf(TestId::Text).Result(), [this] {

@@ -15,7 +15,11 @@
 class GraphicsTests {
 public:
     GraphicsTests(MainWindowPorts window, Clock& clock, DrawingPorts drawing, ResultStore& store, Random& random)
-        : window_(window), clock_(clock), drawing_(drawing), store_(store), random_(random),
+        : window_(window),
+          clock_(clock),
+          drawing_(drawing),
+          store_(store),
+          random_(random),
           stage_(window.controls, drawing.stage) {}
     void QuadrangleTest();
     void CircleTest();

@@ -9,7 +9,7 @@
 
 enum class CompareBy {
     RelativeRate,  // each run's rate as a percentage of the reference run's rate
-    Seconds,  // each run's precise seconds
+    Seconds,       // each run's precise seconds
 };
 
 // One test across the compared runs: a value per run, in the runs' order; none where the run did not

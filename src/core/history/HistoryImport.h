@@ -6,7 +6,7 @@
 #include <QStringList>
 
 struct HistoryImport {
-    int added = -1;  // -1: imported before, the file was not read
+    int added = -1;        // -1: imported before, the file was not read
     QStringList warnings;  // lines that were not runs
 };
 

@@ -8,7 +8,8 @@
 // The Results window writes to the history itself, so that imported runs keep the ids they came with.
 class IdentifiedHistory : public HistoryFile {
 public:
-    IdentifiedHistory(HistoryFile& history, MachineIdentity machine) : history_(history), machine_(std::move(machine)) {}
+    IdentifiedHistory(HistoryFile& history, MachineIdentity machine)
+        : history_(history), machine_(std::move(machine)) {}
 
     QString Path() const override { return history_.Path(); }
     void Append(const QByteArray& line) override {

@@ -16,8 +16,7 @@ public:
     QList<QByteArray> ReadLines() const override {
         try {
             sending_.SendPending();
-        } catch (const PlatformError&) {
-        }
+        } catch (const PlatformError&) {}
         return history_.ReadLines();
     }
     void Rewrite(const QList<QByteArray>& lines) override { history_.Rewrite(lines); }

@@ -18,7 +18,8 @@ void ReadShare(const QList<QByteArray>& lines, std::vector<std::optional<RunReco
         if (!lines[i].trimmed().isEmpty()) runs[static_cast<std::size_t>(i)] = RunFromLine(lines[i]);
 }
 
-LoadedHistory Collect(const HistoryFile& file, const QList<QByteArray>& lines, std::vector<std::optional<RunRecord>>& runs) {
+LoadedHistory Collect(const HistoryFile& file, const QList<QByteArray>& lines,
+                      std::vector<std::optional<RunRecord>>& runs) {
     LoadedHistory history;
     history.entries.reserve(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
@@ -27,9 +28,8 @@ LoadedHistory Collect(const HistoryFile& file, const QList<QByteArray>& lines, s
         if (std::optional<RunRecord>& run = runs[static_cast<std::size_t>(i)])
             history.entries.append(HistoryEntry{lineNumber, lines[i], std::move(*run)});
         else
-            history.warnings.append(QStringLiteral("%1: line %2 is not a readable run and was skipped.")
-                                        .arg(file.Path())
-                                        .arg(lineNumber));
+            history.warnings.append(
+                QStringLiteral("%1: line %2 is not a readable run and was skipped.").arg(file.Path()).arg(lineNumber));
     }
     return history;
 }

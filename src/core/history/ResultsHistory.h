@@ -16,7 +16,7 @@ struct HistoryEntry {
 
 struct LoadedHistory {
     QList<HistoryEntry> entries;  // in file order
-    QStringList warnings;  // one per skipped line, naming its line number
+    QStringList warnings;         // one per skipped line, naming its line number
 };
 
 // Appends the run as one line; raises PlatformError when the history cannot be written.

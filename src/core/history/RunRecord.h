@@ -19,13 +19,13 @@ struct MachineFacts {
     int processorCount = 0;
     std::int64_t memoryFreeMB = 0;
     std::int64_t memoryTotalMB = 0;
-    QString os;  // as the report's "USE OS" row
+    QString os;       // as the report's "USE OS" row
     QString display;  // adapter name
     int screenWidth = 0;
     int screenHeight = 0;
     int colorDepth = 0;
     QString workDrive;  // as set ("C:\")
-    QString workPath;  // the directory it maps to
+    QString workPath;   // the directory it maps to
     QString fileSystem;
     std::int64_t freeMB = 0;
     std::int64_t totalMB = 0;
@@ -40,7 +40,7 @@ struct CopyScaling {
     int physicalCores = 0;
     int logicalProcessors = 0;
     double startSkewMs = 0;  // how much later the last copy's work began than the first's
-    QString warning;  // why the figure is not a fair measure of the copies at once; empty when it is
+    QString warning;         // why the figure is not a fair measure of the copies at once; empty when it is
 
     double Efficiency() const { return copies > 0 ? ratio / copies : 0; }
     bool operator==(const CopyScaling&) const = default;
@@ -54,9 +54,9 @@ struct TestResult {
     double rate = 0;  // in `unit`; 0 when `seconds` is 0
     QString unit;
     bool compressed = false;  // the file system compressed the disk test's file: no disk figure
-    int revision = 0;  // the test's revision in the catalog; 0 where the run did not record it
-    double othersCpu = -1;  // CPUs other processes used while its routine ran; -1 unknown
-    CopyScaling scaling{};  // the all-core tests only
+    int revision = 0;         // the test's revision in the catalog; 0 where the run did not record it
+    double othersCpu = -1;    // CPUs other processes used while its routine ran; -1 unknown
+    CopyScaling scaling{};    // the all-core tests only
 
     bool operator==(const TestResult&) const = default;
 };
@@ -67,7 +67,7 @@ struct RunRecord {
     static constexpr int CurrentFormat = 2;
 
     int format = CurrentFormat;
-    QDateTime date;  // local time, kept with its UTC offset
+    QDateTime date;         // local time, kept with its UTC offset
     bool complete = false;  // every ticked test finished
     QString yourName;
     QString pcName;
@@ -76,7 +76,7 @@ struct RunRecord {
     RunConditions conditions;
     QList<TestResult> tests;  // in run order, only the tests that ran
     // Written by runs since the results store; empty in older records (RunIdentity derives them).
-    QString runId;  // unique per run, so that a run sent twice is stored once
+    QString runId;      // unique per run, so that a run sent twice is stored once
     QString machineId;  // keyed hash of the machine's id, never the id itself
     QString host;
 

@@ -9,9 +9,7 @@
 namespace {
 
 // The date with its UTC offset written out, so that a run read elsewhere keeps its own local time.
-QString DateText(const QDateTime& date) {
-    return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate);
-}
+QString DateText(const QDateTime& date) { return date.toOffsetFromUtc(date.offsetFromUtc()).toString(Qt::ISODate); }
 
 QJsonObject MachineToJson(const MachineFacts& m) {
     return QJsonObject{
@@ -78,7 +76,8 @@ QJsonObject ScalingToJson(const CopyScaling& s) {
 }
 
 CopyScaling ScalingFromJson(const QJsonObject& o) {
-    return CopyScaling{Int(o, "copies"), Number(o, "ratio"), Int(o, "physicalCores"), Int(o, "logicalProcessors"),
+    return CopyScaling{Int(o, "copies"),         Number(o, "ratio"),
+                       Int(o, "physicalCores"),  Int(o, "logicalProcessors"),
                        Number(o, "startSkewMs"), Text(o, "warning")};
 }
 
@@ -152,8 +151,8 @@ RunConditions ConditionsFromJson(const QJsonObject& o) {
 }
 
 QJsonObject TestToJson(const TestResult& t) {
-    QJsonObject test{{"key", t.key}, {"tenths", qint64(t.tenths)}, {"seconds", t.seconds}, {"rate", t.rate},
-                     {"unit", t.unit}};
+    QJsonObject test{
+        {"key", t.key}, {"tenths", qint64(t.tenths)}, {"seconds", t.seconds}, {"rate", t.rate}, {"unit", t.unit}};
     // only where it happened, so that the records of every other test stay as they were
     if (t.compressed) test.insert(QLatin1String("compressed"), true);
     test.insert(QLatin1String("revision"), t.revision);

@@ -12,8 +12,8 @@ struct RunSeries {
     QString pcName;
     QString programVersion;
     QMap<QString, int> revisions;  // per test key, of the tests its runs ran (0: not recorded)
-    QList<int> runs;  // indexes into the grouped runs, in their order
-    int stopped = 0;  // stopped runs of this machine left out
+    QList<int> runs;               // indexes into the grouped runs, in their order
+    int stopped = 0;               // stopped runs of this machine left out
 
     // "desk · Fake Processor · 1.20"
     QString Name() const;

@@ -21,7 +21,6 @@ std::vector<double> Scaled(std::vector<double> values, double factor) {
     return values;
 }
 
-
 QString Percent(double value) { return QString::number(value, 'f', 1) + QStringLiteral(" %"); }
 
 }  // namespace
@@ -42,8 +41,10 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
             const std::vector<double> rates = Values(runs, series[i], key, true);
             cell.ran = !rates.empty();
             cell.comparable = SameRevision(series[i], series[reference], key);
-            if (by == CompareBy::Seconds) cell.figure = FigureOf(Values(runs, series[i], key, false));
-            else if (referenceMedian > 0) cell.figure = FigureOf(Scaled(rates, 100 / referenceMedian));
+            if (by == CompareBy::Seconds)
+                cell.figure = FigureOf(Values(runs, series[i], key, false));
+            else if (referenceMedian > 0)
+                cell.figure = FigureOf(Scaled(rates, 100 / referenceMedian));
             if (i != reference && cell.comparable) cell.ratio = CompareMedians(rates, referenceRates, BootstrapSeed);
             anyRan = anyRan || cell.ran;
             test.cells.append(cell);
@@ -56,13 +57,18 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
 QString VerdictText(const SeriesCell& cell, bool isReference) {
     if (!cell.ran) return QCoreApplication::translate("SeriesComparison", "did not run this test");
     if (isReference) return QCoreApplication::translate("SeriesComparison", "reference");
-    if (!cell.comparable) return QCoreApplication::translate("SeriesComparison", "not comparable: another revision of the test");
+    if (!cell.comparable)
+        return QCoreApplication::translate("SeriesComparison", "not comparable: another revision of the test");
     if (!cell.ratio) return QCoreApplication::translate("SeriesComparison", "the reference did not run this test");
     const MedianRatio& ratio = *cell.ratio;
     if (!ratio.hasInterval)
-        return QCoreApplication::translate("SeriesComparison", "%1, spread unknown: %2 more run(s) needed").arg(Percent(ratio.percent)).arg(ratio.runsNeeded);
-    const QString interval = QStringLiteral("%1 (95 % CI %2 – %3)")
-                                 .arg(Percent(ratio.percent), QString::number(ratio.lower, 'f', 1),
-                                      Percent(ratio.upper));
-    return ratio.WithinNoise() ? interval + QStringLiteral(": ") + QCoreApplication::translate("SeriesComparison", "within noise") : interval;
+        return QCoreApplication::translate("SeriesComparison", "%1, spread unknown: %2 more run(s) needed")
+            .arg(Percent(ratio.percent))
+            .arg(ratio.runsNeeded);
+    const QString interval =
+        QStringLiteral("%1 (95 % CI %2 – %3)")
+            .arg(Percent(ratio.percent), QString::number(ratio.lower, 'f', 1), Percent(ratio.upper));
+    return ratio.WithinNoise()
+               ? interval + QStringLiteral(": ") + QCoreApplication::translate("SeriesComparison", "within noise")
+               : interval;
 }

@@ -8,9 +8,9 @@
 
 // One series on one test's chart.
 struct SeriesCell {
-    bool ran = false;  // a run of the series finished the test
-    bool comparable = true;  // the same test revision as the reference series
-    SeriesFigure figure;  // in the chart's measure: % of the reference's median rate, or seconds
+    bool ran = false;                  // a run of the series finished the test
+    bool comparable = true;            // the same test revision as the reference series
+    SeriesFigure figure;               // in the chart's measure: % of the reference's median rate, or seconds
     std::optional<MedianRatio> ratio;  // its median rate against the reference's; none for the reference
 };
 

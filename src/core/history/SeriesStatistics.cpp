@@ -32,8 +32,8 @@ double ResampledMedian(const std::vector<double>& values, std::mt19937& engine) 
 SeriesFigure FigureOf(std::vector<double> values) {
     if (values.empty()) return {};
     std::sort(values.begin(), values.end());
-    return {static_cast<int>(values.size()), Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75),
-            values.front(), values.back()};
+    return {static_cast<int>(values.size()), Quantile(values, 0.5), Quantile(values, 0.25),
+            Quantile(values, 0.75),          values.front(),        values.back()};
 }
 
 std::optional<MedianRatio> CompareMedians(const std::vector<double>& series, const std::vector<double>& reference,

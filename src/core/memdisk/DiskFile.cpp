@@ -86,7 +86,8 @@ void DiskFile::ReadFull(void* data, std::size_t size) {
     const std::size_t got = Named("Reading", file_.name, [&] { return files_.Read(Handle(), data, size); });
     position_ += static_cast<std::int64_t>(got);
     if (got != size)
-        throw PlatformError(ENODATA, QStringLiteral("Reading %1: the file ends after %2 bytes").arg(file_.name).arg(position_));
+        throw PlatformError(ENODATA,
+                            QStringLiteral("Reading %1: the file ends after %2 bytes").arg(file_.name).arg(position_));
 }
 
 std::int64_t DiskFile::Size() {

@@ -31,7 +31,8 @@ void MemDiskTests::MemoryTest() {
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file. A
 // file it writes is checked after the timed part; the read test's file was checked when it was prepared.
 template <typename Transfer>
-void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, bool writes, Transfer transfer) {
+void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, bool writes,
+                                 Transfer transfer) {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     StartTiming(time, clock_);
     transfer(testFile);
@@ -46,11 +47,12 @@ void MemDiskTests::DiskWriteTest() {
     PatternBlock block;
     block.Fill();
     files_.CreateUncompressed(files_.WorkFile(6));
-    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), true, [&](const WorkFileName& testFile) {
-        DiskFile file = files_.OpenUnbuffered(testFile);
-        WriteTestBlocks(file, block);
-        file.Close();
-    });
+    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), true,
+                  [&](const WorkFileName& testFile) {
+                      DiskFile file = files_.OpenUnbuffered(testFile);
+                      WriteTestBlocks(file, block);
+                      file.Close();
+                  });
 }
 
 void MemDiskTests::DiskReadTest() {
@@ -60,9 +62,10 @@ void MemDiskTests::DiskReadTest() {
     if (!fileSystem_.Exists(readFile.path))
         throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), false, [&](const WorkFileName& testFile) {
-        DiskFile file = files_.OpenWriteThrough(testFile);
-        ReadTestBlocks(file, buffer);
-        file.Close();
-    });
+    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), false,
+                  [&](const WorkFileName& testFile) {
+                      DiskFile file = files_.OpenWriteThrough(testFile);
+                      ReadTestBlocks(file, buffer);
+                      file.Close();
+                  });
 }

@@ -11,7 +11,8 @@ QString Decimal(std::uint32_t value) { return QString::number(static_cast<std::i
 
 // "Linux %d.%d (Build %d)", or "(Build %d: %s)" with the distribution's name.
 QString BuildOSText(const OsVersionInfo& version) {
-    const QString text = QStringLiteral("Linux %1.%2").arg(Decimal(version.MajorVersion), Decimal(version.MinorVersion));
+    const QString text =
+        QStringLiteral("Linux %1.%2").arg(Decimal(version.MajorVersion), Decimal(version.MinorVersion));
     const QString build = Decimal(version.BuildNumber);
     if (version.distribution.isEmpty()) return text + QStringLiteral(" (Build %1)").arg(build);
     return text + QStringLiteral(" (Build %1: %2)").arg(build, version.distribution);

@@ -15,7 +15,11 @@ class Report {
 public:
     Report(MainWindowPorts window, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,
            ReportFile& reportFile, ResultStore& store)
-        : window_(window), location_(location), machine_(machine), desktop_(desktop), reportFile_(reportFile),
+        : window_(window),
+          location_(location),
+          machine_(machine),
+          desktop_(desktop),
+          reportFile_(reportFile),
           store_(store) {}
     void ReportClick();
 

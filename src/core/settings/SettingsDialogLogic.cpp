@@ -16,7 +16,8 @@ constexpr int RootLength = 3;
 
 }  // namespace
 
-SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user)
+SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location,
+                                         const UserFacts& user)
     : boxes_(boxes), location_(location), view_(view), uiOwner_(user.RegisteredOwner()) {}
 
 void SettingsDialogLogic::Created() {
@@ -53,7 +54,8 @@ void SettingsDialogLogic::CheckDevice() {
     view_.SetText(DialogField::WorkDrive, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
     if (DriveTypeOf(view_.Text(DialogField::WorkDrive)) != FixedDisk) {
-        boxes_.Show(QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"), BoxIcon::None);
+        boxes_.Show(QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"),
+                    BoxIcon::None);
         view_.SetText(DialogField::WorkDrive, shownWorkDrive);
         view_.SetFocus(DialogField::WorkDrive);
     }

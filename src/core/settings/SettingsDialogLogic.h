@@ -12,7 +12,8 @@
 // Each handler runs whole or ends at an error of the store, whose text is then shown.
 class SettingsDialogLogic : public SettingsDialogEvents {
 public:
-    SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location, const UserFacts& user);
+    SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location,
+                        const UserFacts& user);
 
     void Created();
     void Deactivated() override;

@@ -15,9 +15,10 @@ namespace {
 enum Column { Host, PcName, Processor, Processors, Memory, System, Runs, LastRun, MachineId, ColumnCount };
 
 QStringList Headers() {
-    return {MachinesCommand::tr("Host"),    MachinesCommand::tr("PC Name"),  MachinesCommand::tr("Processor"),
-            MachinesCommand::tr("Processors"), MachinesCommand::tr("Memory (MB)"), MachinesCommand::tr("Operating system"),
-            MachinesCommand::tr("Runs"),    MachinesCommand::tr("Last run"), MachinesCommand::tr("Machine id")};
+    return {
+        MachinesCommand::tr("Host"),       MachinesCommand::tr("PC Name"),     MachinesCommand::tr("Processor"),
+        MachinesCommand::tr("Processors"), MachinesCommand::tr("Memory (MB)"), MachinesCommand::tr("Operating system"),
+        MachinesCommand::tr("Runs"),       MachinesCommand::tr("Last run"),    MachinesCommand::tr("Machine id")};
 }
 
 QStringList Cells(const MachineSummary& m) {
@@ -36,8 +37,11 @@ QStringList Cells(const MachineSummary& m) {
 }  // namespace
 
 MachinesCommand::MachinesCommand(QtResultsWindow& results)
-    : QPushButton(tr("Machines...")), results_(results), window_(new QWidget(&results, Qt::Window)),
-      filter_(new QLineEdit), table_(new QTableWidget(0, ColumnCount)) {
+    : QPushButton(tr("Machines...")),
+      results_(results),
+      window_(new QWidget(&results, Qt::Window)),
+      filter_(new QLineEdit),
+      table_(new QTableWidget(0, ColumnCount)) {
     window_->setWindowTitle(tr("TAVORN Lite Machines"));
     table_->setHorizontalHeaderLabels(Headers());
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -85,7 +89,8 @@ void MachinesCommand::Fill() {
         const int row = table_->rowCount();
         table_->insertRow(row);
         const QStringList cells = Cells(machine);
-        for (int column = 0; column < ColumnCount; ++column) table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        for (int column = 0; column < ColumnCount; ++column)
+            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
         table_->item(row, Host)->setData(Qt::UserRole, machine.machineId);
     }
     table_->resizeColumnsToContents();

@@ -15,17 +15,17 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileSystemWatcher>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSet>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -42,7 +42,6 @@ constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
 constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
 
-
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
     if (who.isEmpty()) who = QCoreApplication::translate("QtResultsWindow", "(no name)");
@@ -57,7 +56,9 @@ QStringList DistinctNames(const QList<RunRecord>& runs) {
         if (names.count(names[i]) < 2) continue;
         const QString minute = names[i];
         for (int j = i; j < names.size(); ++j)
-            if (names[j] == minute) names[j] = runs[j].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + minute.section(QLatin1Char(' '), 2);
+            if (names[j] == minute)
+                names[j] =
+                    runs[j].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss ")) + minute.section(QLatin1Char(' '), 2);
     }
     for (int i = 0; i < names.size(); ++i)
         if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
@@ -78,7 +79,8 @@ QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
 }
 
 QString RunsText(qsizetype count) {
-    return count == 1 ? QCoreApplication::translate("QtResultsWindow", "one run") : QCoreApplication::translate("QtResultsWindow", "%1 runs").arg(count);
+    return count == 1 ? QCoreApplication::translate("QtResultsWindow", "one run")
+                      : QCoreApplication::translate("QtResultsWindow", "%1 runs").arg(count);
 }
 
 // The runs a question is about, by date and name; a long list ends with how many more there are.
@@ -86,30 +88,46 @@ QString RunList(const QList<HistoryEntry>& entries) {
     constexpr qsizetype Shown = 10;
     QStringList names;
     for (const HistoryEntry& entry : entries.mid(0, Shown)) names << RunName(entry.run);
-    if (entries.size() > Shown) names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(entries.size() - Shown);
+    if (entries.size() > Shown)
+        names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(entries.size() - Shown);
     return names.join(QLatin1Char('\n'));
 }
 
 QString ImportText(int added, qsizetype read, const QString& file) {
     if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
-    if (added == read) return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
+    if (added == read)
+        return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
     if (added == 0)
         return QCoreApplication::translate("QtResultsWindow", "No run imported from %1: %2 in the history already.")
-            .arg(file, read == 1 ? QCoreApplication::translate("QtResultsWindow", "it was") : QCoreApplication::translate("QtResultsWindow", "all %1 were").arg(read));
-    return QCoreApplication::translate("QtResultsWindow", "%1 of %2 imported from %3; the other %4 in the history already.")
+            .arg(file, read == 1 ? QCoreApplication::translate("QtResultsWindow", "it was")
+                                 : QCoreApplication::translate("QtResultsWindow", "all %1 were").arg(read));
+    return QCoreApplication::translate("QtResultsWindow",
+                                       "%1 of %2 imported from %3; the other %4 in the history already.")
         .arg(RunsText(added))
         .arg(read)
-        .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was") : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
+        .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was")
+                                     : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
 }
 
 }  // namespace
 
 QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWidget* parent)
-    : QWidget(parent, Qt::Window), history_(history), threads_(threads), model_(new RunsTableModel(this)),
-      sorted_(new QSortFilterProxyModel(this)), table_(new QTableView), by_(new QComboBox), reference_(new QComboBox),
-      delete_(new QPushButton(tr("Delete..."))), export_(new QPushButton(tr("Export..."))),
-      saveChart_(new QPushButton(tr("Save Chart..."))), status_(new QLabel), charts_(new ComparisonCharts),
-      series_(new SeriesCharts), chartArea_(new QWidget), watcher_(new QFileSystemWatcher(this)) {
+    : QWidget(parent, Qt::Window),
+      history_(history),
+      threads_(threads),
+      model_(new RunsTableModel(this)),
+      sorted_(new QSortFilterProxyModel(this)),
+      table_(new QTableView),
+      by_(new QComboBox),
+      reference_(new QComboBox),
+      delete_(new QPushButton(tr("Delete..."))),
+      export_(new QPushButton(tr("Export..."))),
+      saveChart_(new QPushButton(tr("Save Chart..."))),
+      status_(new QLabel),
+      charts_(new ComparisonCharts),
+      series_(new SeriesCharts),
+      chartArea_(new QWidget),
+      watcher_(new QFileSystemWatcher(this)) {
     setWindowTitle(Title);
     resize(1240, 860);
     view_ = new QComboBox;
@@ -252,7 +270,8 @@ void QtResultsWindow::Reload() {
     try {
         const LoadedHistory loaded = LoadHistory(history_, threads_, QThread::idealThreadCount());
         model_->SetEntries(loaded.entries);
-        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2").arg(RunsText(loaded.entries.size()), history_.Path()) +
+        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2")
+                             .arg(RunsText(loaded.entries.size()), history_.Path()) +
                          (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(loaded.warnings)));
     } catch (const std::exception& error) {
         model_->SetEntries({});
@@ -275,8 +294,7 @@ const QList<HistoryEntry>& QtResultsWindow::Entries() const { return model_->Ent
 QList<HistoryEntry> QtResultsWindow::SelectedEntries() const {
     QList<HistoryEntry> selected;
     for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (table_->selectionModel()->isRowSelected(row, QModelIndex()))
-            selected << EntryAt(row);
+        if (table_->selectionModel()->isRowSelected(row, QModelIndex())) selected << EntryAt(row);
     return selected;
 }
 
@@ -296,7 +314,8 @@ QList<HistoryEntry> QtResultsWindow::ComparedEntries() const {
 }
 
 void QtResultsWindow::SetShownInChart(int row, bool shown) {
-    sorted_->setData(sorted_->index(row, RunsTableModel::ChartColumn), shown ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+    sorted_->setData(sorted_->index(row, RunsTableModel::ChartColumn), shown ? Qt::Checked : Qt::Unchecked,
+                     Qt::CheckStateRole);
 }
 
 void QtResultsWindow::UpdateReferenceBox(const QList<HistoryEntry>& compared) {
@@ -324,7 +343,8 @@ void QtResultsWindow::UpdateComparison() {
     for (const HistoryEntry& entry : compared) {
         runs << entry.run;
         colors << static_cast<int>(std::find_if(Entries().begin(), Entries().end(),
-                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) - Entries().begin());
+                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) -
+                                   Entries().begin());
     }
     const QStringList names = DistinctNames(runs);
     // two runs of a handful whose places fall on the same colour: the later one takes the next free colour
@@ -383,9 +403,11 @@ void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(thi
 bool QtResultsWindow::DeleteSelected() {
     const QList<HistoryEntry> selected = SelectedEntries();
     if (selected.isEmpty()) return false;
-    const auto answer = QMessageBox::question(
-        this, Title, QCoreApplication::translate("QtResultsWindow", "Delete %1 from the history?\n\n%2").arg(RunsText(selected.size()), RunList(selected)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer =
+        QMessageBox::question(this, Title,
+                              QCoreApplication::translate("QtResultsWindow", "Delete %1 from the history?\n\n%2")
+                                  .arg(RunsText(selected.size()), RunList(selected)),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     try {
         RemoveEntries(history_, selected);
@@ -403,8 +425,7 @@ void QtResultsWindow::ExportTo(const QString& path) {
     for (const HistoryEntry& entry : SelectedEntries()) runs << entry.run;
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 || !file.commit())
         ShowError(tr("%1 could not be written:\n%2").arg(path, file.errorString()));
 }
 
@@ -435,8 +456,8 @@ bool QtResultsWindow::SaveChartTo(const QString& path) {
 void QtResultsWindow::AskExportPath() {
     const QString json = QStringLiteral("JSON (*.json)");
     QString type = json;
-    QString path = QFileDialog::getSaveFileName(this, tr("Export Runs"), QString(),
-                                                json + QStringLiteral(";;CSV (*.csv)"), &type);
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Export Runs"), QString(), json + QStringLiteral(";;CSV (*.csv)"), &type);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += type == json ? QStringLiteral(".json") : QStringLiteral(".csv");
     ExportTo(path);

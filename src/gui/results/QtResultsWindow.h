@@ -94,6 +94,6 @@ private:
     QHBoxLayout* fileCommands_ = nullptr;
     ComparisonCharts* charts_;
     SeriesCharts* series_;
-    QWidget* chartArea_;  // the run or series charts, whichever shows
+    QWidget* chartArea_;           // the run or series charts, whichever shows
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
 };

@@ -15,8 +15,10 @@ namespace {
 // Everything the run keeps about its machine, for the row's hint.
 QString MachineText(const RunRecord& run) {
     const MachineFacts& m = run.machine;
-    return QCoreApplication::translate("QtResultsWindow", "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
-                          "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
+    return QCoreApplication::translate(
+               "QtResultsWindow",
+               "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
+               "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
         .arg(m.processor)
         .arg(m.clockMHz, 0, 'f', 2)
         .arg(m.l1DataKB)
@@ -33,8 +35,11 @@ QString MachineText(const RunRecord& run) {
         .arg(m.workDrive, m.workPath, m.fileSystem)
         .arg(m.freeMB)
         .arg(m.totalMB)
-        .arg(run.yourName.isEmpty() ? QString() : QCoreApplication::translate("QtResultsWindow", "Your name: %1, ").arg(run.yourName),
-             run.complete ? QCoreApplication::translate("QtResultsWindow", "complete run") : QCoreApplication::translate("QtResultsWindow", "stopped run"));
+        .arg(run.yourName.isEmpty()
+                 ? QString()
+                 : QCoreApplication::translate("QtResultsWindow", "Your name: %1, ").arg(run.yourName),
+             run.complete ? QCoreApplication::translate("QtResultsWindow", "complete run")
+                          : QCoreApplication::translate("QtResultsWindow", "stopped run"));
 }
 
 // The test of a column, or none when the run has no result for it.
@@ -65,10 +70,10 @@ int RunsTableModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    const char* const names[FirstTestColumn] = {QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"), QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
-                                                QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"),
-                                                QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"),
-                                                QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
+    const char* const names[FirstTestColumn] = {
+        QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"), QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
+        QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"), QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"),
+        QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
     if (section < FirstTestColumn) return QCoreApplication::translate("QtResultsWindow", names[section]);
     return QString::fromLatin1(TestCatalog[section - FirstTestColumn].name);
 }
@@ -134,7 +139,8 @@ QVariant RunsTableModel::SortKey(const RunRecord& run, int column) const {
 
 // Every cell tells the run's machine; the date adds the run's warnings, a compressed figure why it is marked.
 QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
-    if (column == ChartColumn) return QCoreApplication::translate("QtResultsWindow", "Shown in the chart when selected");
+    if (column == ChartColumn)
+        return QCoreApplication::translate("QtResultsWindow", "Shown in the chart when selected");
     const QString machine = MachineText(run);
     if (column == DateColumn) {
         const QString warnings = WarningLines(WarningsOf(run), true);
@@ -147,8 +153,10 @@ QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
 bool RunsTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.column() != ChartColumn || role != Qt::CheckStateRole) return false;
     const QByteArray& line = entries_[index.row()].line;
-    if (static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked) hidden_.remove(line);
-    else hidden_.insert(line);
+    if (static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked)
+        hidden_.remove(line);
+    else
+        hidden_.insert(line);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit ShownInChartChanged();
     return true;

@@ -13,8 +13,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPen>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -69,7 +69,8 @@ QWidget* TestPanel(const SeriesTest& test, int reference) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BoxChart(test), 1);
     QStringList lines;
-    if (!test.referenceRan) lines << QCoreApplication::translate("SeriesCharts", "The reference series did not run this test.");
+    if (!test.referenceRan)
+        lines << QCoreApplication::translate("SeriesCharts", "The reference series did not run this test.");
     for (int i = 0; i < test.cells.size(); ++i)
         if (i != reference || !test.referenceRan)
             lines << Swatch(i) + QStringLiteral("&nbsp;") + VerdictText(test.cells[i], i == reference).toHtmlEscaped();
@@ -104,15 +105,21 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
     QStringList entries;
     for (int i = 0; i < series.size(); ++i) {
         QString entry = Swatch(i) + QStringLiteral("&nbsp;") + series[i].Name().toHtmlEscaped() +
-                        QCoreApplication::translate("SeriesCharts", " (%n run(s))", nullptr, static_cast<int>(series[i].runs.size()));
+                        QCoreApplication::translate("SeriesCharts", " (%n run(s))", nullptr,
+                                                    static_cast<int>(series[i].runs.size()));
         if (series[i].stopped > 0)
             entry += QCoreApplication::translate("SeriesCharts", ", %n stopped left out", nullptr, series[i].stopped);
         if (i == reference) entry = QStringLiteral("<b>%1</b>").arg(entry);
         entries << entry;
     }
-    const QString measure = by == CompareBy::Seconds
-                                ? QCoreApplication::translate("SeriesCharts", "Precise seconds per series (box: quartiles, whiskers: minimum–maximum):")
-                                : QCoreApplication::translate("SeriesCharts", "Rate in % of the reference series' median (box: quartiles, whiskers: minimum–maximum):");
+    const QString measure =
+        by == CompareBy::Seconds
+            ? QCoreApplication::translate("SeriesCharts",
+                                          "Precise seconds per series (box: quartiles, whiskers: minimum–maximum):")
+            : QCoreApplication::translate(
+                  "SeriesCharts",
+                  "Rate in % of the reference series' median (box: quartiles, whiskers: minimum–maximum):");
     legend_->setText(measure + QStringLiteral("<br>") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
-    for (int i = 0; i < tests.size(); ++i) grid_->addWidget(TestPanel(tests[i], reference), i / ChartsPerRow, i % ChartsPerRow);
+    for (int i = 0; i < tests.size(); ++i)
+        grid_->addWidget(TestPanel(tests[i], reference), i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -20,9 +20,9 @@ struct StoredRun {
 
 // Which runs a listing returns; empty members select everything.
 struct RunQuery {
-    QString machine;  // a machine id, host or PC name
+    QString machine;   // a machine id, host or PC name
     QString sinceUtc;  // as StoredRun::dateUtc
-    int last = 0;  // the newest N only; 0: all
+    int last = 0;      // the newest N only; 0: all
 };
 
 // A results store: every call is one transaction, values are bound, never pasted into the statement.

@@ -21,10 +21,10 @@ struct MountFacts {
 // The facts that change while a run goes on, read at one moment. -1 (or an empty list) where the
 // system does not give them.
 struct ConditionsSample {
-    double busySeconds = -1;  // processor time of every process together since boot, all processors
-    double ownSeconds = -1;   // processor time of this process since it started
-    std::int64_t throttleEvents = -1;  // thermal-throttle events since boot, all processors
-    std::int64_t swapPages = -1;       // pages swapped in and out since boot
+    double busySeconds = -1;               // processor time of every process together since boot, all processors
+    double ownSeconds = -1;                // processor time of this process since it started
+    std::int64_t throttleEvents = -1;      // thermal-throttle events since boot, all processors
+    std::int64_t swapPages = -1;           // pages swapped in and out since boot
     std::vector<std::int64_t> currentKHz;  // each processor's current frequency
 };
 

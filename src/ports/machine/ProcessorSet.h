@@ -2,7 +2,7 @@
 
 // How many processors this process may run on and how many the machine has.
 struct ProcessorCounts {
-    int usable = 0;  // logical processors in the process's affinity mask
+    int usable = 0;   // logical processors in the process's affinity mask
     int logical = 0;  // logical processors online
     int physicalCores = 0;
 };

@@ -6,17 +6,39 @@ class Control {
 public:
     enum Kind {
         // the total row, its hidden tick-all state, the buttons and the status line
-        TotalCaption, TotalResult, AllTestsToggle, StartButton, ReportButton, StopButton, StatusLine,
+        TotalCaption,
+        TotalResult,
+        AllTestsToggle,
+        StartButton,
+        ReportButton,
+        StopButton,
+        StatusLine,
         // separator bars, top to bottom (TotalEdge is a flat bar along TotalSeparator)
-        MenuSeparator, CpuSeparator, DrawingSeparator, TotalSeparator, TotalEdge, StatusSeparator,
+        MenuSeparator,
+        CpuSeparator,
+        DrawingSeparator,
+        TotalSeparator,
+        TotalEdge,
+        StatusSeparator,
         // what the drawing tests draw on
-        DrawingSurface, ScrollBox,
+        DrawingSurface,
+        ScrollBox,
         // menus and their commands
-        SettingMenu, ResultsMenu, HelpMenu,
-        EnvironmentCommand, CheckAllCommand, ClearAllCommand, ExitCommand, CompareRunsCommand, AllCoresCommand, ManualCommand,
+        SettingMenu,
+        ResultsMenu,
+        HelpMenu,
+        EnvironmentCommand,
+        CheckAllCommand,
+        ClearAllCommand,
+        ExitCommand,
+        CompareRunsCommand,
+        AllCoresCommand,
+        ManualCommand,
         VersionCommand,
         // a test row's check box, caption label and result label
-        RowCheckBox, RowCaption, RowResult,
+        RowCheckBox,
+        RowCaption,
+        RowResult,
     };
 
     // Implicit, so that Control::StartButton stands for the control itself.
