@@ -1,7 +1,6 @@
 #include "backends/StoreOfSettings.h"
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
-#include "core/history/IdentifiedHistory.h"
 #include "core/history/SwitchableHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
@@ -81,10 +80,10 @@ int main(int argc, char** argv) {
         results.Reload();
     }));
     results.AddCommand(new MachinesCommand(results));
-    IdentifiedHistory history(chosenHistory, ReadMachineIdentity());
-    const ProgramPorts ports = backend.Ports(
+    ProgramPorts ports = backend.Ports(
         {.controls = window, .frame = window, .boxes = boxes}, results, clock, threads,
-        {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, history);
+        {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, chosenHistory);
+    ports.identity = ReadMachineIdentity();
 
     MainWindowLogic form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };

@@ -189,6 +189,13 @@ TestSelection SelectTests(const CliOptions& options, bool displayReachable) {
     return selection;
 }
 
+bool AsksForDrawing(const CliOptions& options) {
+    if (options.allTests) return true;
+    for (const TestEntry& test : TestCatalog)
+        if (test.draws && options.namedTests[test.Index()]) return true;
+    return false;
+}
+
 QString UsageLine() {
     return QStringLiteral(
         "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"

@@ -64,6 +64,8 @@ struct TestSelection {
     std::optional<UsageError> error;
 };
 TestSelection SelectTests(const CliOptions& options, bool displayReachable);
+// Whether the options name a drawing test, or all tests: only then is the display asked for.
+bool AsksForDrawing(const CliOptions& options);
 
 QString UsageLine();
 // The usage line, then each option in one line.

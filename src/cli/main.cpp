@@ -1,34 +1,37 @@
 #include "backends/ChosenStore.h"
-#include "backends/WindowBackend.h"
-#include "cli/CapturedHistory.h"
+#include "backends/DrawingBackend.h"
 #include "cli/CliOptions.h"
 #include "cli/CliResults.h"
-#include "cli/CliRunner.h"
-#include "cli/ConsoleBoxes.h"
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
+#include "cli/ConsoleRun.h"
 #include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
-#include "cli/ProgressControls.h"
 #include "cli/ResultsTarget.h"
 #include "cli/RunSpanCpuFacts.h"
 #include "cli/StderrConsole.h"
 #include "cli/WorkDirSettings.h"
 #include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
-#include "core/MainWindowLogic.h"
+#include "core/engine/RunEngine.h"
 #include "core/formats/ResultsCsv.h"
-#include "core/history/IdentifiedHistory.h"
-#include "core/history/RunFromStore.h"
-#include "core/history/RunRecordJson.h"
+#include "core/history/ResultsHistory.h"
+#include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
-#include "gui/QtMainWindow.h"
 #include "linux/DisplayConnection.h"
+#include "linux/EventLoopFrame.h"
 #include "linux/HomeFolder.h"
 #include "linux/InterruptSignals.h"
+#include "linux/LinuxConditions.h"
 #include "linux/LinuxDrives.h"
+#include "linux/LinuxFileStorage.h"
 #include "linux/LinuxMachineIdentity.h"
+#include "linux/LinuxProcessorFacts.h"
+#include "linux/LinuxProcessorSet.h"
+#include "linux/LinuxReportFile.h"
+#include "linux/LinuxSystemFacts.h"
+#include "linux/LinuxUserFacts.h"
 #include "linux/LiveWorkFiles.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
@@ -36,6 +39,7 @@
 #include "linux/QtDesktop.h"
 #include "linux/QtSettingsStore.h"
 #include "linux/QtWorkerThreads.h"
+#include "linux/StdCopyThreads.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,13 +66,6 @@ void ShowExposed(QtMainWindow& window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-// The command line has no Results window: no menu leads to it.
-class NoResultsWindow : public ResultsWindow {
-public:
-    void Open() override {}
-    void HistoryChanged() override {}
-};
-
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
 int UsageFailure(const UsageError& error) {
@@ -76,17 +73,7 @@ int UsageFailure(const UsageError& error) {
     return ExitUsage;
 }
 
-// The tests that report progress: the main window's.
-int SelectedCount(const TestSet& tests) {
-    return static_cast<int>(std::count(tests.begin(), tests.begin() + WindowTestCount, true));
-}
-
-QList<RunRecord> RunsOfLines(const QList<QByteArray>& lines) {
-    QList<RunRecord> runs;
-    for (const QByteArray& line : lines)
-        if (const std::optional<RunRecord> run = RunFromLine(line)) runs.append(*run);
-    return runs;
-}
+int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
 QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
     const bool repeated = options.repeat > 1;
@@ -96,26 +83,6 @@ QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
     case OutputFormat::Table: break;
     }
     return ResultsTable(runs, repeated).toUtf8();
-}
-
-// The window backend's ports, with the processor clock timed across each run instead of in a pause.
-ProgramPorts WithCpu(const ProgramPorts& p, CpuFacts& cpu) {
-    return {p.window,
-            p.dialogs,
-            p.drawing,
-            p.clock,
-            p.threads,
-            p.copies,
-            {.cpu = cpu,
-             .processor = p.machine.processor,
-             .system = p.machine.system,
-             .user = p.machine.user,
-             .processors = p.machine.processors,
-             .conditions = p.machine.conditions},
-            p.location,
-            p.desktop,
-            p.reportFile,
-            p.history};
 }
 
 // Qt's own warnings (such as a missing XDG_RUNTIME_DIR under cron) are no errors of this program.
@@ -159,6 +126,16 @@ void SendPending(ChosenStore& store) {
     }
 }
 
+// The finished tests of a run stopped at once still reach the history; a failure there is only named.
+void Keep(HistoryFile* history, const RunRecord& run) {
+    if (history == nullptr) return;
+    try {
+        AppendRun(*history, run);
+    } catch (const std::exception& error) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
+    }
+}
+
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     SendPending(store);
@@ -171,13 +148,9 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
     }
 }
 
-// The tests through the window's own logic on the console backend; the window shows only for drawing.
+// The tests through the engine, with the console as its listener; a window exists only for drawing tests.
 int RunTests(const CliOptions& options, const TestSelection& selection, ChosenStore& store, ResultsTarget& output) {
     StderrConsole console(options.quiet);
-    QtMainWindow window;
-    ProgressControls controls(window, console, SelectedCount(selection.run) * (options.repeat + options.warmup));
-    ConsoleFrame frame(window, [] { return InterruptSignals::Received() != 0; });
-    ConsoleBoxes boxes(console, [&controls] { return controls.TakeRunEnd(); });
     MonotonicClock clock;
     QtWorkerThreads threads;
     QtSettingsStore storedSettings;
@@ -189,10 +162,6 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     ResultStore location;
     ReadWorkDrive(settings, location);
     const WorkLocationNames names(location.workDrive, drives.LocalPath(location.workDrive));
-    boxes.explain = [&names](const QString& text) {
-        const QString named = names.InFolder(text);
-        return named == text ? text + QStringLiteral("\ntavorn-lite-cli: ") + names.Describe() : named;
-    };
     if (!options.workDir.isEmpty() && drives.InMemory(location.workDrive)) {
         if (!options.allowMemoryFs) {
             Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(drives.RefusalText(location.workDrive, workDir)));
@@ -200,55 +169,72 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
         }
         console.Note(drives.NoteText(location.workDrive, workDir));
     }
+    PosixWorkFileSystem files;
+    LinuxFileStorage storage;
+    LinuxProcessorFacts processor;
+    RunSpanCpuFacts cpu(processor);
+    LinuxSystemFacts system;
+    LinuxUserFacts user;
+    LinuxProcessorSet processors;
+    LinuxConditions conditions;
+    StdCopyThreads copies;
+    std::optional<DrawingBackend> drawing;
+    if (selection.drawing) drawing.emplace();
+    EventLoopFrame eventLoop;
+    ConsoleFrame frame(drawing ? static_cast<WindowFrame&>(drawing->window) : eventLoop,
+                       [] { return InterruptSignals::Received() != 0; });
+    const MachinePorts machine{.cpu = cpu,
+                               .processor = processor,
+                               .system = system,
+                               .user = user,
+                               .processors = processors,
+                               .conditions = conditions};
+    const WorkLocationPorts workLocation{.settings = settings, .drives = drives, .files = files, .storage = storage};
+    ImportOlderHistory(store);
+    HistoryFile* history = options.noHistory ? nullptr : &store.History();
+    RunEngine engine({clock, machine, workLocation, history, ReadMachineIdentity()},
+                     {frame, clock, threads, copies, workLocation, drawing ? &drawing->ports : nullptr});
+    ConsoleRun run(console, selection.run, SelectedCount(selection.run) * (options.repeat + options.warmup));
+    engine.AddListener(run);
+    run.explain = [&names](const QString& text) {
+        const QString named = names.InFolder(text);
+        return named == text ? text + QStringLiteral("\ntavorn-lite-cli: ") + names.Describe() : named;
+    };
+    run.recordSoFar = [&engine, &cpu] { return engine.RecordSoFar(cpu.ClockMHzSoFar()); };
     QtDesktop windowDesktop;
     ConsoleDesktop desktop(windowDesktop, console);
-    PosixWorkFileSystem files;
-    WindowBackend backend(window, clock);
-    RunSpanCpuFacts cpu(backend.processor);
-    ImportOlderHistory(store);
-    CapturedHistory captured(options.noHistory ? nullptr : &store.History(), console);
-    const MachineIdentity identity = ReadMachineIdentity();
-    IdentifiedHistory history(captured, identity);
-    NoResultsWindow results;
-    const ProgramPorts ports =
-        WithCpu(backend.Ports({.controls = controls, .frame = frame, .boxes = boxes}, results, clock, threads,
-                              {.settings = settings, .drives = drives, .files = files, .storage = backend.storage},
-                              desktop, history),
-                cpu);
-
-    MainWindowLogic form(ports);
-    frame.onInterrupt = [&form] { form.StopClick(); };
-    controls.stopRequested = [] { return InterruptSignals::Received() != 0; };
+    LinuxReportFile reportFile;
+    Report report(run, workLocation, machine, desktop, reportFile, engine.State());
+    if (options.report) run.afterCompleteRun = [&report] { report.ReportClick(); };
+    frame.onInterrupt = [&engine] { engine.RequestStop(); };
     // What a second signal still delivers: the runs so far and the finished tests of this one.
-    controls.onTestFinished = [&] {
-        if (AnyTestFinished(form.Store()))
-            captured.SetPending(RunToLine(Identified(
-                RunFromStore(ports.machine, ports.location, form.Store(), cpu.ClockMHzSoFar(), false), identity)));
-    };
     InterruptSignals::Install(options.quiet ? nullptr : Acknowledgement, [&](int signal) {
-        const bool delivered = Deliver(output, Results(options, RunsOfLines(captured.Close())));
+        ConsoleRun::Runs runs = run.Close();
+        if (runs.inProgress) {
+            Keep(history, *runs.inProgress);
+            runs.ended.append(*runs.inProgress);
+        }
+        const bool delivered = Deliver(output, Results(options, runs.ended));
         LiveWorkFiles::RemoveAllNow();
         ::_exit(delivered ? 128 + signal : ExitFailed);
     });
-    form.Created();
+    cpu.MeasureClockMHz();  // starts the first run's span
     if (selection.skippedDrawing)
         console.Note(QCoreApplication::translate("Cli", "Drawing tests skipped: no display."));
-    if (selection.drawing) {
-        window.CentreOnScreen();
-        ShowExposed(window);
+    if (drawing) {
+        drawing->window.CentreOnScreen();
+        ShowExposed(drawing->window);
     }
-    CliRunner runner(controls, form);
-    runner.stopRequested = controls.stopRequested;
-    const bool complete = runner.Run({.tests = selection.run,
+    const FixedChoice chosen(selection.run);
+    const bool complete = engine.Run({.tests = chosen,
                                       .repeat = options.repeat,
-                                      .report = options.report,
                                       .warmup = options.warmup,
-                                      .history = &captured,
-                                      .copies = options.threads});
-    window.hide();
+                                      .copies = options.threads,
+                                      .stopRequested = [] { return InterruptSignals::Received() != 0; }});
+    if (drawing) drawing->window.hide();
     console.EndStatus();
 
-    const QList<RunRecord> runs = RunsOfLines(captured.Close());
+    const QList<RunRecord> runs = run.Close().ended;
     if (!Deliver(output, Results(options, runs))) return ExitFailed;
     const QString runsText = RunsText(static_cast<int>(runs.size()));
     console.Note((complete ? QStringLiteral("Finished %1") : QStringLiteral("Stopped with %1 kept")).arg(runsText) +
@@ -256,7 +242,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     const QString warnings = WarningsText(runs);
     if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
-    return complete && !boxes.ErrorShown() ? ExitAllRan : ExitFailed;
+    return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
 }
 
 }  // namespace
@@ -284,7 +270,8 @@ int main(int argc, char** argv) {
         if (!address.address) return UsageFailure(UsageError{address.error});
         chosen = address.address;
     }
-    const bool display = !options.history && DisplayReachable();
+    // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
+    const bool display = !options.history && (AsksForDrawing(options) || options.report) && DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);
 
@@ -302,7 +289,13 @@ int main(int argc, char** argv) {
         ChosenStore store(chosen);
         return PrintHistory(options, store, output);
     }
-    // Without a display the window's objects still exist, on Qt's offscreen platform; they are never shown.
+    if (!selection.drawing && !options.report) {
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
+        ChosenStore store(chosen);
+        return RunTests(options, selection, store, output);
+    }
+    // A report without a display reads the screen facts without a connection, on Qt's offscreen platform.
     if (!display) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(qtArgc, argv);
     QApplication::setApplicationDisplayName(AboutProductName);

@@ -2,18 +2,33 @@
 
 #include "core/HandlerErrors.h"
 
-MainWindowLogic::MainWindowLogic(const ProgramPorts& ports) : MainWindowLogic(ports, programTests_) {}
+namespace {
+
+EnginePorts EnginePortsOf(const ProgramPorts& ports) {
+    return {ports.clock, ports.machine, ports.location, &ports.history, ports.identity};
+}
+
+}  // namespace
+
+MainWindowLogic::MainWindowLogic(const ProgramPorts& ports)
+    : ports_(ports),
+      engine_(EnginePortsOf(ports), RoutinePorts{ports_.window.frame, ports_.clock, ports_.threads, ports_.copies,
+                                                 ports_.location, &drawingWindow_}),
+      report_(ports.window.boxes, ports.location, ports.machine, ports.desktop, ports.reportFile, engine_.State()) {
+    engine_.AddListener(*this);
+}
 
 MainWindowLogic::MainWindowLogic(const ProgramPorts& ports, TestSuite& suite)
     : ports_(ports),
-      programTests_(ports, store_, random_),
-      tests_(suite),
-      report_(ports.window, ports.location, ports.machine, ports.desktop, ports.reportFile, store_) {}
+      engine_(EnginePortsOf(ports), suite),
+      report_(ports.window.boxes, ports.location, ports.machine, ports.desktop, ports.reportFile, engine_.State()) {
+    engine_.AddListener(*this);
+}
 
 void MainWindowLogic::Created() {
     ResetResults();
     ShowCpuLine();
-    store_.fileNumber = random_.Draw(1000);
+    Store().fileNumber = engine_.Randomness().Draw(1000);
 }
 
 void MainWindowLogic::Click(Control control) {
@@ -25,7 +40,7 @@ void MainWindowLogic::Dispatch(Control control) {
     switch (control.Which()) {
     case Control::StartButton: return StartClick();
     case Control::StopButton: return StopClick();
-    case Control::ReportButton: return report_.ReportClick();
+    case Control::ReportButton: return ReportClick();
     case Control::TotalCaption: return TotalCaptionClick();
     case Control::CheckAllCommand: return CheckAllClick();
     case Control::ClearAllCommand: return ClearAllClick();
@@ -39,8 +54,17 @@ void MainWindowLogic::Dispatch(Control control) {
     }
 }
 
+void MainWindowLogic::ReportClick() {
+    if (report_.ReportClick()) ports_.window.controls.SetFocus(Control::StartButton);
+}
+
 bool MainWindowLogic::CloseQuery() {
     if (!running_) return true;
     closePending_ = true;
     return false;
+}
+
+bool MainWindowLogic::CheckBoxChoice::Chosen(TestId test) const {
+    const TestEntry& entry = EntryOf(test);
+    return InWindow(entry) && controls_.IsChecked(entry.CheckBox());
 }

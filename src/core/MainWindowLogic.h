@@ -1,15 +1,16 @@
 #pragma once
 
-#include "core/ProgramTests.h"
-#include "core/Random.h"
 #include "core/ResultStore.h"
-#include "core/conditions/ConditionsRecorder.h"
-#include "core/history/RunRecord.h"
+#include "core/TestSuite.h"
+#include "core/engine/RunEngine.h"
+#include "core/engine/RunListener.h"
+#include "core/engine/TestChoice.h"
 #include "core/report/Report.h"
 #include "ports/ProgramPorts.h"
 
-// The main window's behaviour: start-up, the run sequence, test selection and the menu commands.
-class MainWindowLogic {
+// The main window's behaviour: start-up, the buttons and menu commands, and how a run shows on the window.
+// The engine runs the tests; this class chooses them by the check boxes and shows the engine's events.
+class MainWindowLogic : public RunListener {
 public:
     explicit MainWindowLogic(const ProgramPorts& ports);
     // With a suite of its own in place of the program's tests (the run sequence alone).
@@ -22,13 +23,11 @@ public:
     bool CloseQuery();
 
     void StartClick();
-    void StopClick();
-    void ResetResults();
+    void StopClick() { engine_.RequestStop(); }
+    void ReportClick();
     void ShowTotal();
     // Shows the processor's name and clock in the status line; returns the clock measured, in MHz.
     double ShowCpuLine();
-    // Adds the run just ended to the results history; a failure is shown in a box, the results stay.
-    void AppendRunToHistory(double clockMHz);
 
     void ToggleCaption(Control caption);
     void TotalCaptionClick();
@@ -41,27 +40,40 @@ public:
     // Runs the all-core tests with one copy per usable processor, adds them to the history as a run of
     // their own and shows them in the Results window.
     void AllCoresClick();
-    // Runs the all-core tests among `tests` with `copies` copies each (0: one per usable processor) and
-    // adds them to the history as a run of their own; returns whether that run was added.
-    bool RunAllCores(const TestSet& tests, int copies);
 
-    ResultStore& Store() { return store_; }
+    ResultStore& Store() { return engine_.State(); }
     bool Running() const { return running_; }
 
+    void RunStarting(const RunStart& start) override;
+    void RunStarted(const RunStart& start) override;
+    void TestStarting(const TestEntry* test) override;
+    void TestFinished(const TestEntry& test, const ResultStore& state) override;
+    void Notice(const QString& text, BoxIcon icon) override { ports_.window.boxes.Show(text, icon); }
+    void TestsEnded(const TestsEnd& end, const ResultStore& state) override;
+    void RunEnded(const RunEnd& end, const ResultStore& state) override;
+
 private:
+    // The tests the check boxes tick, read when the run reaches each.
+    class CheckBoxChoice : public TestChoice {
+    public:
+        explicit CheckBoxChoice(const Controls& controls) : controls_(controls) {}
+        bool Chosen(TestId test) const override;
+
+    private:
+        const Controls& controls_;
+    };
+
     void Dispatch(Control control);
-    void RunTests();
-    void PrepareDiskDataIfNeeded();
-    void RunTest(const TestEntry& test);
-    void EndRunAfterError(const QString& text);
-    bool AppendToHistory(const RunRecord& run);
+    void ResetResults();
+    void ShowResult(const TestEntry& test, const ResultStore& state);
+    void ShowRunEnd(bool complete);
+    void ShowFailure(const QString& text);
+    void ShowStatus(const QString& text);
 
     ProgramPorts ports_;
-    ResultStore store_;
-    ConditionsRecorder conditions_{ports_.machine.conditions, ports_.clock, store_};
-    Random random_;
-    ProgramTests programTests_;
-    TestSuite& tests_;
+    DrawingWindow drawingWindow_{ports_.window.controls, ports_.drawing};
+    RunEngine engine_;
+    CheckBoxChoice ticked_{ports_.window.controls};
     Report report_;
     bool running_ = false;
     bool closePending_ = false;

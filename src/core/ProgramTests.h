@@ -4,36 +4,50 @@
 #include "core/Random.h"
 #include "core/ResultStore.h"
 #include "core/TestSuite.h"
+#include "core/cpu/AllCoreTests.h"
 #include "core/cpu/CpuTests.h"
+#include "core/engine/RoutinePorts.h"
 #include "core/graphics/GraphicsTests.h"
 #include "core/memdisk/MemDiskTests.h"
 #include "core/memdisk/WorkFiles.h"
-#include "ports/ProgramPorts.h"
 
-// The program's own test routines, work data and disk check behind the run sequence.
+#include <optional>
+
+// The program's own test routines, work data and disk check behind the engine. They fill `state` and tell
+// the user what they must through `boxes`.
 class ProgramTests : public TestSuite {
 public:
-    ProgramTests(const ProgramPorts& ports, ResultStore& store, Random& random)
-        : boxes_(ports.window.boxes),
+    ProgramTests(const RoutinePorts& ports, ResultStore& state, Random& random, MessageBoxes& boxes)
+        : boxes_(boxes),
           location_(ports.location),
-          store_(store),
-          cpu_(ports.window, ports.clock, ports.threads, store),
-          graphics_(ports.window, ports.clock, ports.drawing, store, random),
-          workFiles_(ports.window, ports.location, store),
-          memDisk_(ports.window, ports.clock, ports.location.files, store, workFiles_) {}
+          state_(state),
+          cpu_(ports.frame, ports.clock, ports.threads, state),
+          workFiles_(boxes, ports.frame, ports.location, state),
+          memDisk_(ports.clock, ports.location.files, state, workFiles_),
+          allCores_(ports.clock, ports.copies) {
+        if (ports.drawingWindow != nullptr)
+            graphics_.emplace(MainWindowPorts{ports.drawingWindow->controls, ports.frame, boxes}, ports.clock,
+                              ports.drawingWindow->drawing, state, random);
+    }
 
-    void DiskCheck() override { ::DiskCheck(boxes_, location_, store_, workFiles_); }
+    void DiskCheck() override { ::DiskCheck(boxes_, location_, state_, workFiles_); }
     void PrepareMemoryData() override { workFiles_.PrepareMemoryData(); }
     void Run(TestId test) override;
-    void PrepareDiskData() override { workFiles_.PrepareDiskData(); }
+    void PrepareDiskData(bool readFileNeeded) override { workFiles_.PrepareDiskData(readFileNeeded); }
     void RemoveWorkFiles() override { workFiles_.RemoveWorkFiles(); }
+    TestResult RunAllCores(const TestEntry& test, int copies, const ProcessorCounts& counts) override {
+        return allCores_.Run(test, copies, counts);
+    }
 
 private:
+    GraphicsTests& Graphics();
+
     MessageBoxes& boxes_;
     WorkLocationPorts location_;
-    ResultStore& store_;
+    ResultStore& state_;
     CpuTests cpu_;
-    GraphicsTests graphics_;
     WorkFiles workFiles_;
     MemDiskTests memDisk_;
+    AllCoreTests allCores_;
+    std::optional<GraphicsTests> graphics_;
 };

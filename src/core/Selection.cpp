@@ -27,7 +27,7 @@ void MainWindowLogic::ClearAllClick() {
 // The settings are re-read whatever the dialog's result: they are unchanged unless it stored them.
 void MainWindowLogic::EnvironmentClick() {
     if (ports_.dialogs.settings.ShowModal() == DialogResult::OK) ports_.window.frame.RepaintNow();
-    ReadStoredSettings(ports_.location.settings, store_);
+    ReadStoredSettings(ports_.location.settings, Store());
 }
 
 // The help file next to the executable, else the user manual, opened with the desktop's handler.

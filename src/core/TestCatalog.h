@@ -88,10 +88,12 @@ inline constexpr std::array<TestEntry, 12> TestCatalog{{
      QT_TRANSLATE_NOOP("TestCatalog", "HDD Reading ability measure."), 0, false, true, true, 100, 1, "MByte/sec",
      RateTime::InSeconds, 1},
     // One copy of the Integer or Float test's worker on every usable processor: `work` is one copy's.
-    {TestId::IntegerAllCores, "integer-all", "Integer (all cores)", "", "", 0, false, false, false, 50000000, 25,
-     "KInOp/sec", RateTime::InTenths, 1},
-    {TestId::FloatAllCores, "float-all", "Float (all cores)", "", "", 0, false, false, false, 50000000, 25, "KFlOp/sec",
-     RateTime::InTenths, 1},
+    {TestId::IntegerAllCores, "integer-all", "Integer (all cores)", "",
+     QT_TRANSLATE_NOOP("TestCatalog", "Integer operations are being measured on every processor."), 0, false, false,
+     false, 50000000, 25, "KInOp/sec", RateTime::InTenths, 1},
+    {TestId::FloatAllCores, "float-all", "Float (all cores)", "",
+     QT_TRANSLATE_NOOP("TestCatalog", "Floating-point operations are being measured on every processor."), 0, false,
+     false, false, 50000000, 25, "KFlOp/sec", RateTime::InTenths, 1},
 }};
 
 inline constexpr std::size_t TestCount = TestCatalog.size();

@@ -1,5 +1,6 @@
 #include "linux/LinuxSystemFacts.h"
 
+#include "linux/DrmScreen.h"
 #include "linux/PciDisplayAdapter.h"
 
 #include <QFile>
@@ -17,10 +18,14 @@ MemoryFacts ReadMemInfo() {
     return file.open(QIODevice::ReadOnly) ? ParseMemInfo(file.readAll()) : MemoryFacts{};
 }
 
+// Without a display connection (no GUI, or the offscreen platform's screen of its own making) the kernel's
+// connectors tell the screen.
 ScreenFacts PrimaryScreen() {
-    // the offscreen platform of a run without a display has a screen of its own making, not the machine's
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr ||
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return DrmScreen();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || QGuiApplication::platformName() == QLatin1String("offscreen")) return {};
+    if (screen == nullptr) return DrmScreen();
     return {screen->size().width(), screen->size().height(), screen->depth()};
 }
 

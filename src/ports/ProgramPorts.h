@@ -7,6 +7,7 @@
 #include "ports/files/WorkLocationPorts.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/CopyThreads.h"
+#include "ports/machine/MachineIdentity.h"
 #include "ports/machine/MachinePorts.h"
 #include "ports/machine/WorkerThreads.h"
 #include "ports/ui/DialogPorts.h"
@@ -27,4 +28,5 @@ struct ProgramPorts {
     Desktop& desktop;
     ReportFile& reportFile;
     HistoryFile& history;
+    MachineIdentity identity = {};  // given to every run the history takes
 };

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -466,6 +467,40 @@ private slots:
         QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
         QVERIFY(cli.err.contains("Scroll: Drawing ability measure.\n"));
         QVERIFY(!cli.err.contains("skipped"));
+    }
+
+    // Only the drawing tests reach for the display: a memory run leaves an X server that is set alone. The
+    // "server" is a listening socket where the display's socket would be, which counts who connects.
+    void onlyDrawingTestsConnectToTheDisplay_data() {
+        QTest::addColumn<QString>("tests");
+        QTest::addColumn<bool>("connects");
+        QTest::newRow("memory") << "memory" << false;
+        QTest::newRow("integer and all-core") << "integer,integer-all" << false;
+        QTest::newRow("quadrangle (the check that the socket is seen)") << "quadrangle" << true;
+    }
+    void onlyDrawingTestsConnectToTheDisplay() {
+        QFETCH(QString, tests);
+        QFETCH(bool, connects);
+        QDir().mkpath(QStringLiteral("/tmp/.X11-unix"));
+        int display = 900;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) ++display;
+        QLocalServer server;
+        QVERIFY(server.listen(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)));
+        CliProcess cli;
+        QProcessEnvironment environment = cli.process.processEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(display));
+        cli.process.setProcessEnvironment(environment);
+        QTemporaryDir work;
+        cli.Start({"--tests", tests, "--threads", "1", "--no-history", "--work-dir", work.path()});
+        bool connected = false;
+        while (cli.process.state() != QProcess::NotRunning && !connected) {
+            connected = server.waitForNewConnection(100);
+            QCoreApplication::processEvents();
+        }
+        if (connected) cli.process.kill();
+        cli.Finish();
+        QCOMPARE(connected, connects);
+        if (!connects) QVERIFY2(cli.process.exitCode() == 0, qPrintable(cli.err));
     }
 
     // --history: an older results.jsonl goes into the store once, its runs with ids derived and marked so;

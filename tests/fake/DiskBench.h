@@ -13,18 +13,21 @@ inline QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat
 struct DiskBench {
     FakePlatform fake;
     ResultStore store;
-    WorkFiles files{fake.window, fake.location, store};
-    MemDiskTests tests{fake.window, fake.clock, fake.files, store, files};
+    WorkFiles files{fake.boxes, fake.frame, fake.location, store};
+    MemDiskTests tests{fake.clock, fake.files, store, files};
+    bool readChosen = true;  // whether the read test's file is prepared
 
     DiskBench() { store.fileNumber = 999; }
     void Select(bool write, bool read) {
         fake.controls.State(EntryOf(TestId::DiskWrite).CheckBox()).checked = write;
         fake.controls.State(EntryOf(TestId::DiskRead).CheckBox()).checked = read;
+        readChosen = read;
     }
+    void PrepareDiskData() { files.PrepareDiskData(readChosen); }
     // Both disk tests, as a run takes them.
     void RunDiskTests() {
         Select(true, true);
-        files.PrepareDiskData();
+        PrepareDiskData();
         tests.DiskReadTest();
         tests.DiskWriteTest();
         for (TestId id : {TestId::DiskRead, TestId::DiskWrite}) store.Time(id).finished = true;

@@ -22,8 +22,19 @@ public:
         Call(key);
         store->Time(test).elapsed = times.value(QString::fromLatin1(key), 0);
     }
-    void PrepareDiskData() override { Call("PrepareDiskData"); }
+    void PrepareDiskData(bool) override { Call("PrepareDiskData"); }
     void RemoveWorkFiles() override { Call("RemoveWorkFiles"); }
+    // Logged with its copies; timed as the others, its rate and scaling left at 0.
+    TestResult RunAllCores(const TestEntry& test, int copies, const ProcessorCounts&) override {
+        Call(test.key);
+        log_.Add(QStringLiteral("copies %1").arg(copies));
+        const Tenths tenths = times.value(QString::fromLatin1(test.key), 0);
+        return {.key = QString::fromLatin1(test.key),
+                .tenths = tenths,
+                .seconds = static_cast<double>(tenths) / 10,
+                .unit = QString::fromLatin1(test.unit),
+                .revision = test.revision};
+    }
 
     // The store the routines fill: the form's own.
     ResultStore* store = nullptr;

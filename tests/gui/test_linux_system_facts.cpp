@@ -1,9 +1,11 @@
 #include "core/report/ClockRate.h"
+#include "linux/DrmScreen.h"
 #include "linux/LinuxProcessorFacts.h"
 #include "linux/LinuxSystemFacts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class LinuxSystemFactsTest : public QObject {
@@ -81,6 +83,41 @@ private slots:
         ReadSysfsCaches(dir.filePath(QStringLiteral("missing")), none);
         QVERIFY(!none.L1CacheSupport);
         QVERIFY(!none.L2CacheSupport);
+    }
+
+    // Without a display server the kernel's connectors tell the screen: the first connected one's first
+    // (preferred) mode; the colour depth is not told there.
+    void screenFromTheDisplayConnectors_data() {
+        QTest::addColumn<QStringList>("connectors");  // "name|status|modes" each
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one monitor") << QStringList{"card0-HDMI-A-1|connected|1920x1080\n1280x720"} << 1920 << 1080;
+        QTest::newRow("the connected one of two")
+            << QStringList{"card0-DP-1|disconnected|", "card0-eDP-1|connected|2560x1600"} << 2560 << 1600;
+        QTest::newRow("interlaced mode name") << QStringList{"card1-VGA-1|connected|1024x768i"} << 1024 << 768;
+        QTest::newRow("nothing connected") << QStringList{"card0-HDMI-A-1|disconnected|"} << 0 << 0;
+        QTest::newRow("connected without modes") << QStringList{"card0-Virtual-1|connected|"} << 0 << 0;
+        QTest::newRow("no connectors") << QStringList{} << 0 << 0;
+    }
+    void screenFromTheDisplayConnectors() {
+        QFETCH(QStringList, connectors);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QTemporaryDir drm;
+        QDir().mkpath(drm.filePath("card0"));  // a card itself has no status
+        for (const QString& connector : connectors) {
+            const QStringList fields = connector.split('|');
+            QDir().mkpath(drm.filePath(fields[0]));
+            for (const auto& [file, text] : {std::pair{QStringLiteral("status"), fields[1]}, {"modes", fields[2]}}) {
+                QFile out(drm.filePath(fields[0] + QLatin1Char('/') + file));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(text.toUtf8() + '\n');
+            }
+        }
+        const ScreenFacts screen = DrmScreen(drm.path());
+        QCOMPARE(screen.Width, width);
+        QCOMPARE(screen.Height, height);
+        QCOMPARE(screen.Depth, 0);
     }
 
     void factsOfThisMachine() {

@@ -419,7 +419,6 @@ private slots:
         QVERIFY(live.Edit().document()->isEmpty());
         QVERIFY(!live.Edit().isEnabled());
         QVERIFY(live.store.Time(TestId::Scroll).elapsed > 0);
-        QVERIFY(static_cast<QLabel*>(live.W(EntryOf(TestId::Scroll).Result()))->text().endsWith(QStringLiteral("sec")));
     }
 
 private:

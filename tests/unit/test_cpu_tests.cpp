@@ -41,7 +41,7 @@ enum class Load { Integer, Float };
 struct CpuBench {
     FakePlatform fake;
     ResultStore store;
-    CpuTests tests{fake.window, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass}};
+    CpuTests tests{fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass}};
     int processed = 0;
 
     // Message processing number deliverAt hands the worker's finish to the user-interface thread;
@@ -98,7 +98,7 @@ struct CpuRun {
     CpuTests cpu;
     int processings = 0;
 
-    explicit CpuRun(PassTimes ms) : cpu(fake.window, fake.clock, fake.threads, form.Store(), Loads(ms)) {
+    explicit CpuRun(PassTimes ms) : cpu(fake.frame, fake.clock, fake.threads, form.Store(), Loads(ms)) {
         suite.store = &form.Store();
         suite.cpu = &cpu;
         TickOnly(fake.controls, {0, 1});
@@ -172,20 +172,20 @@ private slots:
         QVERIFY(std::fabs(x - start) < start * 1e-4f);
     }
 
-    void cpuTestWaitsForItsWorkerAndShowsTheTime_data() {
+    void cpuTestWaitsForItsWorker_data() {
         QTest::addColumn<Load>("load");
         QTest::addColumn<int>("deliverAt");
         QTest::addColumn<int>("processings");
         QTest::addColumn<Tenths>("elapsed");
         // four processings between the five passes; finished early, the wait has nothing to do
-        QTest::newRow("integer, worker done after pass 1") << Load::Integer << 1 << 5 << Tenths(40);
-        QTest::newRow("float, worker done after pass 1") << Load::Float << 1 << 5 << Tenths(40);
+        QTest::newRow("integer, worker done after pass 1") << Load::Integer << 1 << 4 << Tenths(40);
+        QTest::newRow("float, worker done after pass 1") << Load::Float << 1 << 4 << Tenths(40);
         // finished during pass 5: its handler runs in the first turn of the wait
-        QTest::newRow("integer, worker done during pass 5") << Load::Integer << 5 << 6 << Tenths(50);
-        QTest::newRow("float, worker done during pass 5") << Load::Float << 5 << 6 << Tenths(50);
-        QTest::newRow("integer, worker slower") << Load::Integer << 9 << 10 << Tenths(90);
+        QTest::newRow("integer, worker done during pass 5") << Load::Integer << 5 << 5 << Tenths(50);
+        QTest::newRow("float, worker done during pass 5") << Load::Float << 5 << 5 << Tenths(50);
+        QTest::newRow("integer, worker slower") << Load::Integer << 9 << 9 << Tenths(90);
     }
-    void cpuTestWaitsForItsWorkerAndShowsTheTime() {
+    void cpuTestWaitsForItsWorker() {
         QFETCH(Load, load);
         QFETCH(int, deliverAt);
         QFETCH(int, processings);
@@ -194,23 +194,11 @@ private slots:
         bench.Run(load, deliverAt);
         const TestTime& time =
             load == Load::Integer ? bench.store.Time(TestId::Integer) : bench.store.Time(TestId::Float);
-        const Control label =
-            load == Load::Integer ? EntryOf(TestId::Integer).Result() : EntryOf(TestId::Float).Result();
         QCOMPARE(bench.store.finishedWorkers, 1);
         QCOMPARE(bench.processed, processings);
         QCOMPARE(time.startTick, Tenths(10'000));
         QCOMPARE(time.elapsed, elapsed);
         QCOMPARE(time.endTick - time.startTick, elapsed);
-        QCOMPARE(bench.fake.controls.State(label).text,
-                 QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
-        // the label is set before the last processing; the float test repaints in between
-        const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 3);
-        if (load == Load::Integer)
-            QCOMPARE(tail.mid(1),
-                     (QStringList{"text integer.result=" + bench.fake.controls.State(label).text, "process"}));
-        else
-            QCOMPARE(tail,
-                     (QStringList{"text float.result=" + bench.fake.controls.State(label).text, "repaint", "process"}));
     }
 
     void stopDuringTheTestKeepsItsResult() {
@@ -222,7 +210,6 @@ private slots:
         bench.tests.StartIntegerWorker();
         bench.tests.IntegerTest();
         QCOMPARE(bench.store.Time(TestId::Integer).elapsed, Tenths(12));
-        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::Integer).Result()).text, QStringLiteral("  1.2sec"));
     }
 
     // Each test times its own five passes beside its own worker and waits for that worker, also when the
@@ -252,6 +239,12 @@ private slots:
         };
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Integer).Result()).text, shown(calcElapsed));
         QCOMPARE(run.fake.controls.State(EntryOf(TestId::Float).Result()).text, shown(trigElapsed));
+        // each result is shown before the next processing; the float test repaints in between
+        const QStringList& log = run.fake.log.entries;
+        const qsizetype integerShown = log.indexOf("text integer.result=" + shown(calcElapsed));
+        QCOMPARE(log.mid(integerShown + 1, 1), QStringList{"process"});
+        const qsizetype floatShown = log.indexOf("text float.result=" + shown(trigElapsed));
+        QCOMPARE(log.mid(floatShown + 1, 2), (QStringList{"repaint", "process"}));
         QCOMPARE(run.fake.log.Matching("box "),
                  QStringList{QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。")});
     }
@@ -259,7 +252,7 @@ private slots:
     void workersRunOnTheirThreadsAndReportOnce() {
         FakePlatform fake;
         ResultStore store;
-        CpuTests tests(fake.window, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass});
+        CpuTests tests(fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass});
         tests.StartIntegerWorker();
         tests.StartFloatWorker();
         QCOMPARE(fake.log.Matching("worker").size(), 2);

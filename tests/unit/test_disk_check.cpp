@@ -30,7 +30,7 @@ private slots:
         FakePlatform fake;
         fake.drives.drives[QLatin1Char('C')].free = freeBytes;
         ResultStore store;
-        WorkFiles files{fake.window, fake.location, store};
+        WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), boxes);
         QCOMPARE(store.stopped, !boxes.isEmpty());
@@ -51,7 +51,7 @@ private slots:
         fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         fake.drives.drives[QLatin1Char('C')].probeFails = probeFails;
         ResultStore store;
-        WorkFiles files{fake.window, fake.location, store};
+        WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{NoDiskInfo});
         QVERIFY(store.stopped);
@@ -64,7 +64,7 @@ private slots:
         fake.drives.drives[QLatin1Char('D')].free = 100 * MiB;
         fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\");
         ResultStore store;
-        WorkFiles files{fake.window, fake.location, store};
+        WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{TooLittleSpace});
         QCOMPARE(store.workDrive, QStringLiteral("D:\\"));

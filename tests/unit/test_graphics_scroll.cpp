@@ -68,9 +68,8 @@ private slots:
                                                 "memo align client", "memo refresh",         "process",
                                                 "stage wait",        "enable ScrollBox=off", "visible ScrollBox=off",
                                                 "memo align bottom"} +
-            VisibleEntries(true) + QStringList{"stage ontop=off", "stage height=375", "stage width=498",
-                                               "stage left=263",  "stage top=196",    "text scroll.result=  0.0sec",
-                                               "repaint",         "process"};
+            VisibleEntries(true) +
+            QStringList{"stage ontop=off", "stage height=375", "stage width=498", "stage left=263", "stage top=196"};
         QCOMPARE(log, expected);
         QCOMPARE(bench.fake.log.entries.indexOf(QStringLiteral("memo clear")),
                  bench.fake.log.entries.indexOf(QStringLiteral("memo refresh")) - 1);

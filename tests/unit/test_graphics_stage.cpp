@@ -75,21 +75,15 @@ private slots:
     // Every step of the frame in its place: geometry and stage outside, sizing and clearing inside the timing.
     void paintBoxFrameInOrder_data() {
         QTest::addColumn<QString>("test");
-        QTest::addColumn<QString>("resultLabel");
         QTest::addColumn<int>("callsPerPass");
         QTest::addColumn<bool>("closingClear");
-        QTest::newRow("Quadrangle") << "Quadrangle"
-                                    << "quadrangle.result" << 3 << true;
-        QTest::newRow("Circle") << "Circle"
-                                << "circle.result" << 3 << true;
-        QTest::newRow("Triangle") << "Triangle"
-                                  << "triangle.result" << 3 << true;
-        QTest::newRow("Text") << "Text"
-                              << "text.result" << 3 << false;
+        QTest::newRow("Quadrangle") << "Quadrangle" << 3 << true;
+        QTest::newRow("Circle") << "Circle" << 3 << true;
+        QTest::newRow("Triangle") << "Triangle" << 3 << true;
+        QTest::newRow("Text") << "Text" << 3 << false;
     }
     void paintBoxFrameInOrder() {
         QFETCH(QString, test);
-        QFETCH(QString, resultLabel);
         QFETCH(int, callsPerPass);
         QFETCH(bool, closingClear);
         GraphicsFixture bench;
@@ -105,8 +99,7 @@ private slots:
             (closingClear ? clear + QStringList{"process"} : QStringList{}) +
             QStringList{"stage wait",     "stage height=375", "stage width=498", "visible DrawingSurface=off",
                         "stage left=263", "stage top=196"} +
-            VisibleEntries(true) +
-            QStringList{"stage ontop=off", QStringLiteral("text %1=  0.0sec").arg(resultLabel), "repaint", "process"};
+            VisibleEntries(true) + QStringList{"stage ontop=off"};
         const QStringList& log = bench.fake.log.entries;
         QCOMPARE(log.size(), opening.size() + 50'000 * callsPerPass + closing.size());
         QCOMPARE(log.mid(0, opening.size()), opening);
@@ -117,19 +110,15 @@ private slots:
     void timedPartBounds_data() {
         QTest::addColumn<QString>("test");
         QTest::addColumn<Tenths>("elapsed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("Quadrangle: closing clear's processing counts")
-            << "Quadrangle" << Tenths(27) << "text quadrangle.result=  2.7sec";
-        QTest::newRow("Circle") << "Circle" << Tenths(27) << "text circle.result=  2.7sec";
-        QTest::newRow("Triangle") << "Triangle" << Tenths(27) << "text triangle.result=  2.7sec";
-        QTest::newRow("Text: no processing inside") << "Text" << Tenths(23) << "text text.result=  2.3sec";
-        QTest::newRow("Scroll: the first refresh is outside")
-            << "Scroll" << Tenths(23) << "text scroll.result=  2.3sec";
+        QTest::newRow("Quadrangle: closing clear's processing counts") << "Quadrangle" << Tenths(27);
+        QTest::newRow("Circle") << "Circle" << Tenths(27);
+        QTest::newRow("Triangle") << "Triangle" << Tenths(27);
+        QTest::newRow("Text: no processing inside") << "Text" << Tenths(23);
+        QTest::newRow("Scroll: the first refresh is outside") << "Scroll" << Tenths(23);
     }
     void timedPartBounds() {
         QFETCH(QString, test);
         QFETCH(Tenths, elapsed);
-        QFETCH(QString, shown);
         GraphicsFixture bench;
         FakeClock& clock = bench.fake.clock;
         bench.fake.stage.onCall = [&clock](const QString& entry) {
@@ -143,7 +132,6 @@ private slots:
         QCOMPARE(record.elapsed, elapsed);
         QCOMPARE(record.elapsed, record.endTick - record.startTick);
         QVERIFY(record.startTick >= 10'010);
-        QVERIFY(bench.fake.log.entries.contains(shown));
     }
 
     void windowAtRestAfterEachTest_data() {

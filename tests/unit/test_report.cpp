@@ -15,7 +15,7 @@ const QString ReportFilePath = QStringLiteral("/fake/bin/tavorn-lite.txt");
 struct ReportBench {
     FakePlatform fake;
     ResultStore store;
-    Report report{fake.window, fake.location, fake.machine, fake.desktop, fake.reportFile, store};
+    Report report{fake.boxes, fake.location, fake.machine, fake.desktop, fake.reportFile, store};
 
     ReportBench() {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -123,15 +123,14 @@ private slots:
         QCOMPARE(second.size(), first.size() - QByteArray("Taro Yamada").size() + QByteArray("Hanako").size());
     }
 
-    void opensTheFileThenGivesFocusToStart() {
+    void opensTheFileOnceItIsClosed() {
         ReportBench bench;
         bench.fake.desktop.executablePath = QStringLiteral("/opt/bench.d/tavorn.bin");
-        bench.report.ReportClick();
+        QVERIFY(bench.report.ReportClick());
         const QStringList& log = bench.fake.log.entries;
         const QString path = QStringLiteral("/opt/bench.d/tavorn.txt");
         QCOMPARE(log.mid(log.indexOf(QStringLiteral("file close"))),
-                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path,
-                              QStringLiteral("focus StartButton")}));
+                 QStringList({QStringLiteral("file close"), QStringLiteral("open ") + path}));
         QCOMPARE(log.first(), QStringLiteral("file open ") + path);
         QVERIFY(bench.fake.reportFile.files.contains(path));
     }

@@ -64,7 +64,7 @@ private slots:
         DiskBench bench;
         bench.fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         bench.Select(write, read);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         QCOMPARE(bench.store.workDrive, drv);
         QCOMPARE(bench.files.WorkFile(1).name, firstName);
         for (int n = 1; n <= 6; ++n) {
@@ -81,7 +81,7 @@ private slots:
     void readTestFileIsThePatternBlock1600TimesPastTheCache() {
         DiskBench bench;
         bench.Select(false, true);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         const FakeWorkFileSystem::File& file = bench.fake.files.files.at(Home(1002));
         QCOMPARE(file.size, TestFileSize);
         QCOMPARE(file.writes, 1600);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(Tenths, elapsed);
         DiskBench bench;
         bench.Select(true, false);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         bench.fake.files.refuseDirect = refuseDirect;
         bench.fake.files.msPerBlockWrite = 10;  // the scratch pass takes 12.8 s, the test file 16 s
         bench.fake.files.msPerFlush = 3000;
@@ -138,8 +138,6 @@ private slots:
         QCOMPARE(written->head.left(16), PatternStart);
         QCOMPARE(written->cached, std::int64_t(0));  // nothing of it stays in the page cache
         QCOMPARE(bench.store.Time(TestId::DiskWrite).elapsed, elapsed);
-        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).text,
-                 QStringLiteral("%1sec").arg(static_cast<double>(elapsed) / 10.0, 5, 'f', 1));
         QVERIFY(bench.fake.files.files.empty());
 
         // scratch pass, pause, then the timed part; removed after it; the flush only where needed
@@ -153,17 +151,13 @@ private slots:
             QVERIFY(bench.fake.log.entries.lastIndexOf("file close " + testFile) >
                     bench.Index("file dropcache " + testFile));
         }
-        const QStringList tail = bench.fake.log.entries.mid(bench.fake.log.entries.size() - 4);
-        QCOMPARE(tail, (QStringList{
-                           "file remove " + testFile,
-                           "text write.result=" + bench.fake.controls.State(EntryOf(TestId::DiskWrite).Result()).text,
-                           "repaint", "process"}));
+        QCOMPARE(bench.fake.log.entries.last(), "file remove " + testFile);
     }
 
     void refusalAtTheFirstWriteReopensThroughTheCacheInsideTheTimedPart() {
         DiskBench bench;
         bench.Select(true, false);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         bench.fake.files.refuseDirectWrites = true;
         bench.fake.files.msPerBlockWrite = 10;
         bench.fake.files.msPerFlush = 3000;
@@ -200,7 +194,7 @@ private slots:
         bench.fake.files.keepsDirectPages = keepsPages;
         bench.fake.files.refuseDirect = refuseDirect;
         bench.fake.files.msPerFlush = 3000;
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         QCOMPARE(bench.fake.files.files.at(Home(1002)).cached, std::int64_t(0));
         QCOMPARE(bench.fake.log.Matching("file flush ").size(), 1);
         QCOMPARE(bench.fake.log.Matching("file dropcache ").size(), 1);
@@ -226,7 +220,7 @@ private slots:
         bench.Select(false, true);
         bench.fake.files.freeBytes = 10 * 65536 + 100;
         try {
-            bench.files.PrepareDiskData();
+            bench.PrepareDiskData();
             QFAIL("the full disk went unnoticed");
         } catch (const PlatformError& error) {
             QCOMPARE(error.Text(), message);
@@ -248,7 +242,7 @@ private slots:
     void readTestReadsThePreparedFileThroughTheCacheAndRemovesIt() {
         DiskBench bench;
         bench.Select(false, true);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         bench.tests.DiskReadTest();
         const QString testFile = Home(1002);
         QCOMPARE(bench.Opened("writethrough"), QStringList{testFile});
@@ -258,7 +252,6 @@ private slots:
         QCOMPARE(read->reads, 1600);
         QVERIFY(bench.Index("sleep 2000") < bench.Index("file open writethrough " + testFile));
         QVERIFY(bench.fake.files.files.empty());
-        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral("  0.0sec"));
     }
 
     // The timed part holds the reads of the test file: each block costs 10 ms, those of the memory data too.
@@ -267,12 +260,11 @@ private slots:
         bench.Select(false, true);
         bench.fake.files.msPerBlockRead = 10;
         bench.files.PrepareMemoryData();
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         bench.tests.DiskReadTest();
         QCOMPARE(bench.Removed(Home(1002))->reads, 1600);
         QCOMPARE(bench.store.Time(TestId::DiskRead).elapsed, Tenths(160));
         QCOMPARE(bench.store.Time(TestId::DiskRead).preciseNs, std::int64_t(16'000'000'000));
-        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::DiskRead).Result()).text, QStringLiteral(" 16.0sec"));
     }
 
     // The timed part holds the 1,024 copies: each byte copied costs 2 ns on the fake clock.
@@ -288,7 +280,6 @@ private slots:
         bench.tests.MemoryTest();
         QCOMPARE(bench.store.Time(TestId::Memory).preciseNs, 2 * 1024 * MemoryDataSize);
         QCOMPARE(bench.store.Time(TestId::Memory).elapsed, Tenths(21));
-        QCOMPARE(bench.fake.controls.State(EntryOf(TestId::Memory).Result()).text, QStringLiteral("  2.1sec"));
     }
 
     void memoryDataIsWrittenLoadedAndDeleted() {
@@ -326,8 +317,7 @@ private slots:
         QCOMPARE(b.Size(), std::size_t(MemoryDataSize));
         QCOMPARE(b.Capacity(), std::size_t(1'048'576));
         QVERIFY(std::all_of(b.Data(), b.Data() + b.Size(), [](std::uint8_t byte) { return byte == 0; }));
-        QCOMPARE(bench.fake.log.entries,
-                 (QStringList{"sleep 2000", "text memory.result=  0.0sec", "repaint", "process"}));
+        QCOMPARE(bench.fake.log.entries, QStringList{"sleep 2000"});
         bench.files.RemoveWorkFiles();
         QVERIFY(!bench.files.HasMemStreams());
     }
@@ -337,7 +327,7 @@ private slots:
         bench.files.RemoveWorkFiles();  // nothing prepared yet
         QVERIFY(bench.fake.log.Matching("file").isEmpty());
         bench.Select(true, true);
-        bench.files.PrepareDiskData();
+        bench.PrepareDiskData();
         bench.files.RemoveWorkFiles();
         QCOMPARE(bench.fake.log.Matching("file remove"), QStringList{"file remove " + Home(1002)});
         bench.files.RemoveWorkFiles();  // twice in a row

@@ -1,6 +1,5 @@
 #include "core/cpu/CpuTests.h"
 
-#include "core/SecondsText.h"
 #include "core/TickClock.h"
 
 using CpuLoops::Passes;
@@ -32,21 +31,12 @@ void CpuTests::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
     StartTiming(time, clock_);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, loads_.roundsPerPass);
-        if (k < Passes) window_.frame.ProcessMessages();
+        if (k < Passes) frame_.ProcessMessages();
     }
-    while (store_.finishedWorkers == 0) window_.frame.ProcessMessages();
+    while (store_.finishedWorkers == 0) frame_.ProcessMessages();
     EndTiming(time, clock_);
 }
 
-void CpuTests::IntegerTest() {
-    TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi);
-    window_.controls.SetText(EntryOf(TestId::Integer).Result(), SecondsText(store_.Time(TestId::Integer).elapsed));
-    window_.frame.ProcessMessages();
-}
+void CpuTests::IntegerTest() { TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi); }
 
-void CpuTests::FloatTest() {
-    TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi);
-    window_.controls.SetText(EntryOf(TestId::Float).Result(), SecondsText(store_.Time(TestId::Float).elapsed));
-    window_.frame.RepaintNow();
-    window_.frame.ProcessMessages();
-}
+void CpuTests::FloatTest() { TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi); }

@@ -4,7 +4,7 @@
 #include "core/cpu/CpuLoops.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/WorkerThreads.h"
-#include "ports/ui/MainWindowPorts.h"
+#include "ports/ui/WindowFrame.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,8 +23,8 @@ struct CpuLoads {
 // The Integer and Float tests: a load on the user-interface thread while a worker runs its own.
 class CpuTests {
 public:
-    CpuTests(MainWindowPorts window, Clock& clock, WorkerThreads& threads, ResultStore& store, CpuLoads loads = {})
-        : window_(window), clock_(clock), threads_(threads), store_(store), loads_(std::move(loads)) {}
+    CpuTests(WindowFrame& frame, Clock& clock, WorkerThreads& threads, ResultStore& store, CpuLoads loads = {})
+        : frame_(frame), clock_(clock), threads_(threads), store_(store), loads_(std::move(loads)) {}
     // Each test starts its worker (WorkerDone as the worker's finish handler), then times its own load.
     void StartIntegerWorker();
     void IntegerTest();
@@ -35,7 +35,7 @@ public:
 private:
     void TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass);
 
-    MainWindowPorts window_;
+    WindowFrame& frame_;
     Clock& clock_;
     WorkerThreads& threads_;
     ResultStore& store_;

@@ -1,6 +1,5 @@
 #include "core/graphics/GraphicsTests.h"
 
-#include "core/SecondsText.h"
 #include "core/TickClock.h"
 
 #include <array>
@@ -17,26 +16,20 @@ const QString TextSample = QStringLiteral("Graphic");
 
 }  // namespace
 
-void GraphicsTests::QuadrangleTest() {
-    ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle), EntryOf(TestId::Quadrangle).Result());
-}
+void GraphicsTests::QuadrangleTest() { ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle)); }
 
-void GraphicsTests::CircleTest() {
-    ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle), EntryOf(TestId::Circle).Result());
-}
+void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle)); }
 
-void GraphicsTests::TriangleTest() {
-    ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle), EntryOf(TestId::Triangle).Result());
-}
+void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle)); }
 
 void GraphicsTests::TextTest() {
-    PaintBoxTest(store_.Time(TestId::Text), EntryOf(TestId::Text).Result(), [this] {
+    PaintBoxTest(store_.Time(TestId::Text), [this] {
         for (int count = Passes; count > 0; --count) DrawText();
     });
 }
 
-void GraphicsTests::ShapeTest(Shape shape, TestTime& time, Control resultLabel) {
-    PaintBoxTest(time, resultLabel, [this, shape] {
+void GraphicsTests::ShapeTest(Shape shape, TestTime& time) {
+    PaintBoxTest(time, [this, shape] {
         for (int count = Passes; count > 0; --count) DrawShape(shape);
         ClearSurface();
         window_.frame.ProcessMessages();
@@ -99,7 +92,7 @@ void GraphicsTests::ClearSurface() {
     canvas.Refresh();
 }
 
-void GraphicsTests::PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work) {
+void GraphicsTests::PaintBoxTest(TestTime& time, const std::function<void()>& work) {
     OnStage(
         [&] {
             stage_.ApplyGeometry();
@@ -113,7 +106,6 @@ void GraphicsTests::PaintBoxTest(TestTime& time, Control resultLabel, const std:
             EndTimingOnDisplay(time);
         },
         &GraphicsTests::LeavePaintBoxStage);
-    ShowResult(resultLabel, time);
 }
 
 void GraphicsTests::OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved)) {
@@ -138,10 +130,4 @@ void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
 void GraphicsTests::EndTimingOnDisplay(TestTime& time) {
     drawing_.stage.WaitForDisplay();
     EndTiming(time, clock_);
-}
-
-void GraphicsTests::ShowResult(Control resultLabel, const TestTime& time) {
-    window_.controls.SetText(resultLabel, SecondsText(time.elapsed));
-    window_.frame.RepaintNow();
-    window_.frame.ProcessMessages();
 }

@@ -30,20 +30,19 @@ public:
 private:
     enum class Shape { Rectangle, Ellipse, Triangle };
 
-    void ShapeTest(Shape shape, TestTime& time, Control resultLabel);
+    void ShapeTest(Shape shape, TestTime& time);
     void DrawShape(Shape shape);
     void DrawText();
     RgbColor RandomColor();
     void ClearSurface();
     // The stage frame of the paint-box tests around the timed work.
-    void PaintBoxTest(TestTime& time, Control resultLabel, const std::function<void()>& work);
+    void PaintBoxTest(TestTime& time, const std::function<void()>& work);
     // Runs the work on the stage; leave puts the window back to its saved size, whether the work ends or fails.
     void OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved));
     void LeavePaintBoxStage(WindowSize saved);
     void LeaveScrollStage(WindowSize saved);
     void FillScrollBox();
     void EndTimingOnDisplay(TestTime& time);
-    void ShowResult(Control resultLabel, const TestTime& time);
 
     MainWindowPorts window_;
     Clock& clock_;

@@ -21,7 +21,6 @@ void GraphicsTests::ScrollTest() {
             EndTimingOnDisplay(store_.Time(TestId::Scroll));
         },
         &GraphicsTests::LeaveScrollStage);
-    ShowResult(EntryOf(TestId::Scroll).Result(), store_.Time(TestId::Scroll));
 }
 
 void GraphicsTests::FillScrollBox() {

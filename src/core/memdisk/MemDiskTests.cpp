@@ -1,6 +1,5 @@
 #include "core/memdisk/MemDiskTests.h"
 
-#include "core/SecondsText.h"
 #include "core/TickClock.h"
 #include "core/memdisk/NamedFileError.h"
 #include "core/memdisk/TimedTransfers.h"
@@ -13,33 +12,24 @@ constexpr int PauseBeforeMeasuringMs = 2000;
 
 }  // namespace
 
-void MemDiskTests::ShowResult(Control label, Tenths elapsed) {
-    window_.controls.SetText(label, SecondsText(elapsed));
-    window_.frame.RepaintNow();
-    window_.frame.ProcessMessages();
-}
-
 void MemDiskTests::MemoryTest() {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     TestTime& time = store_.Time(TestId::Memory);
     StartTiming(time, clock_);
     CopyBackAndForth(files_.MemStreamA(), files_.MemStreamB());
     EndTiming(time, clock_);
-    ShowResult(EntryOf(TestId::Memory).Result(), time.elapsed);
 }
 
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file. A
 // file it writes is checked after the timed part; the read test's file was checked when it was prepared.
 template <typename Transfer>
-void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, Control label, bool writes,
-                                 Transfer transfer) {
+void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, bool writes, Transfer transfer) {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     StartTiming(time, clock_);
     transfer(testFile);
     EndTiming(time, clock_);
     if (writes) time.stored = files_.Stored(testFile);
     files_.RemoveIfExists(testFile);
-    ShowResult(label, time.elapsed);
 }
 
 void MemDiskTests::DiskWriteTest() {
@@ -47,12 +37,11 @@ void MemDiskTests::DiskWriteTest() {
     PatternBlock block;
     block.Fill();
     files_.CreateUncompressed(files_.WorkFile(6));
-    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), EntryOf(TestId::DiskWrite).Result(), true,
-                  [&](const WorkFileName& testFile) {
-                      DiskFile file = files_.OpenUnbuffered(testFile);
-                      WriteTestBlocks(file, block);
-                      file.Close();
-                  });
+    TimedFileTest(store_.Time(TestId::DiskWrite), files_.WorkFile(6), true, [&](const WorkFileName& testFile) {
+        DiskFile file = files_.OpenUnbuffered(testFile);
+        WriteTestBlocks(file, block);
+        file.Close();
+    });
 }
 
 void MemDiskTests::DiskReadTest() {
@@ -62,10 +51,9 @@ void MemDiskTests::DiskReadTest() {
     if (!fileSystem_.Exists(readFile.path))
         throw NamedFileError("Reading", readFile.name, PlatformError::FromErrno(ENOENT));
     AlignedBlock buffer;
-    TimedFileTest(store_.Time(TestId::DiskRead), readFile, EntryOf(TestId::DiskRead).Result(), false,
-                  [&](const WorkFileName& testFile) {
-                      DiskFile file = files_.OpenWriteThrough(testFile);
-                      ReadTestBlocks(file, buffer);
-                      file.Close();
-                  });
+    TimedFileTest(store_.Time(TestId::DiskRead), readFile, false, [&](const WorkFileName& testFile) {
+        DiskFile file = files_.OpenWriteThrough(testFile);
+        ReadTestBlocks(file, buffer);
+        file.Close();
+    });
 }

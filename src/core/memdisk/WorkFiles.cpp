@@ -93,7 +93,7 @@ void WorkFiles::RemoveLeftovers() {
         bytes += file.size;
     }
     if (count == 0) return;
-    window_.boxes.Show(
+    boxes_.Show(
         QCoreApplication::translate("WorkFiles", "前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
             .arg(count)
             .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
@@ -138,10 +138,10 @@ void WorkFiles::PrepareMemoryData() {
     RemoveIfExists(dataFile);
 }
 
-void WorkFiles::PrepareDiskData() {
+void WorkFiles::PrepareDiskData(bool readFileNeeded) {
     ReadWorkDrive(location_.settings, store_);
     for (WorkFileName& file : workFiles_) file = NextWorkFileName();
-    if (!window_.controls.IsChecked(EntryOf(TestId::DiskRead).CheckBox())) return;
+    if (!readFileNeeded) return;
     PatternBlock block;
     block.Fill();
     CreateUncompressed(WorkFile(3));
@@ -159,7 +159,7 @@ void WorkFiles::ScratchPass() {
         WriteRecords(scratch, ScratchRecordSize, ScratchRecords);
         RemoveIfExists(scratch);
     }
-    window_.frame.ProcessMessages();
+    frame_.ProcessMessages();
 }
 
 void WorkFiles::RemoveWorkFiles() {

@@ -5,7 +5,8 @@
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/WorkFileName.h"
 #include "ports/files/WorkLocationPorts.h"
-#include "ports/ui/MainWindowPorts.h"
+#include "ports/ui/MessageBoxes.h"
+#include "ports/ui/WindowFrame.h"
 
 #include <array>
 #include <memory>
@@ -17,13 +18,14 @@ class WorkFiles {
 public:
     static constexpr int ScratchFiles = 25;
 
-    WorkFiles(MainWindowPorts window, WorkLocationPorts location, ResultStore& store)
-        : window_(window), location_(location), store_(store) {}
+    WorkFiles(MessageBoxes& boxes, WindowFrame& frame, WorkLocationPorts location, ResultStore& store)
+        : boxes_(boxes), frame_(frame), location_(location), store_(store) {}
     // Takes the work location for this run, until RemoveWorkFiles, and removes what a run that was
     // killed left there; false when another run holds it.
     bool ClaimWorkLocation();
     void PrepareMemoryData();
-    void PrepareDiskData();
+    // Names the disk tests' files; writes the read test's file when `readFileNeeded`.
+    void PrepareDiskData(bool readFileNeeded);
     void ScratchPass();
     // Removes the run's files, frees the streams and lets the work location go.
     void RemoveWorkFiles();
@@ -53,7 +55,8 @@ private:
     void WriteRecords(const WorkFileName& file, std::size_t recordSize, int count);
     void LoadFile(MemStream& stream, const WorkFileName& file);
 
-    MainWindowPorts window_;
+    MessageBoxes& boxes_;
+    WindowFrame& frame_;
     WorkLocationPorts location_;
     ResultStore& store_;
     std::array<WorkFileName, 6> workFiles_;

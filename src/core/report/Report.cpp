@@ -30,18 +30,18 @@ QString RowLabel(const TestEntry& test) {
 
 }  // namespace
 
-void Report::ReportClick() {
+bool Report::ReportClick() {
     QString path;
     try {
         path = ReportLocation(desktop_);
         reportFile_.Open(path);
         WriteBlockAndClose();
     } catch (const std::exception& error) {
-        window_.boxes.Show(ErrorText(error), BoxIcon::Error);
-        return;
+        boxes_.Show(ErrorText(error), BoxIcon::Error);
+        return false;
     }
     desktop_.OpenFile(path);
-    window_.controls.SetFocus(Control::StartButton);
+    return true;
 }
 
 void Report::WriteBlockAndClose() {

@@ -5,7 +5,7 @@
 #include "ports/files/ReportFile.h"
 #include "ports/files/WorkLocationPorts.h"
 #include "ports/machine/MachinePorts.h"
-#include "ports/ui/MainWindowPorts.h"
+#include "ports/ui/MessageBoxes.h"
 
 #include <QString>
 
@@ -13,15 +13,16 @@
 // then has the desktop open the file.
 class Report {
 public:
-    Report(MainWindowPorts window, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,
+    Report(MessageBoxes& boxes, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,
            ReportFile& reportFile, ResultStore& store)
-        : window_(window),
+        : boxes_(boxes),
           location_(location),
           machine_(machine),
           desktop_(desktop),
           reportFile_(reportFile),
           store_(store) {}
-    void ReportClick();
+    // Returns whether the block was written; a failure is shown in a box.
+    bool ReportClick();
 
 private:
     void WriteBlockAndClose();
@@ -30,7 +31,7 @@ private:
     void Row(const QString& text);
     QString HddInfoText();
 
-    MainWindowPorts window_;
+    MessageBoxes& boxes_;
     WorkLocationPorts location_;
     MachinePorts machine_;
     Desktop& desktop_;

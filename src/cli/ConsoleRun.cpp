@@ -1,0 +1,55 @@
+#include "cli/ConsoleRun.h"
+
+#include <QCoreApplication>
+
+void ConsoleRun::TestStarting(const TestEntry* test) {
+    if (test != nullptr)
+        return console_.Status(QString::fromLatin1(test->name),
+                               QCoreApplication::translate("TestCatalog", test->status), finished_, total_);
+    // the disk data's preparation belongs to the first disk test that follows
+    for (const TestEntry& next : WindowTests)
+        if (next.needsDiskData && tests_[next.Index()])
+            return console_.Status(QString::fromLatin1(next.name),
+                                   QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."),
+                                   finished_, total_);
+}
+
+void ConsoleRun::TestFinished(const TestEntry&, const ResultStore&) {
+    ++finished_;
+    if (warmup_ || !recordSoFar) return;
+    std::optional<RunRecord> record = recordSoFar();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!closed_) inProgress_ = std::move(record);
+}
+
+void ConsoleRun::Notice(const QString& text, BoxIcon icon) {
+    if (icon == BoxIcon::Error) return ShowError(text);
+    console_.Note(text);
+}
+
+void ConsoleRun::ShowError(const QString& text) {
+    errorShown_ = true;
+    console_.Error(QStringLiteral("TAVORN Lite: ") + (explain ? explain(text) : text));
+}
+
+void ConsoleRun::TestsEnded(const TestsEnd& end, const ResultStore&) {
+    console_.EndStatus();
+    if (!end.failure.isEmpty()) ShowError(end.failure);
+}
+
+// A history that cannot be written is named; the results stand and are printed all the same.
+void ConsoleRun::RunEnded(const RunEnd& end, const ResultStore&) {
+    if (!end.storeFailure.isEmpty()) console_.Note(QStringLiteral("tavorn-lite-cli: ") + end.storeFailure);
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        inProgress_.reset();
+        if (!closed_ && end.record && !end.warmup) runs_.append(*end.record);
+    }
+    if (end.complete && !end.warmup && end.kind == RunKind::Window && afterCompleteRun) afterCompleteRun();
+}
+
+ConsoleRun::Runs ConsoleRun::Close() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    closed_ = true;
+    return {runs_, inProgress_};
+}
