@@ -2,11 +2,7 @@
 // to open (goal: under a second) and the command line to print the newest runs.
 #include "WallSeconds.h"
 
-#include "core/history/RunIdentity.h"
-#include "core/history/RunRecordJson.h"
-#include "core/history/StoreHistoryFile.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/StdCopyThreads.h"
 #include "store/SqlRunStore.h"
 
 #include <QApplication>
@@ -18,7 +14,7 @@
 
 namespace {
 
-constexpr int StoredRuns = 10'000;
+constexpr int RunCount = 10'000;
 constexpr double WindowGoalSeconds = 1.0;
 
 // The machine's facts and the run's conditions as a run on an 8-core desktop records them, so that each
@@ -64,11 +60,11 @@ void FillLikeARealRun(RunRecord& run) {
 }
 
 // Ten machines, each run with the ten tests' results.
-QList<StoredRun> SampleRuns() {
-    QList<StoredRun> runs;
+QList<RunRecord> SampleRuns() {
+    QList<RunRecord> runs;
     const QStringList keys{"integer", "float",  "quadrangle", "circle", "triangle",
                            "text",    "scroll", "memory",     "write",  "read"};
-    for (int i = 0; i < StoredRuns; ++i) {
+    for (int i = 0; i < RunCount; ++i) {
         RunRecord run;
         run.date = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 0).addSecs(600LL * i);
         run.complete = true;
@@ -88,7 +84,7 @@ QList<StoredRun> SampleRuns() {
             test.othersCpu = 0.01;
             run.tests << test;
         }
-        runs << StoredRunOf(RunToLine(run), run);
+        runs << run;
     }
     return runs;
 }
@@ -100,18 +96,16 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("results.sqlite"));
     SqlRunStore store(SqliteFile(file));
-    const QList<StoredRun> runs = SampleRuns();
+    const QList<RunRecord> runs = SampleRuns();
     const double addSeconds = WallSecondsOf([&] { store.Add(runs); });
-    std::printf("%d runs stored in one transaction: %.2f s\n", StoredRuns, addSeconds);
+    std::printf("%d runs stored in one transaction: %.2f s\n", RunCount, addSeconds);
 
-    StoreHistoryFile history(store);
-    StdCopyThreads threads;
-    QtResultsWindow window(history, threads);
+    QtResultsWindow window(store);
     const double openSeconds = WallSecondsOf([&] {
         window.Open();
         if (!QTest::qWaitForWindowExposed(&window)) std::printf("the window was not shown\n");
     });
-    std::printf("Results window open on %d runs: %.3f s (goal under %.1f s)  %s\n", StoredRuns, openSeconds,
+    std::printf("Results window open on %d runs: %.3f s (goal under %.1f s)  %s\n", RunCount, openSeconds,
                 WindowGoalSeconds, openSeconds < WindowGoalSeconds ? "met" : "MISSED");
 
     QProcess cli;

@@ -571,6 +571,19 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>The results were added to the report file
+%1
+
+No program was found to open it.</source>
+        <translation>The results were added to the report file
+%1
+
+No program was found to open it.</translation>
+    </message>
+</context>
+<context>
     <name>RunSequence</name>
     <message>
         <source>計測指示がありません。計測を中止します。</source>
@@ -795,6 +808,14 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>HDD Reading ability measure.</source>
         <translation>HDD Reading ability measure.</translation>
+    </message>
+    <message>
+        <source>Integer operations are being measured on every processor.</source>
+        <translation>Integer operations are being measured on every processor.</translation>
+    </message>
+    <message>
+        <source>Floating-point operations are being measured on every processor.</source>
+        <translation>Floating-point operations are being measured on every processor.</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "backends/StoreOfSettings.h"
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
-#include "core/history/SwitchableHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "gui/FontFaces.h"
 #include "gui/ManualViewer.h"
@@ -25,8 +24,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <memory>
-#include <utility>
 
 // X11 even on a Wayland session (through XWayland); without an X display, say so and time nothing.
 static bool ChooseX11Display() {
@@ -67,22 +64,20 @@ int main(int argc, char** argv) {
     ManualViewer desktop(systemDesktop, &window);
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
-    std::unique_ptr<ChosenStore> store = StoreOfSettings(settings);
-    ImportOlderHistory(*store);
-    SwitchableHistory chosenHistory(store->History());
-    QtResultsWindow results(chosenHistory, backend.copies, &window);
+    ChosenStore store;
+    ChooseStoreOfSettings(settings, store);
+    ImportOlderHistory(store);
+    QtResultsWindow results(store, &window);
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     results.AddCommand(new StoreSettingButton(settings, [&] {
-        std::unique_ptr<ChosenStore> next = StoreOfSettings(settings);
-        ImportOlderHistory(*next);
-        chosenHistory.Use(next->History());
-        store = std::move(next);
+        ChooseStoreOfSettings(settings, store);
+        ImportOlderHistory(store);
         results.Reload();
     }));
     results.AddCommand(new MachinesCommand(results));
     ProgramPorts ports = backend.Ports(
         {.controls = window, .frame = window, .boxes = boxes}, results, clock, threads,
-        {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, chosenHistory);
+        {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, store);
     ports.identity = ReadMachineIdentity();
 
     MainWindowLogic form(ports);

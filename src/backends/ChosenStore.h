@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/history/HistoryImport.h"
-#include "core/history/PendingFirstHistory.h"
 #include "core/history/SendingStore.h"
-#include "core/history/StoreHistoryFile.h"
 #include "linux/InstallPlaces.h"
 #include "linux/LinuxHistoryFile.h"
 #include "store/SqlRunStore.h"
@@ -13,33 +11,49 @@
 #include <memory>
 #include <optional>
 
-// The results store a program uses, chosen once at its start: the local SQLite store in the program's data
-// folder, or a PostgreSQL server reached through a local store of the runs still to be sent to it.
-class ChosenStore {
+// The results store a program uses: the local SQLite store in the program's data folder, a SQLite file, or a
+// PostgreSQL server reached through a local outbox of the runs still to be sent to it. Those holding it see
+// a new choice at their next call.
+class ChosenStore : public RunStore {
 public:
     // Without an address the local store, into which an older results.jsonl is imported the first time; a
     // SQLite file; or a server, whose password, when given, stays in memory.
-    explicit ChosenStore(const std::optional<StoreAddress>& chosen = {}, const QString& password = {})
-        : local_(LocalAddress(chosen)),
-          older_(!chosen),
-          server_(chosen && chosen->IsServer() ? std::make_unique<SqlRunStore>(*chosen, password) : nullptr),
-          sending_(server_ ? std::make_unique<SendingStore>(*server_, local_) : nullptr),
-          history_(Store()),
-          reading_(sending_ ? std::make_unique<PendingFirstHistory>(*sending_, history_) : nullptr) {}
+    explicit ChosenStore(const std::optional<StoreAddress>& chosen = {}, const QString& password = {}) {
+        Choose(chosen, password);
+    }
+    void Choose(const std::optional<StoreAddress>& chosen, const QString& password = {}) {
+        choice_ = std::make_unique<Choice>(chosen, password);
+    }
 
-    RunStore& Store() { return sending_ ? static_cast<RunStore&>(*sending_) : local_; }
-    // A server's history sends the pending runs before each reading.
-    HistoryFile& History() { return reading_ ? static_cast<HistoryFile&>(*reading_) : history_; }
-    // Runs kept for the server, sent with the next run or by SendPending; null for the local store.
-    SendingStore* Sending() { return sending_.get(); }
+    QString Name() const override { return Store().Name(); }
+    int Add(const QList<RunRecord>& runs) override { return Store().Add(runs); }
+    int AddOnce(const QString& key, const QList<RunRecord>& runs) override { return Store().AddOnce(key, runs); }
+    bool Marked(const QString& key) const override { return Store().Marked(key); }
+    StoredRuns List(const RunQuery& query) const override { return Store().List(query); }
+    int Remove(const QStringList& runIds) override { return Store().Remove(runIds); }
 
     // Once per store: the runs of results.jsonl, which stays in place. Raises PlatformError.
     HistoryImport ImportOlderHistory() {
-        if (!older_) return {};
-        return ImportHistoryOnce(local_, LinuxHistoryFile());
+        if (!choice_->takesOlderHistory) return {};
+        return ImportHistoryOnce(choice_->local, LinuxHistoryFile());
     }
 
 private:
+    struct Choice {
+        Choice(const std::optional<StoreAddress>& chosen, const QString& password)
+            : local(LocalAddress(chosen)),
+              takesOlderHistory(!chosen),
+              server(chosen && chosen->IsServer() ? std::make_unique<SqlRunStore>(*chosen, password) : nullptr),
+              sending(server ? std::make_unique<SendingStore>(*server, local) : nullptr) {}
+
+        SqlRunStore local;
+        bool takesOlderHistory;  // the default store, which takes in results.jsonl
+        std::unique_ptr<SqlRunStore> server;
+        std::unique_ptr<SendingStore> sending;
+    };
+
+    RunStore& Store() const { return choice_->sending ? static_cast<RunStore&>(*choice_->sending) : choice_->local; }
+
     static StoreAddress LocalAddress(const std::optional<StoreAddress>& chosen) {
         if (chosen && !chosen->IsServer()) return *chosen;
         const QString path = ProgramDataFolder() + QLatin1Char('/') +
@@ -52,10 +66,5 @@ private:
         return QStringLiteral("pending-%1.sqlite").arg(QString::fromLatin1(hash.left(12)));
     }
 
-    SqlRunStore local_;
-    bool older_;  // the default store, which takes in results.jsonl
-    std::unique_ptr<SqlRunStore> server_;
-    std::unique_ptr<SendingStore> sending_;
-    StoreHistoryFile history_;
-    std::unique_ptr<PendingFirstHistory> reading_;
+    std::unique_ptr<Choice> choice_;
 };

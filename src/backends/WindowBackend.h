@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramPorts.h"
 #include "gui/PaintSurface.h"
 #include "gui/QtAboutBox.h"
 #include "gui/QtMainWindow.h"
@@ -15,7 +16,6 @@
 #include "linux/LinuxSystemFacts.h"
 #include "linux/LinuxUserFacts.h"
 #include "linux/StdCopyThreads.h"
-#include "ports/ProgramPorts.h"
 
 // The Qt/Linux pieces that every program built around the main window sets up alike: the machine's
 // facts, the work files' storage, the report file, the dialogs and the drawing stage with its surfaces.
@@ -30,7 +30,7 @@ struct WindowBackend {
 
     // Everything the main window's logic reaches, with the pieces each program chooses for itself.
     ProgramPorts Ports(MainWindowPorts window, ResultsWindow& results, Clock& clock, WorkerThreads& threads,
-                       WorkLocationPorts location, Desktop& desktop, HistoryFile& history) {
+                       WorkLocationPorts location, Desktop& desktop, RunStore& store) {
         return {
             .window = window,
             .dialogs = {.settings = settingsDialog, .about = about, .results = results},
@@ -47,7 +47,7 @@ struct WindowBackend {
             .location = location,
             .desktop = desktop,
             .reportFile = reportFile,
-            .history = history,
+            .store = store,
         };
     }
 

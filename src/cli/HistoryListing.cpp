@@ -3,21 +3,8 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
-#include "core/history/RunRecordJson.h"
 
 namespace {
-
-QList<RunRecord> RunsOf(const QList<StoredRun>& stored) {
-    QList<RunRecord> runs;
-    for (const StoredRun& row : stored) {
-        std::optional<RunRecord> run = RunFromLine(row.record);
-        if (!run) continue;
-        run->runId = row.runId;
-        run->machineId = row.machineId;
-        runs.append(*run);
-    }
-    return runs;
-}
 
 QString Cell(const QString& text, int width) { return text.left(width).leftJustified(width + 2); }
 
@@ -41,8 +28,7 @@ QString Table(const QList<RunRecord>& runs) {
 
 }  // namespace
 
-QByteArray HistoryOutput(const QList<StoredRun>& stored, OutputFormat format) {
-    const QList<RunRecord> runs = RunsOf(stored);
+QByteArray HistoryOutput(const QList<RunRecord>& runs, OutputFormat format) {
     switch (format) {
     case OutputFormat::Json: return RunsToJson(runs);
     case OutputFormat::Csv: return RunsToCsv(runs);

@@ -15,7 +15,6 @@
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
 #include "core/formats/ResultsCsv.h"
-#include "core/history/ResultsHistory.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -116,21 +115,11 @@ void ImportOlderHistory(ChosenStore& store) {
     }
 }
 
-// Listing a server's runs first sends the runs still pending for it.
-void SendPending(ChosenStore& store) {
-    if (!store.Sending()) return;
+// The finished tests of a run stopped at once still reach the store; a failure there is only named.
+void Keep(RunStore* store, const RunRecord& run) {
+    if (store == nullptr) return;
     try {
-        store.Sending()->SendPending();
-    } catch (const std::exception& error) {
-        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
-    }
-}
-
-// The finished tests of a run stopped at once still reach the history; a failure there is only named.
-void Keep(HistoryFile* history, const RunRecord& run) {
-    if (history == nullptr) return;
-    try {
-        AppendRun(*history, run);
+        store->Add({run});
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
     }
@@ -138,10 +127,10 @@ void Keep(HistoryFile* history, const RunRecord& run) {
 
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
-    SendPending(store);
     try {
-        return Deliver(output, HistoryOutput(store.Store().List(HistoryQuery(options)), options.format)) ? ExitAllRan
-                                                                                                         : ExitFailed;
+        const StoredRuns stored = store.List(HistoryQuery(options));
+        for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
+        return Deliver(output, HistoryOutput(stored.runs, options.format)) ? ExitAllRan : ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
@@ -191,8 +180,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
                                .conditions = conditions};
     const WorkLocationPorts workLocation{.settings = settings, .drives = drives, .files = files, .storage = storage};
     ImportOlderHistory(store);
-    HistoryFile* history = options.noHistory ? nullptr : &store.History();
-    RunEngine engine({clock, machine, workLocation, history, ReadMachineIdentity()},
+    RunStore* kept = options.noHistory ? nullptr : &store;
+    RunEngine engine({clock, machine, workLocation, kept, ReadMachineIdentity()},
                      {frame, clock, threads, copies, workLocation, drawing ? &drawing->ports : nullptr});
     ConsoleRun run(console, selection.run, SelectedCount(selection.run) * (options.repeat + options.warmup));
     engine.AddListener(run);
@@ -211,7 +200,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     InterruptSignals::Install(options.quiet ? nullptr : Acknowledgement, [&](int signal) {
         ConsoleRun::Runs runs = run.Close();
         if (runs.inProgress) {
-            Keep(history, *runs.inProgress);
+            Keep(kept, *runs.inProgress);
             runs.ended.append(*runs.inProgress);
         }
         const bool delivered = Deliver(output, Results(options, runs.ended));

@@ -5,7 +5,7 @@
 namespace {
 
 EnginePorts EnginePortsOf(const ProgramPorts& ports) {
-    return {ports.clock, ports.machine, ports.location, &ports.history, ports.identity};
+    return {ports.clock, ports.machine, ports.location, &ports.store, ports.identity};
 }
 
 }  // namespace

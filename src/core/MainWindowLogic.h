@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/ProgramPorts.h"
 #include "core/ResultStore.h"
 #include "core/TestSuite.h"
 #include "core/engine/RunEngine.h"
 #include "core/engine/RunListener.h"
 #include "core/engine/TestChoice.h"
 #include "core/report/Report.h"
-#include "ports/ProgramPorts.h"
 
 // The main window's behaviour: start-up, the buttons and menu commands, and how a run shows on the window.
 // The engine runs the tests; this class chooses them by the check boxes and shows the engine's events.

@@ -2,7 +2,7 @@
 
 #include "ports/files/HistoryFile.h"
 
-// The history as a file on Linux: appends through O_APPEND with fsync, rewrites through QSaveFile.
+// The JSON-lines history file that programs before the results store wrote.
 class LinuxHistoryFile : public HistoryFile {
 public:
     explicit LinuxHistoryFile(const QString& path = DefaultPath()) : path_(path) {}
@@ -10,12 +10,8 @@ public:
     static QString DefaultPath();
 
     QString Path() const override { return path_; }
-    void Append(const QByteArray& line) override;
     QList<QByteArray> ReadLines() const override;
-    void Rewrite(const QList<QByteArray>& lines) override;
 
 private:
-    void MakeFolder() const;
-
     QString path_;
 };

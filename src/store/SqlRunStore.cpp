@@ -1,5 +1,7 @@
 #include "store/SqlRunStore.h"
 
+#include "core/history/RunIdentity.h"
+#include "core/history/RunRecordJson.h"
 #include "ports/PlatformError.h"
 #include "store/SqlSchema.h"
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -23,20 +26,27 @@ const QString Columns = QStringLiteral("run_id, machine_id, host, date_utc, proc
 // An empty text, never NULL: Qt binds a null QString as NULL, which the columns refuse and comparisons miss.
 QString Text(const QString& text) { return text.isNull() ? QString(QLatin1String("")) : text; }
 
-QVariantList ValuesOf(const StoredRun& run) {
-    return {Text(run.runId),
-            Text(run.machineId),
+// A run's row: the record serialised once, here, and the columns searched by. A run without ids (read
+// from a history of before them) gets them derived from its line.
+QVariantList RowOf(const RunRecord& run) {
+    const QByteArray line = RunToLine(run);
+    const RunRecord identified = WithDerivedIds(run, line);
+    return {Text(identified.runId),
+            Text(identified.machineId),
             Text(run.host),
-            Text(run.dateUtc),
-            Text(run.processor),
+            UtcText(run.date),
+            Text(run.machine.processor),
             Text(run.pcName),
-            Text(QString::fromUtf8(run.record))};
+            Text(QString::fromUtf8(line))};
 }
 
-StoredRun RunOf(const QSqlQuery& row) {
-    return StoredRun{row.value(0).toString(),         row.value(1).toString(), row.value(2).toString(),
-                     row.value(3).toString(),         row.value(4).toString(), row.value(5).toString(),
-                     row.value(6).toString().toUtf8()};
+// The record of a row, parsed once; the row's ids hold for a record written without them.
+std::optional<RunRecord> RunOf(const QSqlQuery& row) {
+    std::optional<RunRecord> run = RunFromLine(row.value(6).toString().toUtf8());
+    if (!run) return std::nullopt;
+    run->runId = row.value(0).toString();
+    run->machineId = row.value(1).toString();
+    return run;
 }
 
 }  // namespace
@@ -161,15 +171,15 @@ void SqlRunStore::Migrate() const {
     }
 }
 
-int SqlRunStore::Insert(const QList<StoredRun>& runs) const {
+int SqlRunStore::Insert(const QList<RunRecord>& runs) const {
     QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
     if (!query.prepare(QStringLiteral("INSERT INTO tavorn_runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?) "
                                       "ON CONFLICT (run_id) DO NOTHING")
                            .arg(Columns)))
         Fail(query.lastError().text());
     int added = 0;
-    for (const StoredRun& run : runs) {
-        const QVariantList values = ValuesOf(run);
+    for (const RunRecord& run : runs) {
+        const QVariantList values = RowOf(run);
         for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
         if (!query.exec()) Fail(query.lastError().text());
         added += query.numRowsAffected() > 0 ? 1 : 0;
@@ -177,11 +187,11 @@ int SqlRunStore::Insert(const QList<StoredRun>& runs) const {
     return added;
 }
 
-int SqlRunStore::Add(const QList<StoredRun>& runs) {
+int SqlRunStore::Add(const QList<RunRecord>& runs) {
     return InTransaction([&] { return Insert(runs); });
 }
 
-int SqlRunStore::AddOnce(const QString& key, const QList<StoredRun>& runs) {
+int SqlRunStore::AddOnce(const QString& key, const QList<RunRecord>& runs) {
     return InTransaction([&] {
         const QSqlQuery mark =
             Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key});
@@ -196,7 +206,7 @@ bool SqlRunStore::Marked(const QString& key) const {
 }
 
 // The newest first, so that a limit keeps the last runs; turned round for the caller.
-QList<StoredRun> SqlRunStore::List(const RunQuery& filter) const {
+StoredRuns SqlRunStore::List(const RunQuery& filter) const {
     Database();
     QSqlQuery query =
         Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
@@ -205,10 +215,17 @@ QList<StoredRun> SqlRunStore::List(const RunQuery& filter) const {
                 .arg(Columns),
             {Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
              Text(filter.sinceUtc), filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
-    QList<StoredRun> runs;
-    while (query.next()) runs.append(RunOf(query));
-    std::reverse(runs.begin(), runs.end());
-    return runs;
+    StoredRuns stored;
+    while (query.next()) {
+        if (std::optional<RunRecord> run = RunOf(query))
+            stored.runs.append(std::move(*run));
+        else
+            stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
+                                       .arg(Name(), query.value(0).toString()));
+    }
+    std::reverse(stored.runs.begin(), stored.runs.end());
+    std::reverse(stored.warnings.begin(), stored.warnings.end());
+    return stored;
 }
 
 int SqlRunStore::Remove(const QStringList& runIds) {

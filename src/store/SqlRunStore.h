@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ports/files/RunStore.h"
+#include "core/history/RunStore.h"
 #include "store/StoreAddress.h"
 
 #include <QVariantList>
@@ -22,10 +22,10 @@ public:
     SqlRunStore& operator=(const SqlRunStore&) = delete;
 
     QString Name() const override { return address_.text; }
-    int Add(const QList<StoredRun>& runs) override;
-    int AddOnce(const QString& key, const QList<StoredRun>& runs) override;
+    int Add(const QList<RunRecord>& runs) override;
+    int AddOnce(const QString& key, const QList<RunRecord>& runs) override;
     bool Marked(const QString& key) const override;
-    QList<StoredRun> List(const RunQuery& query) const override;
+    StoredRuns List(const RunQuery& query) const override;
     int Remove(const QStringList& runIds) override;
 
 private:
@@ -38,7 +38,7 @@ private:
     void Begin() const;
     int StoredVersion() const;
     void Migrate() const;
-    int Insert(const QList<StoredRun>& runs) const;
+    int Insert(const QList<RunRecord>& runs) const;
 
     StoreAddress address_;
     QString password_;

@@ -48,9 +48,9 @@ struct CliProcess {
     }
     QStringList HistoryLines() const {
         QStringList lines;
-        for (const StoredRun& run :
-             SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}))
-            lines << QString::fromUtf8(run.record);
+        for (const RunRecord& run :
+             SqlRunStore(SqliteFile(home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).List({}).runs)
+            lines << QString::fromUtf8(RunToLine(run));
         return lines;
     }
     // Lines added to the history file programs before the results store kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramPorts.h"
 #include "fake/EventLog.h"
 #include "fake/FakeAboutBox.h"
 #include "fake/FakeBoxes.h"
@@ -13,12 +14,12 @@
 #include "fake/FakeDrives.h"
 #include "fake/FakeFileStorage.h"
 #include "fake/FakeFrame.h"
-#include "fake/FakeHistoryFile.h"
 #include "fake/FakeMemo.h"
 #include "fake/FakeProcessor.h"
 #include "fake/FakeProcessorSet.h"
 #include "fake/FakeReportFile.h"
 #include "fake/FakeResultsWindow.h"
+#include "fake/FakeRunStore.h"
 #include "fake/FakeSettings.h"
 #include "fake/FakeSettingsDialog.h"
 #include "fake/FakeStage.h"
@@ -26,7 +27,6 @@
 #include "fake/FakeThreads.h"
 #include "fake/FakeUserFacts.h"
 #include "fake/FakeWorkFileSystem.h"
-#include "ports/ProgramPorts.h"
 
 // A whole platform without a display: records what would have been shown, in one log.
 struct FakePlatform {
@@ -54,7 +54,7 @@ struct FakePlatform {
     FakeUserFacts user;
     FakeCopyThreads copies{log};
     FakeProcessorSet processors;
-    FakeHistoryFile history{log};
+    FakeRunStore store{log};
     FakeResultsWindow results{log};
     // The groups of ports as the classes take them, and all of them for the main window's logic.
     MainWindowPorts window{.controls = controls, .frame = frame, .boxes = boxes};
@@ -66,10 +66,10 @@ struct FakePlatform {
                          .processors = processors,
                          .conditions = conditions};
     DrawingPorts drawing{.stage = stage, .canvas = canvas, .memo = memo};
-    ProgramPorts ports = Ports(window, history, results);
+    ProgramPorts ports = Ports(window, store, results);
 
-    // The fake's ports with the main window, the history or the Results window of a test's own.
-    ProgramPorts Ports(MainWindowPorts mainWindow, HistoryFile& runs, ResultsWindow& resultsWindow) {
+    // The fake's ports with the main window, the store or the Results window of a test's own.
+    ProgramPorts Ports(MainWindowPorts mainWindow, RunStore& runs, ResultsWindow& resultsWindow) {
         return {
             .window = mainWindow,
             .dialogs = {.settings = settingsDialog, .about = about, .results = resultsWindow},
@@ -81,7 +81,7 @@ struct FakePlatform {
             .location = location,
             .desktop = desktop,
             .reportFile = reportFile,
-            .history = runs,
+            .store = runs,
         };
     }
 };

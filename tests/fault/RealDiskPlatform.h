@@ -34,7 +34,7 @@ struct RealDiskPlatform {
                            .storage = storage},
               .desktop = fake.desktop,
               .reportFile = reportFile,
-              .history = fake.history,
+              .store = fake.store,
           } {
         fake.settings.values[QStringLiteral("Drives/C")] = directory;
         fake.desktop.executablePath = directory + QStringLiteral("/tavorn");

@@ -1,5 +1,4 @@
 #include "core/MainWindowLogic.h"
-#include "core/history/RunRecordJson.h"
 #include "core/memdisk/DiskFigure.h"
 #include "fake/RecordedForm.h"
 #include "fault/RealDiskPlatform.h"
@@ -71,11 +70,10 @@ private slots:
         form.StartClick();
         QCOMPARE(real.fake.log.Matching("box "),
                  QStringList{"box info 計測が終了しました。Reportボタンで結果が保存されます。"});
-        QCOMPARE(real.fake.history.lines.size(), 1);
-        const std::optional<RunRecord> run = RunFromLine(real.fake.history.lines.front());
-        QVERIFY(run.has_value());
+        QCOMPARE(real.fake.store.runs.size(), 1);
+        const RunRecord& run = real.fake.store.runs.front();
         for (const char* key : {"write", "read"}) {
-            const TestResult* test = run->Test(QString::fromLatin1(key));
+            const TestResult* test = run.Test(QString::fromLatin1(key));
             QVERIFY(test != nullptr);
             QCOMPARE(test->compressed, compressed);
         }

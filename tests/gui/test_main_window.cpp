@@ -21,7 +21,7 @@ struct LiveWindow {
     FakePlatform fake;
     QtMainWindow window;
     QtMessageBoxes boxes{&window};
-    ProgramPorts ports = fake.Ports({.controls = window, .frame = window, .boxes = boxes}, fake.history, fake.results);
+    ProgramPorts ports = fake.Ports({.controls = window, .frame = window, .boxes = boxes}, fake.store, fake.results);
     RecordingSuite suite{fake.log};
     MainWindowLogic form{ports, suite};
 

@@ -1,12 +1,9 @@
 #include "core/MainWindowLogic.h"
-#include "core/history/ResultsHistory.h"
-#include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxHistoryFile.h"
-#include "linux/StdCopyThreads.h"
+#include "store/SqlRunStore.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,6 +14,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -25,15 +24,20 @@
 
 namespace {
 
-// Whole runs of the memory and disk routines on the fake platform, saved to a real history file that a
-// real Results window shows.
-struct LiveResults {
+// A results store in a SQLite file of its own.
+struct StoreFile {
     QTemporaryDir dir;
+    SqlRunStore store{SqliteFile(dir.filePath(QStringLiteral("TAVORN/results.sqlite")))};
+
+    QList<RunRecord> Runs() const { return store.List({}).runs; }
+};
+
+// Whole runs of the memory and disk routines on the fake platform, saved to a real store that a real Results
+// window shows.
+struct LiveResults : StoreFile {
     FakePlatform fake;
-    LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
-    StdCopyThreads threads;
-    QtResultsWindow window{history, threads};
-    ProgramPorts ports = fake.Ports(fake.window, history, window);
+    QtResultsWindow window{store};
+    ProgramPorts ports = fake.Ports(fake.window, store, window);
     MainWindowLogic form{ports};
 
     // A run of Memory, HDD Write and HDD Read whose writes take the given fake time.
@@ -115,18 +119,18 @@ private slots:
         QCOMPARE(live.window.windowTitle(), QStringLiteral("TAVORN Lite Results"));
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
         // newest first
-        const QList<HistoryEntry> saved = LoadHistory(live.history).entries;
+        const QList<RunRecord> saved = live.Runs();
         QCOMPARE(live.window.Table()->model()->index(0, 1).data().toString(),
-                 saved[1].run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                 saved[1].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
         // any column sorts; by total, the faster run comes first
         live.window.Table()->sortByColumn(4, Qt::AscendingOrder);
         QCOMPARE(live.window.Table()->model()->index(0, 1).data().toString(),
-                 saved[0].run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                 saved[0].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         live.window.Table()->sortByColumn(1, Qt::DescendingOrder);
 
         live.SelectAll();
-        QCOMPARE(live.window.ComparedEntries().size(), 2);
+        QCOMPARE(live.window.ComparedRuns().size(), 2);
         QCOMPARE(live.window.ReferenceBox()->count(), 2);
         // by rate relative to the first compared run (the newer, slower writer): it is 100 %, the older
         // run wrote in half the time, so about 200 %
@@ -139,7 +143,7 @@ private slots:
 
         live.window.CompareByBox()->setCurrentIndex(1);  // seconds
         bars = live.Bars();
-        QCOMPARE(bars["HDD Write"][0], live.window.ComparedEntries()[0].run.Test("write")->seconds);
+        QCOMPARE(bars["HDD Write"][0], live.window.ComparedRuns()[0].Test("write")->seconds);
 
         QTemporaryDir out;
         const QString png = out.filePath(QStringLiteral("chart.png"));
@@ -148,9 +152,9 @@ private slots:
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), live.window.Charts()->size() * live.window.Charts()->devicePixelRatio());
 
-        // hidden from the chart, still in the table and the history
+        // hidden from the chart, still in the table and the store
         live.window.SetShownInChart(1, false);
-        QCOMPARE(live.window.ComparedEntries().size(), 1);
+        QCOMPARE(live.window.ComparedRuns().size(), 1);
         QVERIFY(live.Bars().isEmpty());
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
         live.window.SetShownInChart(1, true);
@@ -171,13 +175,10 @@ private slots:
     // Thirty runs of one machine and five of another: two series, a box per series and chart, and the
     // ratio of medians with its interval; the same machine against itself is within noise.
     void manyRunsCompareAsSeries() {
-        QTemporaryDir dir;
-        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
-        for (int i = 0; i < 30; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
-        for (int i = 0; i < 5; ++i)
-            history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)));
-        StdCopyThreads threads;
-        QtResultsWindow window(history, threads);
+        StoreFile file;
+        for (int i = 0; i < 30; ++i) file.store.Add({MachineRun("desk", "Fake Processor A", i, 20000, 400)});
+        for (int i = 0; i < 5; ++i) file.store.Add({MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)});
+        QtResultsWindow window(file.store);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();
@@ -198,25 +199,24 @@ private slots:
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
             QVERIFY(window.grab().save(shots + QStringLiteral("/results-series.png")));
 
-        // stopped runs are marked and left out
-        history.Append(RunToLine([] {
+        // stopped runs are marked and left out; the window follows what another process adds to the store
+        SqlRunStore another(SqliteFile(file.store.Name()));
+        another.Add({[] {
             RunRecord stopped = MachineRun("desk", "Fake Processor A", 40, 1, 1);
             stopped.complete = false;
             return stopped;
-        }()));
-        QTRY_COMPARE(window.Table()->model()->rowCount(), 36);  // the window follows the file
+        }()});
+        QTRY_COMPARE(window.Table()->model()->rowCount(), 36);
         window.Table()->selectAll();
         QVERIFY(window.Table()->model()->index(0, 1).data().toString().endsWith(QStringLiteral("(stopped)")));
         QVERIFY(Verdicts(window).filter("within noise").size() == 1);
     }
 
     void aFewRunsOfOneMachineSayHowManyMoreAreNeeded() {
-        QTemporaryDir dir;
-        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
-        for (int i = 0; i < 2; ++i) history.Append(RunToLine(MachineRun("desk", "Fake Processor A", i, 20000, 400)));
-        history.Append(RunToLine(MachineRun("lab", "Fake Processor B", 5, 10000, 396)));
-        StdCopyThreads threads;
-        QtResultsWindow window(history, threads);
+        StoreFile file;
+        for (int i = 0; i < 2; ++i) file.store.Add({MachineRun("desk", "Fake Processor A", i, 20000, 400)});
+        file.store.Add({MachineRun("lab", "Fake Processor B", 5, 10000, 396)});
+        QtResultsWindow window(file.store);
         window.Open();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
@@ -232,12 +232,12 @@ private slots:
         live.window.Table()->selectRow(0);
         AnswerNextQuestion(QMessageBox::No);
         QVERIFY(!live.window.DeleteSelected());
-        QCOMPARE(live.history.ReadLines().size(), 3);
-        const QByteArray newest = LoadHistory(live.history).entries[2].line;
+        QCOMPARE(live.Runs().size(), 3);
+        const RunRecord newest = live.Runs()[2];
         AnswerNextQuestion(QMessageBox::Yes);
         QVERIFY(live.window.DeleteSelected());
-        QCOMPARE(live.history.ReadLines().size(), 2);
-        QVERIFY(!live.history.ReadLines().contains(newest));
+        QCOMPARE(live.Runs().size(), 2);
+        QVERIFY(!live.Runs().contains(newest));
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
     }
 
@@ -261,15 +261,14 @@ private slots:
         live.window.Table()->setFocus();
         AnswerNextQuestion(QMessageBox::StandardButton(answer));
         QTest::keyClick(live.window.Table(), Qt::Key_Delete);
-        QCOMPARE(live.history.ReadLines().size(), remaining);
+        QCOMPARE(live.Runs().size(), remaining);
         QCOMPARE(live.window.Table()->model()->rowCount(), remaining);
     }
 
-    // The history's machines, filterable: the machine of the selected run opens selected, and comparing a
+    // The store's machines, filterable: the machine of the selected run opens selected, and comparing a
     // machine selects exactly its runs.
     void machinesCompareTheirRuns() {
-        QTemporaryDir dir;
-        LinuxHistoryFile history(dir.filePath(QStringLiteral("TAVORN/results.jsonl")));
+        StoreFile file;
         const QList<std::pair<QString, QString>> machinesOfRuns{{"m1", "alpha"}, {"m2", "beta"}, {"m1", "alpha"}};
         for (int i = 0; i < machinesOfRuns.size(); ++i) {
             RunRecord run;
@@ -284,10 +283,9 @@ private slots:
             memory.rate = 100;
             memory.unit = QStringLiteral("MByte/sec");
             run.tests = {memory};
-            history.Append(RunToLine(run));
+            file.store.Add({run});
         }
-        StdCopyThreads threads;
-        QtResultsWindow window(history, threads);
+        QtResultsWindow window(file.store);
         auto* machines = new MachinesCommand(window);
         window.AddCommand(machines);
         window.Open();
@@ -302,9 +300,9 @@ private slots:
         QCOMPARE(machines->Table()->rowCount(), 1);
         machines->Table()->selectRow(0);
         machines->CompareSelected();
-        const QList<HistoryEntry> compared = window.SelectedEntries();
+        const QList<RunRecord> compared = window.SelectedRuns();
         QCOMPARE(compared.size(), 2);
-        for (const HistoryEntry& entry : compared) QCOMPARE(entry.run.machineId, QStringLiteral("m1"));
+        for (const RunRecord& run : compared) QCOMPARE(run.machineId, QStringLiteral("m1"));
     }
 
     void keysCloseTheWindow_data() {
@@ -344,19 +342,29 @@ private slots:
         for (QWidget* command : commands) QVERIFY2(reached.contains(command), command->metaObject()->className());
     }
 
-    // Unreadable lines (of a later format, say) are warned of in the status line, ten at most; the window
+    // Unreadable runs (of a later format, say) are warned of in the status line, ten at most; the window
     // keeps the size it has without them.
-    void manyUnreadableLinesLeaveTheWindowsSize() {
+    void manyUnreadableRunsLeaveTheWindowsSize() {
         LiveResults plain;
         plain.Run(3);
         plain.window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
         LiveResults later;
         later.Run(3);
-        QFile file(later.history.Path());
-        QVERIFY(file.open(QIODevice::Append));
-        for (int i = 0; i < 3000; ++i) file.write("{\"format\":2}\n");
-        file.close();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("later"));
+            db.setDatabaseName(later.store.Name());
+            QVERIFY(db.open());
+            QSqlQuery insert(db);
+            insert.prepare(
+                QStringLiteral("INSERT INTO tavorn_runs (run_id, machine_id, host, date_utc, processor, "
+                               "pc_name, record) VALUES (?, '', '', '2026', '', '', '{\"format\":9}')"));
+            for (int i = 0; i < 3000; ++i) {
+                insert.bindValue(0, QStringLiteral("later-%1").arg(i));
+                QVERIFY(insert.exec());
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("later"));
         later.window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&later.window));
         QCOMPARE(later.window.size(), plain.window.size());
@@ -383,6 +391,7 @@ private slots:
         here.window.ExportTo(out.filePath(name));
 
         LiveResults there;
+        there.fake.system.localNow = there.fake.system.localNow.addDays(-1);  // its own run is the oldest
         there.Run(7);
         there.window.Open();
         QTimer::singleShot(50, [] {
@@ -390,14 +399,13 @@ private slots:
         });
         there.window.ImportFrom(out.filePath(name));
         QCOMPARE(there.window.Table()->model()->rowCount(), 3);
-        const QList<HistoryEntry> entries = LoadHistory(there.history).entries;
-        QCOMPARE(entries.size(), 3);
-        // exported in the table's order, newest first
-        const QList<HistoryEntry> exported = LoadHistory(here.history).entries;
-        QCOMPARE(entries[1].run, exported[1].run);
-        QCOMPARE(entries[2].run, exported[0].run);
-        QCOMPARE(entries[2].run.machine.processor, QStringLiteral("GenuineFake Here 1"));
-        QCOMPARE(entries[0].run.machine.processor, QStringLiteral("GenuineFake Fake Processor"));
+        const QList<RunRecord> runs = there.Runs();
+        QCOMPARE(runs.size(), 3);
+        const QList<RunRecord> exported = here.Runs();
+        QCOMPARE(runs[1], exported[0]);  // oldest first in the store, as in the other
+        QCOMPARE(runs[2], exported[1]);
+        QCOMPARE(runs[2].machine.processor, QStringLiteral("GenuineFake Here 1"));
+        QCOMPARE(runs[0].machine.processor, QStringLiteral("GenuineFake Fake Processor"));
     }
 
     // The import says what it added, counted in words that fit; a question to delete names the run.

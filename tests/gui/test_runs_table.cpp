@@ -13,14 +13,15 @@ constexpr int MemoryColumn = RunsTableModel::FirstTestColumn + static_cast<int>(
 constexpr int WriteColumn = RunsTableModel::FirstTestColumn + static_cast<int>(TestId::DiskWrite);
 
 // A complete run of Memory alone, on a machine named by its processor.
-HistoryEntry MemoryRun(const QByteArray& line) {
+RunRecord MemoryRun(const QString& runId) {
     RunRecord run;
     run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18, 7), Qt::UTC);
     run.complete = true;
     run.pcName = QStringLiteral("lab-7");
     run.machine.processor = QStringLiteral("Model 9 Processor");
     run.tests = {{"memory", 12, 1.25, 800.0, "MByte/sec", false, 1, 0}};
-    return HistoryEntry{1, line, run};
+    run.runId = runId;
+    return run;
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ class RunsTableTest : public QObject {
 
 private slots:
     void cellsTellTheRun_data() {
-        QTest::addColumn<HistoryEntry>("entry");
+        QTest::addColumn<RunRecord>("run");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("sortKey");
@@ -39,8 +40,8 @@ private slots:
         QTest::addColumn<bool>("marked");        // the warning icon on the date
         QTest::addColumn<bool>("italic");
 
-        const HistoryEntry plain = MemoryRun("plain");
-        const QVariant date = plain.run.date.toMSecsSinceEpoch();
+        const RunRecord plain = MemoryRun("plain");
+        const QVariant date = plain.date.toMSecsSinceEpoch();
         QTest::newRow("date") << plain << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date << ""
                               << false << false;
         QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7" << QVariant("lab-7") << ""
@@ -50,25 +51,25 @@ private slots:
         QTest::newRow("test") << plain << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
         QTest::newRow("test not run") << plain << WriteColumn << "" << QVariant(-1.0) << "" << false << false;
 
-        HistoryEntry stopped = MemoryRun("stopped");
-        stopped.run.complete = false;
+        RunRecord stopped = MemoryRun("stopped");
+        stopped.complete = false;
         QTest::newRow("stopped") << stopped << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07 (stopped)"
                                  << date << "" << false << false;
 
-        HistoryEntry busy = MemoryRun("busy");
-        busy.run.tests[0].othersCpu = 0.6;
+        RunRecord busy = MemoryRun("busy");
+        busy.tests[0].othersCpu = 0.6;
         QTest::newRow("warning on the date") << busy << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date
                                              << "warning: other programs used" << true << false;
         QTest::newRow("no warning on a test")
             << busy << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
 
-        HistoryEntry compressed = MemoryRun("compressed");
-        compressed.run.tests << TestResult{"write", 3, 0.3, 333.0, "MByte/sec", true, 1, 0};
+        RunRecord compressed = MemoryRun("compressed");
+        compressed.tests << TestResult{"write", 3, 0.3, 333.0, "MByte/sec", true, 1, 0};
         QTest::newRow("compressed figure")
             << compressed << WriteColumn << "0.3000 *" << QVariant(0.3) << NotADiskFigure() << false << true;
     }
     void cellsTellTheRun() {
-        QFETCH(HistoryEntry, entry);
+        QFETCH(RunRecord, run);
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QVariant, sortKey);
@@ -76,21 +77,21 @@ private slots:
         QFETCH(bool, marked);
         QFETCH(bool, italic);
         RunsTableModel model;
-        model.SetEntries({entry});
+        model.SetRuns({run});
         const QModelIndex cell = model.index(0, column);
         QCOMPARE(cell.data().toString(), text);
         QCOMPARE(cell.data(RunsTableModel::SortRole), sortKey);
         const QString hint = cell.data(Qt::ToolTipRole).toString();
-        QVERIFY2(hint.startsWith(hintStart.isEmpty() ? entry.run.machine.processor : hintStart), qPrintable(hint));
+        QVERIFY2(hint.startsWith(hintStart.isEmpty() ? run.machine.processor : hintStart), qPrintable(hint));
         QVERIFY2(hint.contains(QStringLiteral("Model 9 Processor")), qPrintable(hint));
         QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), marked);
         QCOMPARE(cell.data(Qt::FontRole).value<QFont>().italic(), italic);
     }
 
     // Unticking a run keeps it out of the chart until it is ticked again, also across a reload.
-    void chartTickFollowsTheRunsLine() {
+    void chartTickFollowsTheRunsId() {
         RunsTableModel model;
-        model.SetEntries({MemoryRun("first"), MemoryRun("second")});
+        model.SetRuns({MemoryRun("first"), MemoryRun("second")});
         QSignalSpy changed(&model, &RunsTableModel::ShownInChartChanged);
         const QModelIndex second = model.index(1, RunsTableModel::ChartColumn);
         QVERIFY(model.flags(second) & Qt::ItemIsUserCheckable);
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(!model.ShownInChart("second"));
 
-        model.SetEntries({MemoryRun("second"), MemoryRun("first")});
+        model.SetRuns({MemoryRun("second"), MemoryRun("first")});
         QCOMPARE(model.index(0, RunsTableModel::ChartColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(model.index(1, RunsTableModel::ChartColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(model.setData(model.index(0, RunsTableModel::ChartColumn), Qt::Checked, Qt::CheckStateRole));

@@ -1,6 +1,5 @@
 #include "core/AboutFacts.h"
 #include "core/graphics/DrawingStage.h"
-#include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
 #include "gui/FontFaces.h"
 #include "gui/QtAboutBox.h"
@@ -9,8 +8,7 @@
 #include "gui/QtStageWindow.h"
 #include "gui/ShadowTitle.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxHistoryFile.h"
-#include "linux/StdCopyThreads.h"
+#include "store/SqlRunStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -129,17 +127,16 @@ private slots:
     // Two runs compared: the buttons, the chart labels and the table's headers all whole.
     void resultsWindowShowsEveryTextWhole() {
         QTemporaryDir dir;
-        LinuxHistoryFile history(dir.filePath(QStringLiteral("results.jsonl")));
+        SqlRunStore store(SqliteFile(dir.filePath(QStringLiteral("results.sqlite"))));
         for (int run = 0; run < 2; ++run) {
             RunRecord record;
             record.date = QDateTime(QDate(2026, 12, 17), QTime(10 + run, 0));
             record.machine.processor = QStringLiteral("Some Processor");
             record.tests = {
                 {QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
-            AppendRun(history, record);
+            store.Add({record});
         }
-        StdCopyThreads threads;
-        QtResultsWindow window(history, threads);
+        QtResultsWindow window(store);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();

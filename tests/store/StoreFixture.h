@@ -3,7 +3,6 @@
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 #include "ports/PlatformError.h"
-#include "ports/files/RunStore.h"
 #include "store/SqlRunStore.h"
 
 #include <QSqlDatabase>
@@ -46,8 +45,8 @@ inline StoreAddress FreshStore(Engine engine, const QTemporaryDir& dir) {
     return AddressOf(ServerUrl(QStringLiteral("tavorn_owner")));
 }
 
-// A run as the history holds it, with its id, machine and date.
-inline StoredRun SampleRun(const QString& id, const QString& machine, const QString& host, const QString& date) {
+// A run with its id, machine and date.
+inline RunRecord SampleRun(const QString& id, const QString& machine, const QString& host, const QString& date) {
     RunRecord run;
     run.date = QDateTime::fromString(date, Qt::ISODate);
     run.complete = true;
@@ -57,14 +56,15 @@ inline StoredRun SampleRun(const QString& id, const QString& machine, const QStr
     run.runId = id;
     run.machineId = machine;
     run.host = host;
-    return StoredRunOf(RunToLine(run), run);
+    return run;
 }
 
-inline QStringList IdsOf(const QList<StoredRun>& runs) {
+inline QStringList IdsOf(const QList<RunRecord>& runs) {
     QStringList ids;
-    for (const StoredRun& run : runs) ids.append(run.runId);
+    for (const RunRecord& run : runs) ids.append(run.runId);
     return ids;
 }
+inline QStringList IdsOf(const StoredRuns& stored) { return IdsOf(stored.runs); }
 
 inline void EngineRows() {
     QTest::addColumn<Engine>("engine");

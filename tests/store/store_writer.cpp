@@ -1,7 +1,5 @@
 // Adds runs to a results store one transaction each, as many programs on many machines do at once.
 // store_writer ADDRESS COUNT PREFIX; exit 0 when every run was added.
-#include "core/history/RunIdentity.h"
-#include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
 #include <QCoreApplication>
@@ -23,7 +21,7 @@ int main(int argc, char** argv) {
             run.runId = QStringLiteral("%1-%2").arg(args[3]).arg(i);
             run.machineId = args[3];
             run.host = args[3];
-            if (store.Add({StoredRunOf(RunToLine(run), run)}) != 1) return 1;
+            if (store.Add({run}) != 1) return 1;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

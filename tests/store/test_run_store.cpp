@@ -1,8 +1,6 @@
 #include "StoreFixture.h"
 
 #include "core/history/HistoryImport.h"
-#include "core/history/ResultsHistory.h"
-#include "core/history/StoreHistoryFile.h"
 #include "linux/LinuxHistoryFile.h"
 #include "store/SqlSchema.h"
 
@@ -14,11 +12,11 @@ class RunStoreTest : public QObject {
 
     QTemporaryDir dir_;
     // a, c, b in time: c's local clock reads later than b's, its UTC time is earlier
-    const StoredRun a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
+    const RunRecord a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-01T10:00:00+01:00"));
-    const StoredRun b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+    const RunRecord b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                                    QStringLiteral("2026-01-02T09:00:00Z"));
-    const StoredRun c_ = SampleRun(QStringLiteral("run-c"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
+    const RunRecord c_ = SampleRun(QStringLiteral("run-c"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-02T10:00:00+05:00"));
 
     StoreAddress Fresh(Engine engine) {
@@ -56,10 +54,10 @@ private slots:
         QFETCH(QStringList, ids);
         SqlRunStore store(Fresh(engine));
         QCOMPARE(store.Add({b_, c_, a_}), 3);
-        const QList<StoredRun> listed = store.List({machine, since, last});
+        const StoredRuns listed = store.List({machine, since, last});
         QCOMPARE(IdsOf(listed), ids);
-        for (const StoredRun& run : listed)
-            QVERIFY(run == a_ || run == b_ || run == c_);  // every column, record to the byte
+        QCOMPARE(listed.warnings, QStringList{});
+        for (const RunRecord& run : listed.runs) QVERIFY(run == a_ || run == b_ || run == c_);  // every member
     }
 
     void duplicateIdsStoredOnce_data() { EngineRows(); }
@@ -67,11 +65,11 @@ private slots:
         QFETCH(Engine, engine);
         SqlRunStore store(Fresh(engine));
         QCOMPARE(store.Add({a_, b_}), 2);
-        StoredRun changed = a_;
+        RunRecord changed = a_;
         changed.host = QStringLiteral("elsewhere");
         QCOMPARE(store.Add({changed}), 0);  // a retry changes nothing
         QCOMPARE(store.Add({c_, c_}), 1);
-        QCOMPARE(store.List({}), (QList<StoredRun>{a_, c_, b_}));
+        QCOMPARE(store.List({}).runs, (QList<RunRecord>{a_, c_, b_}));
     }
 
     void removeTakesOnlyTheNamedRuns_data() { EngineRows(); }
@@ -83,32 +81,24 @@ private slots:
         QCOMPARE(IdsOf(store.List({})), (QStringList{"run-c", "run-b"}));
     }
 
-    // A delete through the history's lines keeps a run another process added after the lines were read.
-    void rewriteKeepsRunsAddedMeanwhile_data() { EngineRows(); }
-    void rewriteKeepsRunsAddedMeanwhile() {
-        QFETCH(Engine, engine);
-        const StoreAddress address = Fresh(engine);
-        SqlRunStore store(address);
-        store.Add({a_, b_});
-        StoreHistoryFile history(store);
-        QList<QByteArray> lines = history.ReadLines();
-        SqlRunStore other(address);
-        other.Add({c_});
-        lines.removeOne(a_.record);
-        history.Rewrite(lines);
-        QCOMPARE(IdsOf(store.List({})), (QStringList{"run-c", "run-b"}));
-    }
-
-    // Runs imported in the Results window reach the store together; the same runs again add nothing.
-    void importedRunsStoredOnce_data() { EngineRows(); }
-    void importedRunsStoredOnce() {
+    // Runs of a file of before run ids get ids derived from what they hold: the same runs again add nothing.
+    void runsWithoutIdsStoredOnce_data() { EngineRows(); }
+    void runsWithoutIdsStoredOnce() {
         QFETCH(Engine, engine);
         SqlRunStore store(Fresh(engine));
-        StoreHistoryFile history(store);
-        const QList<RunRecord> runs{*RunFromLine(a_.record), *RunFromLine(b_.record), *RunFromLine(c_.record)};
-        QCOMPARE(AddRuns(history, runs), 3);
-        QCOMPARE(AddRuns(history, runs), 0);
-        QCOMPARE(IdsOf(store.List({})), (QStringList{"run-a", "run-c", "run-b"}));
+        QList<RunRecord> runs{a_, b_, c_};
+        for (RunRecord& run : runs) {
+            run.runId.clear();
+            run.machineId.clear();
+        }
+        QCOMPARE(store.Add(runs), 3);
+        QCOMPARE(store.Add(runs), 0);
+        const QList<RunRecord> listed = store.List({}).runs;
+        QCOMPARE(listed.size(), 3);
+        for (const RunRecord& run : listed) {
+            QVERIFY(run.runId.startsWith(QStringLiteral("line-")));
+            QVERIFY(IsDerivedMachineId(run.machineId));
+        }
     }
 
     // results.jsonl goes in once: a second start (a new connection) leaves it alone; the file stays as it was.
@@ -117,11 +107,11 @@ private slots:
         QFETCH(Engine, engine);
         const StoreAddress address = Fresh(engine);
         const QString path = dir_.filePath(QStringLiteral("TAVORN/results.jsonl"));
-        RunRecord older = *RunFromLine(a_.record);
+        RunRecord older = a_;
         older.runId.clear();
         older.machineId.clear();
         older.host.clear();
-        const QByteArray content = RunToLine(older) + "\nnot a run\n" + b_.record + '\n';
+        const QByteArray content = RunToLine(older) + "\nnot a run\n" + RunToLine(b_) + '\n';
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -135,11 +125,14 @@ private slots:
         }
         SqlRunStore again(address);
         QCOMPARE(ImportHistoryOnce(again, LinuxHistoryFile(path)).added, -1);
-        const QList<StoredRun> runs = again.List({});
+        const QList<RunRecord> runs = again.List({}).runs;
         QCOMPARE(runs.size(), 2);
-        QCOMPARE(runs[0].record, RunToLine(older));
-        QVERIFY(runs[0].runId.startsWith(QStringLiteral("line-")));
+        QCOMPARE(runs[0].runId, DerivedRunId(RunToLine(older)));  // from the line as the file holds it
         QVERIFY(IsDerivedMachineId(runs[0].machineId));
+        RunRecord withoutIds = runs[0];
+        withoutIds.runId.clear();
+        withoutIds.machineId.clear();
+        QCOMPARE(withoutIds, older);
         QCOMPARE(runs[1], b_);  // an imported run keeps its ids
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);
@@ -155,8 +148,9 @@ private slots:
             raw.Exec(QStringLiteral("CREATE TABLE tavorn_schema (version INTEGER NOT NULL)"));
             raw.Exec(QStringLiteral("INSERT INTO tavorn_schema VALUES (1)"));
             for (const QString& statement : SchemaSteps()[0]) raw.Exec(statement);
-            raw.Exec(QStringLiteral(
-                "INSERT INTO tavorn_runs VALUES ('old', 'm', 'h', '2025-01-01T00:00:00.000Z', 'p', 'n', '{}')"));
+            raw.Exec(QStringLiteral("INSERT INTO tavorn_runs VALUES ('old', 'm', 'h', '2025-01-01T00:00:00.000Z', "
+                                    "'p', 'n', '%1')")
+                         .arg(QString::fromUtf8(RunToLine(a_))));
         }
         {
             SqlRunStore store(address);

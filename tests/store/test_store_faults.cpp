@@ -1,8 +1,6 @@
 #include "StoreFixture.h"
 
-#include "core/history/PendingFirstHistory.h"
 #include "core/history/SendingStore.h"
-#include "core/history/StoreHistoryFile.h"
 
 #include <QProcess>
 
@@ -12,11 +10,11 @@ class StoreFaultsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    const StoredRun a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1"), QStringLiteral("alpha"),
+    const RunRecord a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-01T10:00:00Z"));
-    const StoredRun b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m1"), QStringLiteral("alpha"),
+    const RunRecord b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m1"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-02T10:00:00Z"));
-    const StoredRun c_ = SampleRun(QStringLiteral("run-c"), QStringLiteral("m1"), QStringLiteral("alpha"),
+    const RunRecord c_ = SampleRun(QStringLiteral("run-c"), QStringLiteral("m1"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-03T10:00:00Z"));
 
     static void Server(const char* command) {
@@ -51,21 +49,19 @@ private slots:
         QCOMPARE(IdsOf(pending.List({})), QStringList{"run-b"});
         QCOMPARE(sending.Add({c_}), 2);
         QCOMPARE(IdsOf(server.List({})), (QStringList{"run-a", "run-b", "run-c"}));
-        QVERIFY(pending.List({}).isEmpty());
+        QVERIFY(pending.List({}).runs.isEmpty());
     }
 
-    // The Results window's reading sends a run kept while the server was away once it is back; while it is
-    // away, the reading fails naming it and the run stays pending.
+    // A listing sends a run kept while the server was away once it is back; while it is away, the listing
+    // fails naming it and the run stays pending.
     void pendingRunShowsOnceTheServerIsBack() {
         SqlRunStore server(AddressOf(ServerUrl(QStringLiteral("tavorn_writer"))));
         SqlRunStore pending(PendingFile());
         SendingStore sending(server, pending);
-        StoreHistoryFile serverHistory(sending);
-        const PendingFirstHistory history(sending, serverHistory);
         Server("stop");
         QVERIFY_THROWS_EXCEPTION(PlatformError, sending.Add({a_}));
         try {
-            history.ReadLines();
+            sending.List({});
             Server("start");
             QFAIL("a stopped server was read");
         } catch (const PlatformError& error) {
@@ -73,8 +69,8 @@ private slots:
             QVERIFY2(error.Text().contains(server.Name()), qPrintable(error.Text()));
         }
         QCOMPARE(IdsOf(pending.List({})), QStringList{"run-a"});
-        QCOMPARE(history.ReadLines(), QList<QByteArray>{a_.record});
-        QVERIFY(pending.List({}).isEmpty());
+        QCOMPARE(sending.List({}).runs, QList<RunRecord>{a_});
+        QVERIFY(pending.List({}).runs.isEmpty());
     }
 
     // A run the server took before its local copy could be removed is sent again and stored once.
@@ -85,8 +81,8 @@ private slots:
         pending.Add({a_});
         SendingStore sending(server, pending);
         QCOMPARE(sending.SendPending(), 0);
-        QCOMPARE(server.List({}), QList<StoredRun>{a_});
-        QVERIFY(pending.List({}).isEmpty());
+        QCOMPARE(server.List({}).runs, QList<RunRecord>{a_});
+        QVERIFY(pending.List({}).runs.isEmpty());
     }
 
     void refusalKeepsTheRunLocally_data() {
@@ -113,7 +109,7 @@ private slots:
             QVERIFY2(error.Text().contains(reason), qPrintable(error.Text()));
             QVERIFY(password.isEmpty() || !error.Text().contains(password));
         }
-        QCOMPARE(pending.List({}), QList<StoredRun>{a_});
+        QCOMPARE(pending.List({}).runs, QList<RunRecord>{a_});
     }
 };
 

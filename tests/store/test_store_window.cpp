@@ -1,9 +1,7 @@
 #include "StoreFixture.h"
 
-#include "core/history/StoreHistoryFile.h"
-#include "core/history/SwitchableHistory.h"
+#include "backends/ChosenStore.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/StdCopyThreads.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
@@ -20,9 +18,7 @@ private slots:
         SqlRunStore store(address);
         store.Add({SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                              QStringLiteral("2026-01-01T10:00:00Z"))});
-        StoreHistoryFile history(store);
-        StdCopyThreads threads;
-        QtResultsWindow window(history, threads);
+        QtResultsWindow window(store);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.Table()->model()->rowCount(), 1);
@@ -36,30 +32,28 @@ private slots:
     void showsTheStoreChosenNow() {
         QTemporaryDir firstDir;
         QTemporaryDir secondDir;
-        SqlRunStore first(FreshStore(Engine::Sqlite, firstDir));
-        SqlRunStore second(FreshStore(Engine::Sqlite, secondDir));
+        const StoreAddress firstAddress = FreshStore(Engine::Sqlite, firstDir);
+        const StoreAddress secondAddress = FreshStore(Engine::Sqlite, secondDir);
+        SqlRunStore first(firstAddress);
+        SqlRunStore second(secondAddress);
         first.Add({SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                              QStringLiteral("2026-01-01T10:00:00Z"))});
         second.Add({SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                               QStringLiteral("2026-01-02T10:00:00Z")),
                     SampleRun(QStringLiteral("run-c"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                               QStringLiteral("2026-01-03T10:00:00Z"))});
-        StoreHistoryFile firstHistory(first);
-        StoreHistoryFile secondHistory(second);
-        SwitchableHistory chosen(firstHistory);
-        StdCopyThreads threads;
-        QtResultsWindow window(chosen, threads);
+        ChosenStore chosen(firstAddress);
+        QtResultsWindow window(chosen);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.Table()->model()->rowCount(), 1);
 
-        chosen.Use(secondHistory);
+        chosen.Choose(secondAddress);
         window.Reload();
         QCOMPARE(window.Table()->model()->rowCount(), 2);
         QVERIFY2(window.Status().contains(second.Name()), qPrintable(window.Status()));
-        chosen.Append(SampleRun(QStringLiteral("run-d"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
-                                QStringLiteral("2026-01-04T10:00:00Z"))
-                          .record);
+        chosen.Add({SampleRun(QStringLiteral("run-d"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
+                              QStringLiteral("2026-01-04T10:00:00Z"))});
         QCOMPARE(IdsOf(second.List({})), (QStringList{"run-b", "run-c", "run-d"}));
         QCOMPARE(IdsOf(first.List({})), QStringList{"run-a"});
     }

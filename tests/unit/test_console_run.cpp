@@ -41,7 +41,7 @@ struct ConsoleBench {
     FakePlatform fake;
     RecordingOutput output;
     RecordingSuite suite{fake.log};
-    RunEngine engine{EnginePorts{fake.clock, fake.machine, fake.location, &fake.history, {}}, suite};
+    RunEngine engine{EnginePorts{fake.clock, fake.machine, fake.location, &fake.store, {}}, suite};
     TestSet tests;
     ConsoleRun run;
     int reports = 0;
@@ -116,7 +116,7 @@ private slots:
     // A store that refuses the run is named, but the run's results stand and it is no error.
     void aRefusedHistoryIsANoteOnly() {
         ConsoleBench bench({7});
-        bench.fake.history.appendError = EACCES;
+        bench.fake.store.addError = EACCES;
         QVERIFY(bench.Run(1));
         QVERIFY(!bench.run.ErrorShown());
         QCOMPARE(bench.output.lines.filter("note tavorn-lite-cli: ").size(), 1);

@@ -44,7 +44,7 @@ struct EngineBench {
     RunEngine engine{EnginePorts{.clock = fake.clock,
                                  .machine = fake.machine,
                                  .location = fake.location,
-                                 .history = &fake.history,
+                                 .store = &fake.store,
                                  .identity = {QStringLiteral("machine-1"), QStringLiteral("host-1")}},
                      suite};
     EventRecorder recorder;
@@ -136,7 +136,7 @@ private slots:
                                              }});
         QCOMPARE(bench.recorder.events, events);
         QCOMPARE(ended, complete);
-        QCOMPARE(bench.fake.log.Matching("history append").size(), events.filter(", stored").size());
+        QCOMPARE(bench.fake.log.Matching("store add").size(), events.filter(", stored").size());
         // every run that began gave its work files back
         QCOMPARE(bench.fake.log.Matching("call RemoveWorkFiles").size(), events.filter("run window").size());
     }
@@ -187,20 +187,20 @@ private slots:
         QCOMPARE(bench.fake.log.Matching("call RemoveWorkFiles").size(), 1);
     }
 
-    // A history that refuses the run is said at the run's end; the run itself stands.
+    // A store that refuses the run is said at the run's end; the run itself stands.
     void aRefusedRecordIsReportedNotFatal() {
         EngineBench bench;
-        bench.fake.history.appendError = ENOSPC;
+        bench.fake.store.addError = ENOSPC;
         const FixedChoice chosen(EngineBench::Tests({"memory"}));
         QVERIFY(bench.engine.Run({.tests = chosen, .repeat = 2}));
         QCOMPARE(bench.recorder.ends.size(), 2);
         for (const RunEnd& end : bench.recorder.ends) {
             QVERIFY(!end.stored);
-            QVERIFY2(end.storeFailure.contains(bench.fake.history.Path()), qPrintable(end.storeFailure));
+            QVERIFY2(end.storeFailure.contains(bench.fake.store.Name()), qPrintable(end.storeFailure));
         }
     }
 
-    // Where no history is kept, nothing is stored and nothing fails.
+    // Where no store is kept, nothing is stored and nothing fails.
     void withoutHistoryNothingIsStored() {
         FakePlatform fake;
         RecordingSuite suite{fake.log};
@@ -211,7 +211,7 @@ private slots:
         const FixedChoice chosen(EngineBench::Tests({"memory"}));
         QVERIFY(engine.Run({.tests = chosen}));
         QCOMPARE(recorder.events.last(), QStringLiteral("ended complete, 1 tests, not stored"));
-        QVERIFY(fake.log.Matching("history").isEmpty());
+        QVERIFY(fake.log.Matching("store").isEmpty());
     }
 };
 

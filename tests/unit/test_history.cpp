@@ -2,6 +2,7 @@
 #include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
 #include "core/history/RunRecordJson.h"
+#include "fake/FakeHistoryFile.h"
 #include "fake/FakePlatform.h"
 
 #include <QtTest>
@@ -63,25 +64,14 @@ private slots:
         QCOMPARE(object.value("format").toInt(), 2);
     }
 
-    // Read on this thread (0) or shared among copies, more copies than lines included.
-    void unreadableLinesAreSkippedWithTheirNumbers_data() {
-        QTest::addColumn<int>("copies");
-        QTest::newRow("this thread") << 0;
-        QTest::newRow("one copy") << 1;
-        QTest::newRow("three copies") << 3;
-        QTest::newRow("more copies than lines") << 8;
-    }
     void unreadableLinesAreSkippedWithTheirNumbers() {
-        QFETCH(int, copies);
-        FakePlatform fake;
+        FakeHistoryFile file;
         const RunRecord first = SampleRun(QStringLiteral("one"), 0.5);
         const RunRecord second = SampleRun(QStringLiteral("two"), 0.25);
         QByteArray torn = Line(second);
         torn.chop(10);
-        fake.history.lines = {Line(first), torn,        "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}",
-                              "[1,2]",     Line(second)};
-        const LoadedHistory history =
-            copies ? LoadHistory(fake.history, fake.copies, copies) : LoadHistory(fake.history);
+        file.lines = {Line(first), torn, "", "{\"format\":3,\"date\":\"2026-01-01T00:00:00Z\"}", "[1,2]", Line(second)};
+        const LoadedHistory history = LoadHistory(file);
         QCOMPARE(history.entries.size(), 2);
         QCOMPARE(history.entries[0].run, first);
         QCOMPARE(history.entries[0].lineNumber, 1);
@@ -91,38 +81,6 @@ private slots:
         QVERIFY(history.warnings[0].contains(QStringLiteral("line 2 ")));
         QVERIFY(history.warnings[1].contains(QStringLiteral("line 4 ")));
         QVERIFY(history.warnings[2].contains(QStringLiteral("line 5 ")));
-    }
-
-    // Deleting keeps what it was not asked to delete: unreadable lines, a twin of a deleted run (once
-    // each), and a line another process appended after the history was loaded.
-    void removeEntriesRewritesTheRest() {
-        FakePlatform fake;
-        const RunRecord a = SampleRun(QStringLiteral("a"), 0.5);
-        const RunRecord b = SampleRun(QStringLiteral("b"), 0.5);
-        fake.history.lines = {Line(a), "garbage", Line(b), Line(a)};
-        const LoadedHistory history = LoadHistory(fake.history);
-        fake.history.lines.append(Line(SampleRun(QStringLiteral("late"), 0.5)));
-        RemoveEntries(fake.history, {history.entries[0], history.entries[1]});
-        QCOMPARE(fake.history.lines,
-                 (QList<QByteArray>{"garbage", Line(a), Line(SampleRun(QStringLiteral("late"), 0.5))}));
-    }
-
-    void failedRewriteLeavesTheHistory() {
-        FakePlatform fake;
-        fake.history.lines = {Line(SampleRun(QStringLiteral("a"), 0.5))};
-        fake.history.rewriteError = ENOSPC;
-        const LoadedHistory history = LoadHistory(fake.history);
-        QVERIFY_THROWS_EXCEPTION(PlatformError, RemoveEntries(fake.history, history.entries));
-        QCOMPARE(fake.history.lines.size(), 1);
-    }
-
-    void addRunsKeepsEachRunOnce() {
-        FakePlatform fake;
-        const RunRecord a = SampleRun(QStringLiteral("a"), 0.5);
-        const RunRecord b = SampleRun(QStringLiteral("b"), 0.5);
-        AppendRun(fake.history, a);
-        QCOMPARE(AddRuns(fake.history, {a, b, b}), 1);
-        QCOMPARE(fake.history.lines, (QList<QByteArray>{Line(a), Line(b)}));
     }
 
     // Rates from the precise seconds with the report's work counts, in the report's units.

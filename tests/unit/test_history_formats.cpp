@@ -5,7 +5,6 @@
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
 #include "core/history/FirstWarnings.h"
-#include "core/history/ResultsHistory.h"
 #include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
 
@@ -86,7 +85,7 @@ QJsonArray AsArray(const QList<RunRecord>& runs) {
 }
 
 // The runs of the stored CSV file below, as the Results window exported it before the results CSV.
-QList<RunRecord> StoredRuns() {
+QList<RunRecord> RunsOfBefore() {
     RunRecord a;
     a.format = 1;  // written before the runs' conditions
     a.date = QDateTime(QDate(2026, 5, 4), QTime(21, 15, 30), QTimeZone(2 * 3600));
@@ -160,21 +159,21 @@ private slots:
         QCOMPARE(imported.warnings, QStringList{});
         QCOMPARE(imported.runs, runs);
         FakePlatform fake;
-        for (const RunRecord& run : runs) AppendRun(fake.history, run);
-        QCOMPARE(AddRuns(fake.history, imported.runs), 0);
+        for (const RunRecord& run : runs) fake.store.Add({run});
+        QCOMPARE(fake.store.Add(imported.runs), 0);
     }
 
     // Files written before the results JSON and CSV, which stored runs may still be kept in.
     void storedFilesOfBeforeStillImport_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QList<RunRecord>>("runs");
-        QTest::newRow("exported csv of one row per run") << StoredWideCsv << StoredRuns();
-        QTest::newRow("exported json array") << QJsonDocument(AsArray(StoredRuns())).toJson() << StoredRuns();
+        QTest::newRow("exported csv of one row per run") << StoredWideCsv << RunsOfBefore();
+        QTest::newRow("exported json array") << QJsonDocument(AsArray(RunsOfBefore())).toJson() << RunsOfBefore();
         const QJsonObject summary{{"runs", 2}, {"tests", QJsonArray{}}};
         QTest::newRow("command line json without versions")
-            << QJsonDocument(QJsonObject{{"runs", AsArray(StoredRuns())}, {"summary", summary}}).toJson()
-            << StoredRuns();
-        QTest::newRow("another machine's results.jsonl") << AsLines(StoredRuns()) << StoredRuns();
+            << QJsonDocument(QJsonObject{{"runs", AsArray(RunsOfBefore())}, {"summary", summary}}).toJson()
+            << RunsOfBefore();
+        QTest::newRow("another machine's results.jsonl") << AsLines(RunsOfBefore()) << RunsOfBefore();
         QTest::newRow("results.jsonl of one run") << AsLines({Stopped()}) << QList<RunRecord>{Stopped()};
     }
     void storedFilesOfBeforeStillImport() {
@@ -198,9 +197,9 @@ private slots:
         QCOMPARE(imported.warnings, QStringList{});
         QCOMPARE(imported.runs, (QList<RunRecord>{Desk(), Stopped()}));
         FakePlatform fake;
-        AppendRun(fake.history, Desk());
-        QCOMPARE(AddRuns(fake.history, imported.runs), 1);
-        QCOMPARE(LoadHistory(fake.history).entries[1].run.machine, Stopped().machine);
+        fake.store.Add({Desk()});
+        QCOMPARE(fake.store.Add(imported.runs), 1);
+        QCOMPARE(fake.store.runs[1].machine, Stopped().machine);
     }
 
     void jsonCarriesTheFormatAndProgramVersions_data() {
@@ -266,7 +265,7 @@ private slots:
         QTest::newRow("csv") << csv << "Row 2 " << Desk();
         QByteArray wide = StoredWideCsv;
         wide.replace("2026-05-04T21:15:30+02:00", "yesterday");
-        QTest::newRow("csv of one row per run") << wide << "Row 2 " << StoredRuns()[1];
+        QTest::newRow("csv of one row per run") << wide << "Row 2 " << RunsOfBefore()[1];
     }
     void importSkipsWhatIsNotARun() {
         QFETCH(QByteArray, file);
@@ -325,11 +324,11 @@ private slots:
             QCOMPARE(imported.runs, QList<RunRecord>{Stopped()});
             QCOMPARE(imported.warnings.size(), 1);
             QVERIFY2(imported.warnings[0].contains("out of range"), qPrintable(imported.warnings[0]));
-            QCOMPARE(AddRuns(fake.history, imported.runs), time == 0 ? 1 : 0);
+            QCOMPARE(fake.store.Add(imported.runs), time == 0 ? 1 : 0);
         }
     }
 
-    // Many runs go to the history in one write; their duplicates are found however many there are.
+    // Many runs go to the store in one call; their duplicates are found however many there are.
     void manyRunsImportInOneWrite() {
         QList<RunRecord> runs;
         for (int i = 0; i < 10'000; ++i) {
@@ -338,11 +337,10 @@ private slots:
             runs << run;
         }
         FakePlatform fake;
-        AppendRun(fake.history, runs[5]);
-        QCOMPARE(AddRuns(fake.history, runs + runs), 9'999);
-        QCOMPARE(AddRuns(fake.history, runs), 0);
-        QCOMPARE(fake.log.Matching("history append").size(), 2);  // the first run's, then one for the rest
-        QCOMPARE(LoadHistory(fake.history).entries.size(), 10'000);
+        fake.store.Add({runs[5]});
+        QCOMPARE(fake.store.Add(runs + runs), 9'999);
+        QCOMPARE(fake.store.Add(runs), 0);
+        QCOMPARE(fake.store.runs.size(), 10'000);
     }
 
     void warningsShowTenAndACount_data() {

@@ -3,7 +3,6 @@
 #include "core/SecondsText.h"
 #include "core/TestCatalog.h"
 #include "core/TickClock.h"
-#include "core/history/ResultsHistory.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
 
@@ -16,17 +15,13 @@ namespace {
 const QString Completed = QStringLiteral("box info 計測が終了しました。Reportボタンで結果が保存されます。");
 
 // Whole runs of the program's own memory and disk routines on the fake platform, whose clock the
-// transfers move; the history is the fake's.
+// transfers move; the store is the fake's.
 struct RunBench {
     FakePlatform fake;
     MainWindowLogic form{fake.ports};
 
     RunBench() { form.Store().fileNumber = 999; }
-    QList<RunRecord> Saved() const {
-        QList<RunRecord> runs;
-        for (const HistoryEntry& entry : LoadHistory(fake.history).entries) runs.append(entry.run);
-        return runs;
-    }
+    QList<RunRecord> Saved() const { return fake.store.runs; }
 };
 
 }  // namespace
@@ -119,11 +114,11 @@ private slots:
         RunBench bench;
         TickOnly(bench.fake.controls, {});
         bench.form.StartClick();
-        QVERIFY(bench.fake.history.lines.isEmpty());
-        QCOMPARE(bench.fake.log.Matching("history "), QStringList{});
+        QVERIFY(bench.fake.store.runs.isEmpty());
+        QCOMPARE(bench.fake.log.Matching("store "), QStringList{});
     }
 
-    // A history that cannot be written costs only the history line: the labels, the total, the
+    // A store that cannot be written costs only the stored run: the labels, the total, the
     // completion box and Report stay as after any run, and a box says why.
     void unwritableHistoryShowsWhyAndKeepsTheResults_data() {
         QTest::addColumn<int>("error");
@@ -134,14 +129,14 @@ private slots:
         QFETCH(int, error);
         RecordedForm bench;
         bench.suite.times = {{"integer", 12}, {"memory", 3}};
-        bench.fake.history.appendError = error;
+        bench.fake.store.addError = error;
         bench.form.StartClick();
         const QStringList boxes = bench.Boxes();
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0], Completed);
         QVERIFY(
             boxes[1].startsWith(QStringLiteral("box error The results could not be added to the history "
-                                               "/fake/data/TAVORN/results.jsonl")));
+                                               "/fake/data/TAVORN/results.sqlite")));
         QVERIFY(boxes[1].endsWith(QString::fromLocal8Bit(std::strerror(error))));
         QCOMPARE(bench.form.Store().Time(TestId::Integer).elapsed, Tenths(12));
         QCOMPARE(bench.State(Control::TotalResult).text, QStringLiteral("  1.5sec"));

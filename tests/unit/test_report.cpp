@@ -135,6 +135,17 @@ private slots:
         QVERIFY(bench.fake.reportFile.files.contains(path));
     }
 
+    // Without a program to open it, a box names the file the block went to; the block is written either way.
+    void noHandlerNamesTheFile() {
+        ReportBench bench;
+        bench.fake.desktop.opens = false;
+        QVERIFY(bench.report.ReportClick());
+        QCOMPARE(bench.fake.log.Matching(QStringLiteral("box ")),
+                 QStringList{QStringLiteral("box info The results were added to the report file\n") + ReportFilePath +
+                             QStringLiteral("\n\nNo program was found to open it.")});
+        QVERIFY(bench.File().startsWith("<> TAVORN Lite Time Trial Result <>"));
+    }
+
     void colonsStandInColumn18() {
         ReportBench bench;
         bench.report.ReportClick();

@@ -132,24 +132,23 @@ private slots:
         form.Created();
         TickOnly(fake.controls, {7});  // Memory, whose routine pauses on the clock
         form.StartClick();
-        QCOMPARE(fake.history.lines.size(), 1);
-        const std::optional<RunRecord> run = RunFromLine(fake.history.lines.front());
-        QVERIFY(run);
-        QCOMPARE(run->format, 2);
-        QCOMPARE(run->programVersion, QStringLiteral("1.20"));
-        QCOMPARE(run->conditions.kernel, fake.conditions.kernel);
-        QCOMPARE(run->conditions.governors, (QStringList{"performance", "performance"}));
-        QCOMPARE(run->conditions.frequencyDriver, QStringLiteral("intel_pstate"));
-        QCOMPARE(run->conditions.minKHz, std::int64_t(2400000));
-        QCOMPARE(run->conditions.throttleEvents, std::int64_t(0));
-        QCOMPARE(run->conditions.fileSystem, QStringLiteral("ext4"));
-        QCOMPARE(run->conditions.filesCompressed, QString());  // no disk test ran
-        QCOMPARE(run->tests.size(), 1);
-        for (const TestResult& test : run->tests) {
+        QCOMPARE(fake.store.runs.size(), 1);
+        const RunRecord& run = fake.store.runs.front();
+        QCOMPARE(run.format, 2);
+        QCOMPARE(run.programVersion, QStringLiteral("1.20"));
+        QCOMPARE(run.conditions.kernel, fake.conditions.kernel);
+        QCOMPARE(run.conditions.governors, (QStringList{"performance", "performance"}));
+        QCOMPARE(run.conditions.frequencyDriver, QStringLiteral("intel_pstate"));
+        QCOMPARE(run.conditions.minKHz, std::int64_t(2400000));
+        QCOMPARE(run.conditions.throttleEvents, std::int64_t(0));
+        QCOMPARE(run.conditions.fileSystem, QStringLiteral("ext4"));
+        QCOMPARE(run.conditions.filesCompressed, QString());  // no disk test ran
+        QCOMPARE(run.tests.size(), 1);
+        for (const TestResult& test : run.tests) {
             QCOMPARE(test.revision, 1);
             QVERIFY(test.othersCpu > 0.1);
         }
-        QCOMPARE(Keys(WarningsOf(*run)), QStringList{"othersBusy"});
+        QCOMPARE(Keys(WarningsOf(run)), QStringList{"othersBusy"});
         QVERIFY(fake.controls.State(Control::TotalResult).hint.contains(QStringLiteral("other programs used")));
     }
 

@@ -60,6 +60,16 @@ private slots:
         QVERIFY(log.indexOf(Completed) < log.lastIndexOf("measure clock"));
     }
 
+    // Report, once its block is written and opened, hands the focus back to Start.
+    void reportGivesTheFocusToStart() {
+        Bench bench;
+        bench.form.StartClick();
+        QCOMPARE(bench.fake.controls.focus, Control::ReportButton);
+        bench.form.Click(Control::ReportButton);
+        QCOMPARE(bench.fake.log.Matching(QStringLiteral("file close")).size(), 1);
+        QCOMPARE(bench.fake.controls.focus, Control::StartButton);
+    }
+
     void statusTextsCaptionsAndPausesFollowTheRows() {
         Bench bench;
         bench.form.StartClick();

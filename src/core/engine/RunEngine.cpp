@@ -2,7 +2,6 @@
 
 #include "core/HandlerErrors.h"
 #include "core/cpu/AllCoreTests.h"
-#include "core/history/ResultsHistory.h"
 #include "core/history/RunFromStore.h"
 #include "core/history/RunIdentity.h"
 
@@ -177,7 +176,7 @@ bool RunEngine::FinishRun(const RunStart& start, bool complete) {
     end.record = RecordSoFar(end.clockMHz);
     if (end.record) {
         end.record->complete = complete;
-        if (!start.warmup && ports_.history != nullptr) Store(*end.record, end);
+        if (!start.warmup && ports_.store != nullptr) Store(*end.record, end);
     }
     running_ = false;
     Tell([&](RunListener& listener) { listener.RunEnded(end, state_); });
@@ -195,11 +194,11 @@ std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
 // The results stay where they are shown either way; the failure only says that the history missed this run.
 void RunEngine::Store(const RunRecord& run, RunEnd& end) {
     try {
-        AppendRun(*ports_.history, run);
+        ports_.store->Add({run});
         end.stored = true;
     } catch (const std::exception& error) {
         end.storeFailure =
             QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")
-                .arg(ports_.history->Path(), ErrorText(error));
+                .arg(ports_.store->Name(), ErrorText(error));
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/history/RunStore.h"
 #include "ports/files/HistoryFile.h"
-#include "ports/files/RunStore.h"
 
 #include <QStringList>
 

@@ -31,14 +31,8 @@ bool IsDerivedMachineId(const QString& machineId) { return machineId.startsWith(
 
 QString UtcText(const QDateTime& date) { return date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")); }
 
-StoredRun StoredRunOf(const QByteArray& line, const RunRecord& run) {
-    return StoredRun{
-        .runId = run.runId.isEmpty() ? DerivedRunId(line) : run.runId,
-        .machineId = run.machineId.isEmpty() ? DerivedMachineId(run) : run.machineId,
-        .host = run.host,
-        .dateUtc = UtcText(run.date),
-        .processor = run.machine.processor,
-        .pcName = run.pcName,
-        .record = line,
-    };
+RunRecord WithDerivedIds(RunRecord run, const QByteArray& line) {
+    if (run.runId.isEmpty()) run.runId = DerivedRunId(line);
+    if (run.machineId.isEmpty()) run.machineId = DerivedMachineId(run);
+    return run;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/history/RunRecord.h"
-#include "ports/files/RunStore.h"
 #include "ports/machine/MachineIdentity.h"
 
 #include <QByteArray>
@@ -18,7 +17,7 @@ QString DerivedMachineId(const RunRecord& run);
 inline const QString DerivedPrefix = QStringLiteral("facts-");
 bool IsDerivedMachineId(const QString& machineId);
 
-// The line and its run as a store keeps them, missing ids derived.
-StoredRun StoredRunOf(const QByteArray& line, const RunRecord& run);
-// The date as StoredRun::dateUtc and RunQuery::sinceUtc hold it.
+// The run with the ids it lacks derived, its run id from the line it was read from (or is written as).
+RunRecord WithDerivedIds(RunRecord run, const QByteArray& line);
+// A date as stores keep it and RunQuery::sinceUtc holds it: text order is time order.
 QString UtcText(const QDateTime& date);

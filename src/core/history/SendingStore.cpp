@@ -2,13 +2,13 @@
 
 #include "ports/PlatformError.h"
 
-int SendingStore::Add(const QList<StoredRun>& runs) {
+int SendingStore::Add(const QList<RunRecord>& runs) {
     pending_.Add(runs);
     return SendPending();
 }
 
-int SendingStore::SendPending() {
-    const QList<StoredRun> waiting = pending_.List({});
+int SendingStore::SendPending() const {
+    const QList<RunRecord> waiting = pending_.List({}).runs;
     if (waiting.isEmpty()) return 0;
     int added = 0;
     try {
@@ -20,7 +20,15 @@ int SendingStore::SendPending() {
                                               .arg(pending_.Name()));
     }
     QStringList sent;
-    for (const StoredRun& run : waiting) sent.append(run.runId);
+    for (const RunRecord& run : waiting) sent.append(run.runId);
     pending_.Remove(sent);
     return added;
+}
+
+// A failure to send leaves the runs pending; the listing then names the server's own error.
+StoredRuns SendingStore::List(const RunQuery& query) const {
+    try {
+        SendPending();
+    } catch (const PlatformError&) {}
+    return server_.List(query);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "ports/files/RunStore.h"
+#include "core/history/RunStore.h"
 
-// A server store reached through a local one: each run is first kept in `pending`, then everything pending
-// is sent, and removed locally once the server holds it. A run the server already holds (sent before a
+// A server store reached through a local outbox: each run is first kept in `pending`, then everything pending
+// is sent, and removed locally once the server holds it; each listing sends what is pending first, so that
+// the runs kept while the server was away show once it is back. A run the server already holds (sent before a
 // failure cut the removal short) is skipped by its id, so a retry never stores it twice.
 class SendingStore : public RunStore {
 public:
@@ -11,14 +12,14 @@ public:
 
     QString Name() const override { return server_.Name(); }
     // Raises PlatformError when the server could not take the runs; they stay pending then.
-    int Add(const QList<StoredRun>& runs) override;
-    int AddOnce(const QString& key, const QList<StoredRun>& runs) override { return server_.AddOnce(key, runs); }
+    int Add(const QList<RunRecord>& runs) override;
+    int AddOnce(const QString& key, const QList<RunRecord>& runs) override { return server_.AddOnce(key, runs); }
     bool Marked(const QString& key) const override { return server_.Marked(key); }
-    QList<StoredRun> List(const RunQuery& query) const override { return server_.List(query); }
+    StoredRuns List(const RunQuery& query) const override;
     int Remove(const QStringList& runIds) override { return server_.Remove(runIds); }
 
-    // Sends what is pending; returns how many runs the server added.
-    int SendPending();
+    // Sends what is pending; returns how many runs the server added. Raises PlatformError, naming the outbox.
+    int SendPending() const;
 
 private:
     RunStore& server_;

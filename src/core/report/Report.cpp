@@ -10,6 +10,8 @@
 #include "core/report/ReportText.h"
 #include "core/settings/StoredSettings.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace {
@@ -40,7 +42,12 @@ bool Report::ReportClick() {
         boxes_.Show(ErrorText(error), BoxIcon::Error);
         return false;
     }
-    desktop_.OpenFile(path);
+    // without a handler the file would be written where the user never learns
+    if (!desktop_.OpenFile(path))
+        boxes_.Show(QCoreApplication::translate("Report", "The results were added to the report file\n%1\n\nNo "
+                                                          "program was found to open it.")
+                        .arg(path),
+                    BoxIcon::Information);
     return true;
 }
 

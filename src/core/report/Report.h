@@ -10,7 +10,7 @@
 #include <QString>
 
 // The Report command: appends the results and the machine's facts to the report file as one block,
-// then has the desktop open the file.
+// then has the desktop open the file, or names the file when nothing could open it.
 class Report {
 public:
     Report(MessageBoxes& boxes, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,

@@ -64,14 +64,14 @@ MachinesCommand::MachinesCommand(QtResultsWindow& results)
     connect(filter_, &QLineEdit::textChanged, this, [this] { Fill(); });
     connect(compare, &QPushButton::clicked, this, [this] { CompareSelected(); });
     connect(this, &QPushButton::clicked, this, [this] {
-        const QList<HistoryEntry> selected = results_.SelectedEntries();
-        OpenOn(selected.isEmpty() ? QString() : MachineIdOf(selected.front().run));
+        const QList<RunRecord> selected = results_.SelectedRuns();
+        OpenOn(selected.isEmpty() ? QString() : MachineIdOf(selected.front()));
     });
 }
 
 void MachinesCommand::OpenOn(const QString& machineId) {
     QList<RunRecord> runs;
-    for (const HistoryEntry& entry : results_.Entries()) runs << entry.run;
+    for (const RunRecord& run : results_.Runs()) runs << run;
     machines_ = MachinesOf(runs);
     filter_->clear();
     Fill();

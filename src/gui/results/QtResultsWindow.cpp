@@ -30,7 +30,6 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -84,12 +83,12 @@ QString RunsText(qsizetype count) {
 }
 
 // The runs a question is about, by date and name; a long list ends with how many more there are.
-QString RunList(const QList<HistoryEntry>& entries) {
+QString RunList(const QList<RunRecord>& runs) {
     constexpr qsizetype Shown = 10;
     QStringList names;
-    for (const HistoryEntry& entry : entries.mid(0, Shown)) names << RunName(entry.run);
-    if (entries.size() > Shown)
-        names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(entries.size() - Shown);
+    for (const RunRecord& run : runs.mid(0, Shown)) names << RunName(run);
+    if (runs.size() > Shown)
+        names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(runs.size() - Shown);
     return names.join(QLatin1Char('\n'));
 }
 
@@ -111,10 +110,9 @@ QString ImportText(int added, qsizetype read, const QString& file) {
 
 }  // namespace
 
-QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWidget* parent)
+QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      history_(history),
-      threads_(threads),
+      store_(store),
       model_(new RunsTableModel(this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView),
@@ -137,7 +135,7 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWi
     };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
-    WatchHistory();
+    WatchStore();
     NameControls();
     BuildKeys();
 }
@@ -183,7 +181,7 @@ void QtResultsWindow::BuildControls() {
     by_->addItem(tr("Seconds"));
     connect(by_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
     connect(reference_, &QComboBox::activated, this, [this] {
-        referenceLine_ = reference_->currentData().toByteArray();
+        referenceRunId_ = reference_->currentData().toString();
         UpdateComparison();
     });
     auto* import = new QPushButton(tr("Import..."));
@@ -264,52 +262,52 @@ void QtResultsWindow::HistoryChanged() {
 }
 
 void QtResultsWindow::Reload() {
-    WatchHistory();
-    QSet<QByteArray> selected;
-    for (const HistoryEntry& entry : SelectedEntries()) selected.insert(entry.line);
+    WatchStore();
+    QSet<QString> selected;
+    for (const RunRecord& run : SelectedRuns()) selected.insert(run.runId);
     try {
-        const LoadedHistory loaded = LoadHistory(history_, threads_, QThread::idealThreadCount());
-        model_->SetEntries(loaded.entries);
+        const StoredRuns stored = store_.List({});
+        model_->SetRuns(stored.runs);
         status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2")
-                             .arg(RunsText(loaded.entries.size()), history_.Path()) +
-                         (loaded.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(loaded.warnings)));
+                             .arg(RunsText(stored.runs.size()), store_.Name()) +
+                         (stored.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(stored.warnings)));
     } catch (const std::exception& error) {
-        model_->SetEntries({});
+        model_->SetRuns({});
         status_->setText(QString::fromStdString(error.what()));
     }
     for (int row = 0; row < sorted_->rowCount(); ++row) {
-        if (selected.contains(EntryAt(row).line))
+        if (selected.contains(RunAt(row).runId))
             table_->selectionModel()->select(sorted_->index(row, 0),
                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     UpdateComparison();
 }
 
-const HistoryEntry& QtResultsWindow::EntryAt(int row) const {
-    return model_->Entries()[sorted_->mapToSource(sorted_->index(row, 0)).row()];
+const RunRecord& QtResultsWindow::RunAt(int row) const {
+    return model_->Runs()[sorted_->mapToSource(sorted_->index(row, 0)).row()];
 }
 
-const QList<HistoryEntry>& QtResultsWindow::Entries() const { return model_->Entries(); }
+const QList<RunRecord>& QtResultsWindow::Runs() const { return model_->Runs(); }
 
-QList<HistoryEntry> QtResultsWindow::SelectedEntries() const {
-    QList<HistoryEntry> selected;
+QList<RunRecord> QtResultsWindow::SelectedRuns() const {
+    QList<RunRecord> selected;
     for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (table_->selectionModel()->isRowSelected(row, QModelIndex())) selected << EntryAt(row);
+        if (table_->selectionModel()->isRowSelected(row, QModelIndex())) selected << RunAt(row);
     return selected;
 }
 
 void QtResultsWindow::SelectWhere(const std::function<bool(const RunRecord&)>& wanted) {
     QItemSelection selection;
     for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (wanted(EntryAt(row).run))
+        if (wanted(RunAt(row)))
             selection.select(sorted_->index(row, 0), sorted_->index(row, sorted_->columnCount() - 1));
     table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-QList<HistoryEntry> QtResultsWindow::ComparedEntries() const {
-    QList<HistoryEntry> compared;
-    for (const HistoryEntry& entry : SelectedEntries())
-        if (model_->ShownInChart(entry.line)) compared << entry;
+QList<RunRecord> QtResultsWindow::ComparedRuns() const {
+    QList<RunRecord> compared;
+    for (const RunRecord& run : SelectedRuns())
+        if (model_->ShownInChart(run.runId)) compared << run;
     return compared;
 }
 
@@ -318,34 +316,32 @@ void QtResultsWindow::SetShownInChart(int row, bool shown) {
                      Qt::CheckStateRole);
 }
 
-void QtResultsWindow::UpdateReferenceBox(const QList<HistoryEntry>& compared) {
+void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
     const QSignalBlocker blocker(reference_);
     reference_->clear();
     int current = 0;
     for (int i = 0; i < compared.size(); ++i) {
-        reference_->addItem(RunName(compared[i].run), compared[i].line);
-        if (compared[i].line == referenceLine_) current = i;
+        reference_->addItem(RunName(compared[i]), compared[i].runId);
+        if (compared[i].runId == referenceRunId_) current = i;
     }
     reference_->setCurrentIndex(compared.isEmpty() ? -1 : current);
     reference_->setEnabled(compared.size() > 1 && by_->currentIndex() == 0);
 }
 
 void QtResultsWindow::UpdateComparison() {
-    const QList<HistoryEntry> compared = ComparedEntries();
+    const QList<RunRecord> compared = ComparedRuns();
     UpdateReferenceBox(compared);
     UpdateButtons();
     series_->hide();
     series_->Show({}, {}, 0, CompareBy::RelativeRate);  // its charts go, so that only the shown ones count
     charts_->show();
     if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
-    QList<RunRecord> runs;
-    QList<int> colors;  // by the run's place in the history, so that hiding one run leaves the others' colours
-    for (const HistoryEntry& entry : compared) {
-        runs << entry.run;
-        colors << static_cast<int>(std::find_if(Entries().begin(), Entries().end(),
-                                                [&](const HistoryEntry& e) { return e.line == entry.line; }) -
-                                   Entries().begin());
-    }
+    QList<int> colors;  // by the run's place in the store, so that hiding one run leaves the others' colours
+    for (const RunRecord& run : compared)
+        colors << static_cast<int>(
+            std::find_if(Runs().begin(), Runs().end(), [&](const RunRecord& r) { return r.runId == run.runId; }) -
+            Runs().begin());
+    const QList<RunRecord>& runs = compared;
     const QStringList names = DistinctNames(runs);
     // two runs of a handful whose places fall on the same colour: the later one takes the next free colour
     QSet<int> taken;
@@ -374,11 +370,10 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, int referenceRun,
     series_->Show(CompareSeries(runs, series, reference, by), series, reference, by);
 }
 
-// The history file is rewritten by renaming, which ends a watch on it, and created with its folder by the
-// first run: the folder's watch notices a new file, and each reload watches what exists by then. The
-// watches of a store chosen before end.
-void QtResultsWindow::WatchHistory() {
-    const QString path = history_.Path();
+// A store file is created with its folder by the first run: the folder's watch notices a new file, and each
+// reload watches what exists by then. The watches of a store chosen before end; a server is not watched.
+void QtResultsWindow::WatchStore() {
+    const QString path = store_.Name();
     for (const QString& watched : watcher_->files() + watcher_->directories())
         if (watched != path && watched != QFileInfo(path).path()) watcher_->removePath(watched);
     for (const QString& watched : {QFileInfo(path).path(), path})
@@ -388,10 +383,10 @@ void QtResultsWindow::WatchHistory() {
 }
 
 void QtResultsWindow::UpdateButtons() {
-    const bool anySelected = !SelectedEntries().isEmpty();
+    const bool anySelected = !SelectedRuns().isEmpty();
     delete_->setEnabled(anySelected);
     export_->setEnabled(anySelected);
-    saveChart_->setEnabled(ComparedEntries().size() > 1);
+    saveChart_->setEnabled(ComparedRuns().size() > 1);
 }
 
 QWidget* QtResultsWindow::Charts() const { return chartArea_; }
@@ -401,7 +396,7 @@ QString QtResultsWindow::Status() const { return status_->text(); }
 void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title, text); }
 
 bool QtResultsWindow::DeleteSelected() {
-    const QList<HistoryEntry> selected = SelectedEntries();
+    const QList<RunRecord> selected = SelectedRuns();
     if (selected.isEmpty()) return false;
     const auto answer =
         QMessageBox::question(this, Title,
@@ -410,7 +405,9 @@ bool QtResultsWindow::DeleteSelected() {
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return false;
     try {
-        RemoveEntries(history_, selected);
+        QStringList runIds;
+        for (const RunRecord& run : selected) runIds << run.runId;
+        store_.Remove(runIds);
     } catch (const std::exception& error) {
         ShowError(tr("The runs could not be deleted:\n%1").arg(QString::fromStdString(error.what())));
         return false;
@@ -421,8 +418,7 @@ bool QtResultsWindow::DeleteSelected() {
 }
 
 void QtResultsWindow::ExportTo(const QString& path) {
-    QList<RunRecord> runs;
-    for (const HistoryEntry& entry : SelectedEntries()) runs << entry.run;
+    const QList<RunRecord> runs = SelectedRuns();
     const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 || !file.commit())
@@ -436,7 +432,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
     const ImportedRuns imported = RunsFromFile(file.readAll());
     int added = 0;
     try {
-        added = AddRuns(history_, imported.runs);
+        added = store_.Add(imported.runs);
     } catch (const std::exception& error) {
         ShowError(tr("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
     }

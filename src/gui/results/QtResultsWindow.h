@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/history/Comparison.h"
-#include "core/history/ResultsHistory.h"
-#include "ports/files/HistoryFile.h"
-#include "ports/machine/CopyThreads.h"
+#include "core/history/RunStore.h"
 #include "ports/ui/ResultsWindow.h"
 
 #include <QWidget>
@@ -27,13 +25,12 @@ class QtResultsWindow : public QWidget, public ResultsWindow {
     Q_OBJECT
 
 public:
-    // The history is read by as many threads as the machine runs at once.
-    QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWidget* parent = nullptr);
+    explicit QtResultsWindow(RunStore& store, QWidget* parent = nullptr);
 
     void Open() override;
     void HistoryChanged() override;
 
-    // Reads the history again, keeping the selection, the hidden runs and the reference where they remain.
+    // Reads the store again, keeping the selection, the hidden runs and the reference where they remain.
     void Reload();
     // The commands behind the buttons, without their file dialogs; failures are shown in a box.
     void ExportTo(const QString& path);
@@ -50,11 +47,11 @@ public:
     QWidget* Charts() const;
     QString Status() const;
     // The selected runs in table order, and those of them shown in the chart.
-    QList<HistoryEntry> SelectedEntries() const;
-    QList<HistoryEntry> ComparedEntries() const;
+    QList<RunRecord> SelectedRuns() const;
+    QList<RunRecord> ComparedRuns() const;
     void SetShownInChart(int row, bool shown);
-    // Every run of the history, in its order.
-    const QList<HistoryEntry>& Entries() const;
+    // Every run of the store, oldest first.
+    const QList<RunRecord>& Runs() const;
     // Selects (and so compares) exactly the runs the predicate wants.
     void SelectWhere(const std::function<bool(const RunRecord&)>& wanted);
     // A command of another room's among the file commands.
@@ -66,21 +63,20 @@ private:
     void BuildKeys();
     void FitIntoScreen();
     // The run on this row of the table as it is sorted.
-    const HistoryEntry& EntryAt(int row) const;
+    const RunRecord& RunAt(int row) const;
     void UpdateComparison();
     bool ShowsSeries(int compared) const;
     void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
-    void WatchHistory();
-    void UpdateReferenceBox(const QList<HistoryEntry>& compared);
+    void WatchStore();
+    void UpdateReferenceBox(const QList<RunRecord>& compared);
     void UpdateButtons();
     void ShowError(const QString& text);
     void AskExportPath();
     void AskImportPath();
     void AskChartPath();
 
-    HistoryFile& history_;
-    CopyThreads& threads_;
-    QByteArray referenceLine_;
+    RunStore& store_;
+    QString referenceRunId_;
     RunsTableModel* model_;
     QSortFilterProxyModel* sorted_;
     QTableView* table_;

@@ -54,14 +54,14 @@ QString SecondsText(double seconds) { return QLocale().toString(seconds, 'f', 4)
 RunsTableModel::RunsTableModel(QObject* parent)
     : QAbstractTableModel(parent), warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
-void RunsTableModel::SetEntries(const QList<HistoryEntry>& entries) {
+void RunsTableModel::SetRuns(const QList<RunRecord>& runs) {
     beginResetModel();
-    entries_ = entries;
+    runs_ = runs;
     endResetModel();
 }
 
 int RunsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(runs_.size());
 }
 
 int RunsTableModel::columnCount(const QModelIndex& parent) const {
@@ -85,20 +85,20 @@ Qt::ItemFlags RunsTableModel::flags(const QModelIndex& index) const {
 
 QVariant RunsTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const HistoryEntry& entry = entries_[index.row()];
+    const RunRecord& run = runs_[index.row()];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return Text(entry.run, column);
-    case SortRole: return SortKey(entry.run, column);
-    case Qt::ToolTipRole: return Hint(entry.run, column);
+    case Qt::DisplayRole: return Text(run, column);
+    case SortRole: return SortKey(run, column);
+    case Qt::ToolTipRole: return Hint(run, column);
     case Qt::CheckStateRole:
         if (column != ChartColumn) return {};
-        return ShownInChart(entry.line) ? Qt::Checked : Qt::Unchecked;
+        return ShownInChart(run.runId) ? Qt::Checked : Qt::Unchecked;
     case Qt::DecorationRole:
-        if (column != DateColumn || WarningsOf(entry.run).isEmpty()) return {};
+        if (column != DateColumn || WarningsOf(run).isEmpty()) return {};
         return warning_;
     case Qt::FontRole: {
-        const TestResult* test = column >= FirstTestColumn ? TestOf(entry.run, column) : nullptr;
+        const TestResult* test = column >= FirstTestColumn ? TestOf(run, column) : nullptr;
         if (!test || !test->compressed) return {};
         QFont font;
         font.setItalic(true);
@@ -152,11 +152,11 @@ QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
 
 bool RunsTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.column() != ChartColumn || role != Qt::CheckStateRole) return false;
-    const QByteArray& line = entries_[index.row()].line;
+    const QString& runId = runs_[index.row()].runId;
     if (static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked)
-        hidden_.remove(line);
+        hidden_.remove(runId);
     else
-        hidden_.insert(line);
+        hidden_.insert(runId);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     emit ShownInChartChanged();
     return true;

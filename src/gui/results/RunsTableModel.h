@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/ResultsHistory.h"
+#include "core/history/RunRecord.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -23,11 +23,11 @@ public:
 
     explicit RunsTableModel(QObject* parent = nullptr);
 
-    void SetEntries(const QList<HistoryEntry>& entries);
-    const QList<HistoryEntry>& Entries() const { return entries_; }
-    // Whether the run of this history line is shown in the chart when selected; a run kept out stays
-    // out across reloads while its line remains.
-    bool ShownInChart(const QByteArray& line) const { return !hidden_.contains(line); }
+    void SetRuns(const QList<RunRecord>& runs);
+    const QList<RunRecord>& Runs() const { return runs_; }
+    // Whether the run of this id is shown in the chart when selected; a run kept out stays out across
+    // reloads while it remains.
+    bool ShownInChart(const QString& runId) const { return !hidden_.contains(runId); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,7 +44,7 @@ private:
     QVariant SortKey(const RunRecord& run, int column) const;
     QVariant Hint(const RunRecord& run, int column) const;
 
-    QList<HistoryEntry> entries_;
-    QSet<QByteArray> hidden_;  // lines of the runs kept out of the chart
+    QList<RunRecord> runs_;
+    QSet<QString> hidden_;  // ids of the runs kept out of the chart
     QIcon warning_;
 };

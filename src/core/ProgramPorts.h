@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/history/RunStore.h"
 #include "ports/drawing/DrawingPorts.h"
 #include "ports/files/Desktop.h"
-#include "ports/files/HistoryFile.h"
 #include "ports/files/ReportFile.h"
 #include "ports/files/WorkLocationPorts.h"
 #include "ports/machine/Clock.h"
@@ -27,6 +27,6 @@ struct ProgramPorts {
     WorkLocationPorts location;
     Desktop& desktop;
     ReportFile& reportFile;
-    HistoryFile& history;
-    MachineIdentity identity = {};  // given to every run the history takes
+    RunStore& store;
+    MachineIdentity identity = {};  // given to every run the store takes
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/history/RunRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Which runs a listing returns; empty members select everything.
+struct RunQuery {
+    QString machine;   // a machine id, host or PC name
+    QString sinceUtc;  // as UtcText writes a date
+    int last = 0;      // the newest N only; 0: all
+};
+
+// The runs a listing returned, oldest first, with a warning for each stored run that could not be read.
+struct StoredRuns {
+    QList<RunRecord> runs;
+    QStringList warnings;
+};
+
+// A results store of runs, told apart by their run ids. Every call is one transaction; every failure raises
+// PlatformError naming the store.
+class RunStore {
+public:
+    virtual ~RunStore() = default;
+    // The store for messages: a file path, or a server URL (which never holds a password).
+    virtual QString Name() const = 0;
+    // Adds the runs whose id the store does not hold; returns how many were added.
+    virtual int Add(const QList<RunRecord>& runs) = 0;
+    // Adds them as Add does, only if no earlier call used the key; -1 when one did.
+    virtual int AddOnce(const QString& key, const QList<RunRecord>& runs) = 0;
+    // Whether AddOnce has used the key.
+    virtual bool Marked(const QString& key) const = 0;
+    // The selected runs, each with its run id and machine id.
+    virtual StoredRuns List(const RunQuery& query) const = 0;
+    // Removes the runs with these ids; returns how many there were.
+    virtual int Remove(const QStringList& runIds) = 0;
+};
