@@ -44,8 +44,9 @@ bool Report::ReportClick() {
     }
     // without a handler the file would be written where the user never learns
     if (!desktop_.OpenFile(path))
-        boxes_.Show(QCoreApplication::translate("Report", "The results were added to the report file\n%1\n\nNo "
-                                                          "program was found to open it.")
+        boxes_.Show(QCoreApplication::translate("Report",
+                                                "The results were added to the report file\n%1\n\nNo "
+                                                "program was found to open it.")
                         .arg(path),
                     BoxIcon::Information);
     return true;
