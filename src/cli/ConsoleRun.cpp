@@ -37,9 +37,12 @@ void ConsoleRun::TestsEnded(const TestsEnd& end, const ResultStore&) {
     if (!end.failure.isEmpty()) ShowError(end.failure);
 }
 
-// A history that cannot be written is named; the results stand and are printed all the same.
+// A store that cannot take the run is named even when quiet; the results stand and are printed all the same,
+// and the exit code does not change.
 void ConsoleRun::RunEnded(const RunEnd& end, const ResultStore&) {
-    if (!end.storeFailure.isEmpty()) console_.Note(QStringLiteral("tavorn-lite-cli: ") + end.storeFailure);
+    if (!end.storeFailure.isEmpty())
+        console_.Error(QStringLiteral("tavorn-lite-cli: ") +
+                       QString(end.storeFailure).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         inProgress_.reset();

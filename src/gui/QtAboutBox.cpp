@@ -1,5 +1,6 @@
 #include "gui/QtAboutBox.h"
 
+#include "core/report/OsText.h"
 #include "gui/ProgramIcon.h"
 #include "gui/ShadowTitle.h"
 
@@ -7,8 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,11 +18,6 @@ const char* const MakerLines[] = {
     "E-Mail: tavorn@zuli.example",
     QT_TRANSLATE_NOOP("QtAboutBox", "Free software under the MIT licence"),
 };
-
-int LeadingNumber(const QString& text) {
-    const QRegularExpressionMatch digits = QRegularExpression(QStringLiteral("^\\d+")).match(text);
-    return digits.hasMatch() ? digits.captured().toInt() : 0;
-}
 
 QLabel* Line(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -38,15 +32,6 @@ QFrame* Bevel(QWidget* parent) {
 }
 
 }  // namespace
-
-QString OperatingSystemLine(const QString& kernelRelease, const QString& distribution) {
-    const QStringList parts = kernelRelease.split(QRegularExpression(QStringLiteral("[.-]")));
-    const QString version = QStringLiteral("Linux %1.%2 (Build %3")
-                                .arg(LeadingNumber(parts.value(0)))
-                                .arg(LeadingNumber(parts.value(1)))
-                                .arg(LeadingNumber(parts.value(2)));
-    return distribution.isEmpty() ? version + QLatin1Char(')') : version + QStringLiteral(": %1)").arg(distribution);
-}
 
 QtAboutBox::QtAboutBox(QWidget* owner, const SystemFacts& system) : QDialog(owner), facts_(system) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -115,7 +100,7 @@ void QtAboutBox::Execute(const QString& productName, const QString& version, con
     product_->SetText(productName);
     version_->setText(version);
     comment_->setText(comment);
-    system_->setText(OperatingSystemLine(QSysInfo::kernelVersion(), QSysInfo::prettyProductName()));
+    system_->setText(BuildOSText(facts_.OsVersion()));
     memory_->setText(tr("Total memory (MemTotal): %L1 kB").arg(facts_.Memory().TotalPhys / 1024));
     exec();
 }

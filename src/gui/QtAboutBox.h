@@ -25,6 +25,3 @@ private:
     QLabel* system_;
     QLabel* memory_;
 };
-
-// "Linux 6.1 (Build 0: Debian GNU/Linux 12 (bookworm))" from a kernel release and a distribution name.
-QString OperatingSystemLine(const QString& kernelRelease, const QString& distribution);

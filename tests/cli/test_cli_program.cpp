@@ -168,7 +168,8 @@ private slots:
         QTemporaryDir work;
         QVERIFY(QDir().mkpath(cli.home.filePath(".local/share/TAVORN/results.sqlite")));  // a folder: no store
         QCOMPARE(cli.Run({"--tests", "memory", "--quiet", "--format", "json", "--work-dir", work.path()}), 0);
-        QVERIFY2(cli.err.contains("tavorn-lite-cli: the run could not be added to the history "), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("tavorn-lite-cli: The results could not be added to the history "),
+                 qPrintable(cli.err));
         QCOMPARE(ParsedJson(cli.out).value("runs").toArray().size(), 1);
     }
 

@@ -19,6 +19,8 @@ private slots:
         QTest::newRow("Debian kernel") << "6.1.0-18-amd64" << 6u << 1u << 0u;
         QTest::newRow("three numbers") << "6.18.44-fc-v2771" << 6u << 18u << 44u;
         QTest::newRow("two numbers") << "5.4-rc1" << 5u << 4u << 0u;
+        QTest::newRow("four numbers") << "5.15.90.1-microsoft-standard" << 5u << 15u << 90u;
+        QTest::newRow("suffix on the build") << "6.8.0+rpt-rpi-v8" << 6u << 8u << 0u;
         QTest::newRow("unreadable") << "" << 0u << 0u << 0u;
     }
     void versionRecord() {

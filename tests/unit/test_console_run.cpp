@@ -113,13 +113,17 @@ private slots:
         QCOMPARE(bench.reports, 0);
     }
 
-    // A store that refuses the run is named, but the run's results stand and it is no error.
-    void aRefusedHistoryIsANoteOnly() {
+    // A store that refuses the run is named, but the run's results stand and the exit code does not change.
+    void aRefusedStoreIsNamedOnly() {
         ConsoleBench bench({7});
         bench.fake.store.addError = EACCES;
         QVERIFY(bench.Run(1));
         QVERIFY(!bench.run.ErrorShown());
-        QCOMPARE(bench.output.lines.filter("note tavorn-lite-cli: ").size(), 1);
+        QCOMPARE(bench.output.lines
+                     .filter("error tavorn-lite-cli: The results could not be added to the history "
+                             "/fake/data/TAVORN/results.sqlite: ")
+                     .size(),
+                 1);
         QCOMPARE(bench.run.Close().ended.size(), 1);
     }
 
