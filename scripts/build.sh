@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (or $BUILD_DIR); extra arguments go to the configure step. $BUILD_TARGET
-# builds that target (and what it needs) alone.
+# builds that target (and what it needs) alone. A new build folder builds the programs alone (BUILD_TESTING
+# off); -DBUILD_TESTING=ON (as scripts/test.sh gives) adds the tests and benchmarks, and the folder keeps it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
 launcher=()
+testing=()
+[ -f "$build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
 # ccache, when present, lets several checkouts of the tree share their compiled objects.
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -12,5 +15,5 @@ if command -v ccache >/dev/null; then
   # The prefix maps name the checkout's folder, but map it away: objects do not depend on it.
   export CCACHE_IGNOREOPTIONS="-ffile-prefix-map=*"
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "${testing[@]}" "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}

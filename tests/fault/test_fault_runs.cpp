@@ -1,4 +1,4 @@
-#include "gui/Unprivileged.h"
+#include "adapters/Unprivileged.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/SignalCleanup.h"
 

@@ -146,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DesktopPlacesTest)
+QTEST_GUILESS_MAIN(DesktopPlacesTest)
 #include "test_desktop_places.moc"

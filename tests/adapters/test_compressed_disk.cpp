@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompressedDiskTest)
+QTEST_GUILESS_MAIN(CompressedDiskTest)
 #include "test_compressed_disk.moc"

@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LinuxConditionsTest)
+QTEST_GUILESS_MAIN(LinuxConditionsTest)
 #include "test_linux_conditions.moc"
