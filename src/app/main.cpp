@@ -3,6 +3,7 @@
 #include "core/MainWindowLogic.h"
 #include "core/history/SwitchableHistory.h"
 #include "core/settings/SettingsDialogLogic.h"
+#include "core/stats/NoiseSetting.h"
 #include "gui/FontFaces.h"
 #include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     ImportOlderHistory(*store);
     SwitchableHistory chosenHistory(store->History());
     QtResultsWindow results(chosenHistory, backend.copies, &window);
+    results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     results.AddCommand(new StoreSettingButton(settings, [&] {
         std::unique_ptr<ChosenStore> next = StoreOfSettings(settings);

@@ -41,17 +41,17 @@ std::optional<UsageError> ParseCount(const QString& option, const QString& text,
     return std::nullopt;
 }
 
+// The table, or a format the results are written in.
 std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) {
-    static const std::map<QString, OutputFormat> formats{
-        {QStringLiteral("table"), OutputFormat::Table},
-        {QStringLiteral("json"), OutputFormat::Json},
-        {QStringLiteral("csv"), OutputFormat::Csv},
-    };
-    const auto format = formats.find(text);
-    if (format == formats.end())
-        return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
-    options.format = format->second;
-    return std::nullopt;
+    QStringList names{QStringLiteral("table")};
+    for (const ResultFormat* format : WrittenFormats()) {
+        names << format->name;
+        if (format->name == text) options.format = format;
+    }
+    if (text == names.front() || options.format) return std::nullopt;
+    const QString last = names.takeLast();
+    return UsageError{
+        QStringLiteral("--format takes %1 or %2, not %3").arg(names.join(QStringLiteral(", ")), last, Quoted(text))};
 }
 
 std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {

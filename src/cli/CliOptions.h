@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/TestCatalog.h"
+#include "core/formats/ResultFormats.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-enum class OutputFormat { Table, Json, Csv };
 
 // The command line as given; what it selects is decided once the display is known (SelectTests).
 struct CliOptions {
@@ -18,8 +17,8 @@ struct CliOptions {
     int threads = 0;  // copies of the all-core tests; 0: one per usable processor
     int warmup = 0;   // unrecorded runs before the series
     QString workDir;
-    bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
-    OutputFormat format = OutputFormat::Table;
+    bool allowMemoryFs = false;            // --work-dir may lie on a memory file system
+    const ResultFormat* format = nullptr;  // nullptr: the table
     QString output;
     bool report = false;
     bool noHistory = false;

@@ -1,7 +1,5 @@
 #include "cli/HistoryListing.h"
 
-#include "core/formats/ResultsCsv.h"
-#include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 
@@ -41,14 +39,9 @@ QString Table(const QList<RunRecord>& runs) {
 
 }  // namespace
 
-QByteArray HistoryOutput(const QList<StoredRun>& stored, OutputFormat format) {
+QByteArray HistoryOutput(const QList<StoredRun>& stored, const ResultFormat* format) {
     const QList<RunRecord> runs = RunsOf(stored);
-    switch (format) {
-    case OutputFormat::Json: return RunsToJson(runs);
-    case OutputFormat::Csv: return RunsToCsv(runs);
-    case OutputFormat::Table: break;
-    }
-    return Table(runs).toUtf8();
+    return format ? format->write(runs, {}) : Table(runs).toUtf8();
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

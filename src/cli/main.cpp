@@ -14,7 +14,6 @@
 #include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
-#include "core/formats/ResultsCsv.h"
 #include "core/history/ResultsHistory.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
@@ -76,13 +75,7 @@ int UsageFailure(const UsageError& error) {
 int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
 QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
-    const bool repeated = options.repeat > 1;
-    switch (options.format) {
-    case OutputFormat::Json: return ResultsJson(runs, repeated);
-    case OutputFormat::Csv: return RunsToCsv(runs);
-    case OutputFormat::Table: break;
-    }
-    return ResultsTable(runs, repeated).toUtf8();
+    return ResultsOutput(runs, options.repeat > 1, options.format);
 }
 
 // Qt's own warnings (such as a missing XDG_RUNTIME_DIR under cron) are no errors of this program.
