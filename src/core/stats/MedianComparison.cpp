@@ -11,15 +11,26 @@ constexpr int Resamples = 10000;
 constexpr double Tail = 0.025;
 constexpr std::uint32_t Seed = 1;
 
-// The median of values drawn with replacement from the sorted values into `drawn`, which is reused; the
-// draw is the engine's own, the same on every platform for one seed.
-double ResampledMedian(const std::vector<double>& sorted, std::vector<double>& drawn, std::mt19937& engine) {
-    for (double& value : drawn)
-        value = sorted[static_cast<std::size_t>((static_cast<std::uint64_t>(engine()) * sorted.size()) >> 32)];
-    const auto middle = drawn.begin() + static_cast<std::ptrdiff_t>(drawn.size() / 2);
-    std::nth_element(drawn.begin(), middle, drawn.end());
-    if (drawn.size() % 2 == 1) return *middle;
-    return (*std::max_element(drawn.begin(), middle) + *middle) / 2;
+// The median of as many values drawn with replacement from the sorted values. The values being sorted, the
+// median is the value at the median of the drawn places, found by counting the draws per place rather than
+// sorting them; `counts` is reused. The draw is the engine's own, the same on every platform for one seed.
+double ResampledMedian(const std::vector<double>& sorted, std::vector<std::size_t>& counts, std::mt19937_64& engine) {
+    const std::size_t n = sorted.size();
+    std::fill(counts.begin(), counts.end(), 0);
+    // each 64 bits of the engine are two draws of 32
+    const auto place = [n](std::uint64_t bits) { return static_cast<std::size_t>((bits * n) >> 32); };
+    for (std::size_t i = 0; i < n; i += 2) {
+        const std::uint64_t bits = engine();
+        ++counts[place(bits >> 32)];
+        if (i + 1 < n) ++counts[place(bits & 0xffffffffU)];
+    }
+    // the (n - 1) / 2-th and n / 2-th drawn values, counting from 0: one and the same for odd n
+    std::size_t seen = 0;
+    std::size_t at = 0;
+    while (seen + counts[at] <= (n - 1) / 2) seen += counts[at++];
+    const double low = sorted[at];
+    while (seen + counts[at] <= n / 2) seen += counts[at++];
+    return (low + sorted[at]) / 2;
 }
 
 int Missing(const std::vector<double>& values) {
@@ -48,14 +59,14 @@ std::optional<MedianRatio> CompareMedians(std::vector<double> series, std::vecto
     // the draws pick places: sorted, the same values give the same draws in whatever order they came
     std::sort(series.begin(), series.end());
     std::sort(reference.begin(), reference.end());
-    std::mt19937 engine(Seed);
-    std::vector<double> drawnSeries(series.size());
-    std::vector<double> drawnReference(reference.size());
+    std::mt19937_64 engine(Seed);
+    std::vector<std::size_t> seriesCounts(series.size());
+    std::vector<std::size_t> referenceCounts(reference.size());
     std::vector<double> ratios;
     ratios.reserve(Resamples);
     for (int i = 0; i < Resamples; ++i) {
-        const double resampledBase = ResampledMedian(reference, drawnReference, engine);
-        const double resampled = ResampledMedian(series, drawnSeries, engine);
+        const double resampledBase = ResampledMedian(reference, referenceCounts, engine);
+        const double resampled = ResampledMedian(series, seriesCounts, engine);
         if (resampledBase != 0) ratios.push_back(resampled / resampledBase);
     }
     if (ratios.empty()) return std::nullopt;  // the reference's resampled median was always 0
