@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "core/TestCatalog.h"
+#include "core/stats/NoiseSetting.h"
 
 #include <QCoreApplication>
 
@@ -78,6 +79,15 @@ std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
     return std::nullopt;
 }
 
+std::optional<UsageError> ParseNoise(const QString& text, CliOptions& options) {
+    const std::optional<double> noise = NoiseFromPercent(text);
+    if (!noise)
+        return UsageError{
+            QCoreApplication::translate("Cli", "--noise takes a percentage from 0 to 50, not %1").arg(Quoted(text))};
+    options.noise = *noise;
+    return std::nullopt;
+}
+
 std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
     if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a value").arg(option)};
     target = text;
@@ -114,6 +124,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
          [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--machine"), text, o.machine); }},
         {QStringLiteral("--since"), ParseSince},
         {QStringLiteral("--last"), ParseLast},
+        {QStringLiteral("--noise"), ParseNoise},
     };
     return options;
 }
@@ -130,6 +141,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("-V"), &CliOptions::version},
         {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
         {QStringLiteral("--history"), &CliOptions::history},
+        {QStringLiteral("--fail-if-slower"), &CliOptions::failIfSlower},
     };
     return flags;
 }
@@ -148,7 +160,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
-        if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
+        if (argument == QStringLiteral("--compare")) {
+            if (i + 2 >= arguments.size())
+                parsed.error = UsageError{
+                    QCoreApplication::translate("Cli", "--compare takes two files of runs: BASELINE CANDIDATE")};
+            else
+                parsed.options.compare = {arguments[i + 1], arguments[i + 2]};
+            i += 2;
+        } else if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
             parsed.options.*flag->second = true;
         } else if (const auto option = ValueOptions().find(name); option != ValueOptions().end()) {
             if (equals < 0 && i + 1 >= arguments.size())
@@ -167,6 +186,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     const CliOptions& o = parsed.options;
     if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
         parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
+    if (!parsed.error && o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
+    if (!parsed.error && !o.compare.isEmpty() && o.history)
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare and --history do not go together")};
+    if (!parsed.error && !o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json"))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare writes a table or json")};
     return parsed;
 }
 
@@ -203,7 +228,9 @@ QString UsageLine() {
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
         "         [--list] [-h|--help] [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
-        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n");
+        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n"
+        "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT] [--fail-if-slower]\n"
+        "         [--format table|json] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -237,6 +264,12 @@ QString HelpText() {
                              "                   host or PC name\n"
                              "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
                              "  --last N         only the newest N runs\n"
+                             "  --compare BASELINE CANDIDATE  compare two files of runs (JSON, CSV or JSON\n"
+                             "                   lines, as the program writes them) test by test instead of\n"
+                             "                   running tests: a verdict per test from the medians' 95 %\n"
+                             "                   bootstrap interval; a verdict needs 5 runs of each\n"
+                             "  --noise PCT      differences within PCT % are noise (default 2)\n"
+                             "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
                              "  --list           list the tests and their names for --tests\n"
                              "  -h, --help       print this help\n"
                              "  -V, --version    print the program's version\n"
@@ -246,8 +279,9 @@ QString HelpText() {
                              "printed and added to the history.\n"
                              "\n"
                              "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
-                             "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
-                             "SIGTERM, 129 SIGHUP).\n");
+                             "output failed (with --compare: a file could not be read); 2 usage error;\n"
+                             "4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130\n"
+                             "SIGINT, 143 SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {

@@ -2,6 +2,7 @@
 
 #include "core/TestCatalog.h"
 #include "core/formats/ResultFormats.h"
+#include "core/stats/MedianComparison.h"
 
 #include <QDateTime>
 #include <QString>
@@ -32,6 +33,10 @@ struct CliOptions {
     QString machine;
     QDateTime since;
     int last = 0;
+    // --compare BASELINE CANDIDATE: two files of runs compared test by test instead of running tests
+    QStringList compare;
+    double noise = DefaultNoise;  // --noise, in percent on the command line
+    bool failIfSlower = false;
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.
@@ -47,6 +52,7 @@ struct ParsedCommandLine {
 constexpr int ExitAllRan = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitSlower = 4;  // --compare --fail-if-slower: a test of the candidate is slower
 constexpr int MaxRepeat = 1000;
 constexpr int MaxLast = 1000000;
 constexpr int MaxThreads = 65536;

@@ -8,6 +8,7 @@
 #include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ResultsTarget.h"
+#include "cli/RunSetComparison.h"
 #include "cli/RunSpanCpuFacts.h"
 #include "cli/StderrConsole.h"
 #include "cli/WorkDirSettings.h"
@@ -141,6 +142,16 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
     }
 }
 
+int CompareFiles(const CliOptions& options, ResultsTarget& output) {
+    const RunSetComparison compared = CompareRunFiles(options);
+    for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+    if (!compared.error.isEmpty()) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(compared.error));
+        return compared.exitCode;
+    }
+    return Deliver(output, compared.output) ? compared.exitCode : ExitFailed;
+}
+
 // The tests through the engine, with the console as its listener; a window exists only for drawing tests.
 int RunTests(const CliOptions& options, const TestSelection& selection, ChosenStore& store, ResultsTarget& output) {
     StderrConsole console(options.quiet);
@@ -264,7 +275,8 @@ int main(int argc, char** argv) {
         chosen = address.address;
     }
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
-    const bool display = !options.history && (AsksForDrawing(options) || options.report) && DisplayReachable();
+    const bool display = !options.history && options.compare.isEmpty() && (AsksForDrawing(options) || options.report) &&
+                         DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);
 
@@ -277,6 +289,11 @@ int main(int argc, char** argv) {
     if (options.quiet) qtHandler = qInstallMessageHandler(QuietMessages);
 
     int qtArgc = 1;  // the command line is this program's own, not the toolkit's
+    if (!options.compare.isEmpty()) {
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
+        return CompareFiles(options, output);
+    }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);
         ChosenStore store(chosen);

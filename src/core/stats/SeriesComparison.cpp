@@ -41,7 +41,8 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
         for (int i = 0; i < series.size(); ++i) {
             SeriesCell cell;
             const std::vector<double> values = Values(runs, series[i], key, rates);
-            cell.ran = !Values(runs, series[i], key, false).empty();
+            cell.runs = static_cast<int>(Values(runs, series[i], key, false).size());
+            cell.ran = cell.runs > 0;
             cell.revision = series[i].revisions.value(key);
             cell.comparable = SameRevision(series[i], series[reference], key);
             if (!rates)

@@ -10,6 +10,7 @@
 // One series on one test's chart.
 struct SeriesCell {
     bool ran = false;        // a run of the series finished the test
+    int runs = 0;            // the runs that finished it, those too short to time included
     bool comparable = true;  // the same test revision as the reference series
     int revision = 0;        // of the test, as the series ran it
     BoxFigure figure;        // in the chart's measure: % of the reference's median rate, or seconds
