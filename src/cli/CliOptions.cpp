@@ -184,7 +184,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     const CliOptions& o = parsed.options;
-    if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
+    // --compare's store selections take --since and --last as well
+    if (!parsed.error && !o.history &&
+        (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
         parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
     if (!parsed.error && o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
         parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
@@ -230,7 +232,7 @@ QString UsageLine() {
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
         "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT] [--fail-if-slower]\n"
-        "         [--format table|json] [--output FILE]\n");
+        "         [--store URL] [--since DATE] [--last N] [--format table|json] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -264,10 +266,11 @@ QString HelpText() {
                              "                   host or PC name\n"
                              "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
                              "  --last N         only the newest N runs\n"
-                             "  --compare BASELINE CANDIDATE  compare two files of runs (JSON, CSV or JSON\n"
-                             "                   lines, as the program writes them) test by test instead of\n"
-                             "                   running tests: a verdict per test from the medians' 95 %\n"
-                             "                   bootstrap interval; a verdict needs 5 runs of each\n"
+                             "  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead\n"
+                             "                   of running tests: each a file (JSON, CSV or JSON lines, as the\n"
+                             "                   program writes them) or machine:ID|HOST|NAME, the stored runs\n"
+                             "                   of a machine (with --since, --last); a verdict per test from\n"
+                             "                   the medians' 95 % bootstrap interval needs 5 runs of each\n"
                              "  --noise PCT      differences within PCT % are noise (default 2)\n"
                              "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
                              "  --list           list the tests and their names for --tests\n"

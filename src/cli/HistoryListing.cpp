@@ -5,18 +5,6 @@
 
 namespace {
 
-QList<RunRecord> RunsOf(const QList<StoredRun>& stored) {
-    QList<RunRecord> runs;
-    for (const StoredRun& row : stored) {
-        std::optional<RunRecord> run = RunFromLine(row.record);
-        if (!run) continue;
-        run->runId = row.runId;
-        run->machineId = row.machineId;
-        runs.append(*run);
-    }
-    return runs;
-}
-
 QString Cell(const QString& text, int width) { return text.left(width).leftJustified(width + 2); }
 
 QString Table(const QList<RunRecord>& runs) {
@@ -39,8 +27,20 @@ QString Table(const QList<RunRecord>& runs) {
 
 }  // namespace
 
+QList<RunRecord> StoredRecords(const QList<StoredRun>& stored) {
+    QList<RunRecord> runs;
+    for (const StoredRun& row : stored) {
+        std::optional<RunRecord> run = RunFromLine(row.record);
+        if (!run) continue;
+        run->runId = row.runId;
+        run->machineId = row.machineId;
+        runs.append(*run);
+    }
+    return runs;
+}
+
 QByteArray HistoryOutput(const QList<StoredRun>& stored, const ResultFormat* format) {
-    const QList<RunRecord> runs = RunsOf(stored);
+    const QList<RunRecord> runs = StoredRecords(stored);
     return format ? format->write(runs, {}) : Table(runs).toUtf8();
 }
 

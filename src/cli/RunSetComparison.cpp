@@ -2,6 +2,7 @@
 
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsJson.h"
+#include "core/history/RunIdentity.h"
 #include "core/stats/SetComparison.h"
 #include "core/stats/Verdict.h"
 
@@ -15,27 +16,45 @@
 
 namespace {
 
+const QString MachinePrefix = QStringLiteral("machine:");
+
 struct RunSet {
-    QString path;
+    QString path;  // the file, or the selection
+    bool selection = false;
     QList<RunRecord> runs;
 };
 
 // The runs of the file; an error where it cannot be read or holds none.
-QString Read(const QString& path, RunSet& set, QStringList& notes) {
+QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("Cli", "cannot read %1: %2").arg(path, file.errorString());
     const ImportedRuns imported = RunsFromFile(file.readAll());
     for (const QString& warning : imported.warnings) notes << path + QStringLiteral(": ") + warning;
     if (imported.runs.isEmpty()) return QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
-    set = {path, imported.runs};
+    set = {path, false, imported.runs};
     return QString();
 }
 
-// The files' names, or their paths where the names are the same.
+// A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
+QString Read(const QString& argument, const CliOptions& options, const StoredRuns& stored, RunSet& set,
+             QStringList& notes) {
+    if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
+    const RunQuery query{argument.mid(MachinePrefix.size()),
+                         options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+    try {
+        set = {argument, true, stored(query)};
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    if (set.runs.isEmpty()) return QCoreApplication::translate("Cli", "the store holds no run of %1").arg(argument);
+    return QString();
+}
+
+// The files' names or the selections, or the files' paths where their names are the same.
 VerdictParties Parties(const RunSet& baseline, const RunSet& candidate, const SeriesTest& test) {
-    QString base = QFileInfo(baseline.path).fileName();
-    QString other = QFileInfo(candidate.path).fileName();
+    QString base = baseline.selection ? baseline.path : QFileInfo(baseline.path).fileName();
+    QString other = candidate.selection ? candidate.path : QFileInfo(candidate.path).fileName();
     if (base == other) {
         base = baseline.path;
         other = candidate.path;
@@ -80,7 +99,8 @@ QJsonObject TestJson(const SeriesTest& test) {
 
 QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
     const auto side = [](const RunSet& set) {
-        return QJsonObject{{"file", set.path}, {"runs", static_cast<int>(set.runs.size())}};
+        return QJsonObject{{set.selection ? "selection" : "file", set.path},
+                           {"runs", static_cast<int>(set.runs.size())}};
     };
     QJsonArray array;
     for (const SeriesTest& test : tests) array.append(TestJson(test));
@@ -93,12 +113,12 @@ QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
 
 }  // namespace
 
-RunSetComparison CompareRunFiles(const CliOptions& options) {
+RunSetComparison CompareRunSets(const CliOptions& options, const StoredRuns& stored) {
     RunSetComparison result;
     RunSet baseline;
     RunSet candidate;
-    result.error = Read(options.compare.value(0), baseline, result.notes);
-    if (result.error.isEmpty()) result.error = Read(options.compare.value(1), candidate, result.notes);
+    result.error = Read(options.compare.value(0), options, stored, baseline, result.notes);
+    if (result.error.isEmpty()) result.error = Read(options.compare.value(1), options, stored, candidate, result.notes);
     if (!result.error.isEmpty()) {
         result.exitCode = ExitFailed;
         return result;

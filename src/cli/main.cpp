@@ -142,8 +142,18 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
     }
 }
 
-int CompareFiles(const CliOptions& options, ResultsTarget& output) {
-    const RunSetComparison compared = CompareRunFiles(options);
+// The store is opened only when a run set selects stored runs.
+int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>& chosen, ResultsTarget& output) {
+    std::optional<ChosenStore> store;
+    const auto stored = [&](const RunQuery& query) {
+        if (!store) {
+            store.emplace(chosen);
+            ImportOlderHistory(*store);
+            SendPending(*store);
+        }
+        return StoredRecords(store->Store().List(query));
+    };
+    const RunSetComparison compared = CompareRunSets(options, stored);
     for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
     if (!compared.error.isEmpty()) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(compared.error));
@@ -292,7 +302,7 @@ int main(int argc, char** argv) {
     if (!options.compare.isEmpty()) {
         QCoreApplication core(qtArgc, argv);
         InstallTranslations(core);
-        return CompareFiles(options, output);
+        return CompareCommand(options, chosen, output);
     }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);

@@ -1,5 +1,8 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
+#include "core/history/RunIdentity.h"
+#include "core/history/RunRecordJson.h"
+#include "store/SqlRunStore.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -151,6 +154,38 @@ private slots:
         const double ratio = memory.value("ratio").toDouble();
         QVERIFY(memory.value("ciLow").toDouble() <= ratio && ratio <= memory.value("ciHigh").toDouble());
         QCOMPARE(compare.Tests()["integer"].value("verdict").toString(), QStringLiteral("not run"));
+    }
+
+    // Two machines of a store compared by name, the newest runs only; files and selections mix.
+    void storeSelections() {
+        Compare compare;
+        const QString path = compare.dir.filePath(QStringLiteral("runs.sqlite"));
+        QList<StoredRun> stored;
+        const auto keep = [&stored](QList<RunRecord> runs, const QString& pc, int minutes) {
+            for (RunRecord& run : runs) {
+                run.pcName = pc;
+                run.date = run.date.addSecs(60 * minutes);
+                run.runId = QStringLiteral("%1-%2").arg(pc).arg(stored.size());
+                stored << StoredRunOf(RunToLine(run), run);
+            }
+        };
+        keep(Runs(20, 500, 50), QStringLiteral("desk-a"), -30);  // older runs of desk-a, at half the rate
+        keep(Runs(7, 1000, 50), QStringLiteral("desk-a"), 10);
+        keep(Runs(7, 900, 50), QStringLiteral("desk-b"), 20);
+        SqlRunStore(SqliteFile(path)).Add(stored);
+        const QStringList gate{"--compare", "machine:desk-a", "machine:desk-b", "--store",         path, "--last",
+                               "7",         "--format",       "json",           "--fail-if-slower"};
+        QCOMPARE(compare.Run(gate), 4);
+        const QJsonObject comparison = QJsonDocument::fromJson(compare.out).object().value("comparison").toObject();
+        QCOMPARE(comparison.value("baseline").toObject(), (QJsonObject{{"selection", "machine:desk-a"}, {"runs", 7}}));
+        QCOMPARE(compare.Tests()["memory"].value("verdict").toString(), QStringLiteral("slower"));
+        QVERIFY(qAbs(compare.Tests()["memory"].value("ratio").toDouble() - 0.9) < 0.02);
+        // without --last, desk-a's older runs pull its median down: desk-b is then faster
+        compare.Write("b.json", RunsToJson(Runs(7, 900, 50)));
+        QCOMPARE(compare.Run({"--compare", "machine:desk-a", "b.json", "--store", path, "--fail-if-slower"}), 0);
+        QVERIFY2(compare.out.contains("b.json is 7"), compare.out.constData());  // about 75 % faster
+        QCOMPARE(compare.Run({"--compare", "machine:none", "b.json", "--store", path}), 1);
+        QVERIFY2(compare.err.contains("the store holds no run of machine:none"), qPrintable(compare.err));
     }
 
     void failures_data() {
