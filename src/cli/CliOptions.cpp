@@ -162,8 +162,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         const QString name = equals < 0 ? argument : argument.left(equals);
         if (argument == QStringLiteral("--compare")) {
             if (i + 2 >= arguments.size())
-                parsed.error = UsageError{
-                    QCoreApplication::translate("Cli", "--compare takes two files of runs: BASELINE CANDIDATE")};
+                parsed.error =
+                    UsageError{QCoreApplication::translate("Cli", "--compare takes two run sets: BASELINE CANDIDATE")};
             else
                 parsed.options.compare = {arguments[i + 1], arguments[i + 2]};
             i += 2;

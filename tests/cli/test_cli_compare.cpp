@@ -192,7 +192,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("error");
-        QTest::newRow("one file") << QStringList{"--compare", "a.json"} << 2 << "--compare takes two files of runs";
+        QTest::newRow("one file") << QStringList{"--compare", "a.json"} << 2 << "--compare takes two run sets";
         QTest::newRow("gate without compare") << QStringList{"--fail-if-slower"} << 2 << "go with --compare";
         QTest::newRow("noise out of range")
             << QStringList{"--compare", "a.json", "a.json", "--noise", "80"} << 2 << "--noise takes a percentage";
