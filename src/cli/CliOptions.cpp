@@ -231,8 +231,9 @@ QString UsageLine() {
         "         [--list] [-h|--help] [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
         "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n"
-        "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT] [--fail-if-slower]\n"
-        "         [--store URL] [--since DATE] [--last N] [--format table|json] [--output FILE]\n");
+        "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
+        "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
+        "         [--format table|json] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -267,10 +268,10 @@ QString HelpText() {
                              "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
                              "  --last N         only the newest N runs\n"
                              "  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead\n"
-                             "                   of running tests: each a file (JSON, CSV or JSON lines, as the\n"
-                             "                   program writes them) or machine:ID|HOST|NAME, the stored runs\n"
-                             "                   of a machine (with --since, --last); a verdict per test from\n"
-                             "                   the medians' 95 % bootstrap interval needs 5 runs of each\n"
+                             "                   of running tests: each a file of runs (JSON, CSV or JSON\n"
+                             "                   lines) or machine:ID|HOST|NAME, a machine's stored runs (with\n"
+                             "                   --since, --last); a verdict per test from the medians' 95 %\n"
+                             "                   bootstrap interval needs 5 runs of each\n"
                              "  --noise PCT      differences within PCT % are noise (default 2)\n"
                              "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
                              "  --list           list the tests and their names for --tests\n"
