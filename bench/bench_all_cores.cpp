@@ -6,9 +6,9 @@
 
 #include "BenchArguments.h"
 #include "LoopDisassembly.h"
-#include "core/Median.h"
 #include "core/cpu/AllCoreTests.h"
 #include "core/cpu/CopiesTogether.h"
+#include "core/stats/Quantiles.h"
 #include "linux/LinuxProcessorSet.h"
 #include "linux/MonotonicClock.h"
 #include "linux/StdCopyThreads.h"

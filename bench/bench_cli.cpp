@@ -6,7 +6,7 @@
 //   (directory: the home directory by default; N at least 7, 7 by default)
 
 #include "PlainCopies.h"
-#include "core/Median.h"
+#include "core/stats/Quantiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

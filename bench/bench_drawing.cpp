@@ -10,9 +10,9 @@
 
 #include "BenchArguments.h"
 #include "WallSeconds.h"
-#include "core/Median.h"
 #include "core/Random.h"
 #include "core/graphics/ScrollLines.h"
+#include "core/stats/Quantiles.h"
 #include "gui/DisplayRoundTrip.h"
 #include "gui/FontFaces.h"
 #include "gui/PaintSurface.h"

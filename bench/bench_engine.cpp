@@ -8,12 +8,12 @@
 #include "BenchArguments.h"
 #include "LoopDisassembly.h"
 #include "PlainCopies.h"
-#include "core/Median.h"
 #include "core/cpu/CpuLoops.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/PatternBlock.h"
 #include "core/memdisk/TimedTransfers.h"
+#include "core/stats/Quantiles.h"
 #include "linux/PosixWorkFileSystem.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
 #include "core/settings/SettingsDialogLogic.h"
+#include "core/stats/NoiseSetting.h"
 #include "gui/FontFaces.h"
 #include "gui/ManualViewer.h"
 #include "gui/ProgramName.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     ChooseStoreOfSettings(settings, store);
     ImportOlderHistory(store);
     QtResultsWindow results(store, &window);
+    results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     results.AddCommand(new StoreSettingButton(settings, [&] {
         ChooseStoreOfSettings(settings, store);

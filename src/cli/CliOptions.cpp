@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include "core/TestCatalog.h"
+#include "core/stats/NoiseSetting.h"
 
 #include <QCoreApplication>
 
@@ -41,17 +42,17 @@ std::optional<UsageError> ParseCount(const QString& option, const QString& text,
     return std::nullopt;
 }
 
+// The table, or a format the results are written in.
 std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) {
-    static const std::map<QString, OutputFormat> formats{
-        {QStringLiteral("table"), OutputFormat::Table},
-        {QStringLiteral("json"), OutputFormat::Json},
-        {QStringLiteral("csv"), OutputFormat::Csv},
-    };
-    const auto format = formats.find(text);
-    if (format == formats.end())
-        return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
-    options.format = format->second;
-    return std::nullopt;
+    QStringList names{QStringLiteral("table")};
+    for (const ResultFormat* format : WrittenFormats()) {
+        names << format->name;
+        if (format->name == text) options.format = format;
+    }
+    if (text == names.front() || options.format) return std::nullopt;
+    const QString last = names.takeLast();
+    return UsageError{
+        QStringLiteral("--format takes %1 or %2, not %3").arg(names.join(QStringLiteral(", ")), last, Quoted(text))};
 }
 
 std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {
@@ -75,6 +76,15 @@ std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
     options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
     if (!options.since.isValid())
         return UsageError{QStringLiteral("--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
+    return std::nullopt;
+}
+
+std::optional<UsageError> ParseNoise(const QString& text, CliOptions& options) {
+    const std::optional<double> noise = NoiseFromPercent(text);
+    if (!noise)
+        return UsageError{
+            QCoreApplication::translate("Cli", "--noise takes a percentage from 0 to 50, not %1").arg(Quoted(text))};
+    options.noise = *noise;
     return std::nullopt;
 }
 
@@ -114,6 +124,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
          [](const QString& text, CliOptions& o) { return NonEmpty(QStringLiteral("--machine"), text, o.machine); }},
         {QStringLiteral("--since"), ParseSince},
         {QStringLiteral("--last"), ParseLast},
+        {QStringLiteral("--noise"), ParseNoise},
     };
     return options;
 }
@@ -130,6 +141,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("-V"), &CliOptions::version},
         {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
         {QStringLiteral("--history"), &CliOptions::history},
+        {QStringLiteral("--fail-if-slower"), &CliOptions::failIfSlower},
     };
     return flags;
 }
@@ -148,7 +160,14 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const QString name = equals < 0 ? argument : argument.left(equals);
-        if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
+        if (argument == QStringLiteral("--compare")) {
+            if (i + 2 >= arguments.size())
+                parsed.error =
+                    UsageError{QCoreApplication::translate("Cli", "--compare takes two run sets: BASELINE CANDIDATE")};
+            else
+                parsed.options.compare = {arguments[i + 1], arguments[i + 2]};
+            i += 2;
+        } else if (const auto flag = Flags().find(name); flag != Flags().end() && equals < 0) {
             parsed.options.*flag->second = true;
         } else if (const auto option = ValueOptions().find(name); option != ValueOptions().end()) {
             if (equals < 0 && i + 1 >= arguments.size())
@@ -165,8 +184,16 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         }
     }
     const CliOptions& o = parsed.options;
-    if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
+    // --compare's store selections take --since and --last as well
+    if (!parsed.error && !o.history &&
+        (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
         parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
+    if (!parsed.error && o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
+    if (!parsed.error && !o.compare.isEmpty() && o.history)
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare and --history do not go together")};
+    if (!parsed.error && !o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json"))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare writes a table or json")};
     return parsed;
 }
 
@@ -203,7 +230,10 @@ QString UsageLine() {
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
         "         [--list] [-h|--help] [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
-        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n");
+        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n"
+        "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
+        "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
+        "         [--format table|json] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -237,6 +267,13 @@ QString HelpText() {
                              "                   host or PC name\n"
                              "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
                              "  --last N         only the newest N runs\n"
+                             "  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead\n"
+                             "                   of running tests: each a file of runs (JSON, CSV or JSON\n"
+                             "                   lines) or machine:ID|HOST|NAME, a machine's stored runs (with\n"
+                             "                   --since, --last); a verdict per test from the medians' 95 %\n"
+                             "                   bootstrap interval needs 5 runs of each\n"
+                             "  --noise PCT      differences within PCT % are noise (default 2)\n"
+                             "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
                              "  --list           list the tests and their names for --tests\n"
                              "  -h, --help       print this help\n"
                              "  -V, --version    print the program's version\n"
@@ -246,8 +283,9 @@ QString HelpText() {
                              "printed and added to the history.\n"
                              "\n"
                              "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
-                             "output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143\n"
-                             "SIGTERM, 129 SIGHUP).\n");
+                             "output failed (with --compare: a file could not be read); 2 usage error;\n"
+                             "4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130\n"
+                             "SIGINT, 143 SIGTERM, 129 SIGHUP).\n");
 }
 
 QString TestListText() {

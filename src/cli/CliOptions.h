@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/TestCatalog.h"
+#include "core/formats/ResultFormats.h"
+#include "core/stats/MedianComparison.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-enum class OutputFormat { Table, Json, Csv };
 
 // The command line as given; what it selects is decided once the display is known (SelectTests).
 struct CliOptions {
@@ -18,8 +18,8 @@ struct CliOptions {
     int threads = 0;  // copies of the all-core tests; 0: one per usable processor
     int warmup = 0;   // unrecorded runs before the series
     QString workDir;
-    bool allowMemoryFs = false;  // --work-dir may lie on a memory file system
-    OutputFormat format = OutputFormat::Table;
+    bool allowMemoryFs = false;            // --work-dir may lie on a memory file system
+    const ResultFormat* format = nullptr;  // nullptr: the table
     QString output;
     bool report = false;
     bool noHistory = false;
@@ -33,6 +33,10 @@ struct CliOptions {
     QString machine;
     QDateTime since;
     int last = 0;
+    // --compare BASELINE CANDIDATE: two files of runs compared test by test instead of running tests
+    QStringList compare;
+    double noise = DefaultNoise;  // --noise, in percent on the command line
+    bool failIfSlower = false;
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.
@@ -48,6 +52,7 @@ struct ParsedCommandLine {
 constexpr int ExitAllRan = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitSlower = 4;  // --compare --fail-if-slower: a test of the candidate is slower
 constexpr int MaxRepeat = 1000;
 constexpr int MaxLast = 1000000;
 constexpr int MaxThreads = 65536;

@@ -1,11 +1,10 @@
 #include "cli/CliResults.h"
 
-#include "core/Outliers.h"
 #include "core/SecondsText.h"
 #include "core/TestCatalog.h"
 #include "core/conditions/RunWarnings.h"
-#include "core/formats/ResultsJson.h"
 #include "core/memdisk/DiskFigure.h"
+#include "core/stats/Outliers.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -175,10 +174,11 @@ QString ResultsTable(const QList<RunRecord>& runs, bool repeated) {
     return repeated ? SummaryTable(runs) : SingleRunTables(runs);
 }
 
-QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated) {
+QByteArray ResultsOutput(const QList<RunRecord>& runs, bool repeated, const ResultFormat* format) {
+    if (!format) return ResultsTable(runs, repeated).toUtf8();
     QJsonObject more{{"warnings", WarningsJson(runs)}};
     if (repeated) more.insert(QStringLiteral("summary"), SummaryJson(runs));
-    return RunsToJson(runs, more);
+    return format->write(runs, more);
 }
 
 QString WarningsText(const QList<RunRecord>& runs) {

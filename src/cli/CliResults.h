@@ -1,7 +1,8 @@
 #pragma once
 
-#include "cli/RunStatistics.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/RunRecord.h"
+#include "core/stats/Spread.h"
 
 #include <QByteArray>
 #include <QList>
@@ -21,11 +22,11 @@ struct TestSummary {
 // Every test that finished in at least one run, in run order.
 QList<TestSummary> Summarize(const QList<RunRecord>& runs);
 
-// The results as the command line prints them; a repeated series is summed up per test in the table and in a
-// "summary" beside the runs of the results JSON. Its CSV is the results CSV as it stands (RunsToCsv).
+// The results as the command line prints them: the table without a format, else the format's file. A repeated
+// series is summed up per test in the table and in a "summary" beside the runs of the results JSON, which
+// carries each run's warnings in "warnings": {"run" (from 1), "key", "level", "text"}.
+QByteArray ResultsOutput(const QList<RunRecord>& runs, bool repeated, const ResultFormat* format);
 QString ResultsTable(const QList<RunRecord>& runs, bool repeated);
-// The JSON carries each run's warnings in "warnings": {"run" (from 1), "key", "level", "text"}.
-QByteArray ResultsJson(const QList<RunRecord>& runs, bool repeated);
 // The runs' warnings for standard error, after the results, and with several runs those of the
 // summary (a spread above 5 % or outliers); empty where there are none.
 QString WarningsText(const QList<RunRecord>& runs);

@@ -1,7 +1,5 @@
 #include "cli/HistoryListing.h"
 
-#include "core/formats/ResultsCsv.h"
-#include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
 
 namespace {
@@ -28,13 +26,8 @@ QString Table(const QList<RunRecord>& runs) {
 
 }  // namespace
 
-QByteArray HistoryOutput(const QList<RunRecord>& runs, OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Json: return RunsToJson(runs);
-    case OutputFormat::Csv: return RunsToCsv(runs);
-    case OutputFormat::Table: break;
-    }
-    return Table(runs).toUtf8();
+QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* format) {
+    return format ? format->write(runs, {}) : Table(runs).toUtf8();
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "cli/CliOptions.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/RunStore.h"
 
 #include <QByteArray>
 
 // The stored runs as --history prints them: JSON and CSV as the run output writes them, a table of one
 // line per run, derived machine ids marked so.
-QByteArray HistoryOutput(const QList<RunRecord>& runs, OutputFormat format);
+QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* format);
 
 // The runs --history selects.
 RunQuery HistoryQuery(const CliOptions& options);

@@ -8,13 +8,13 @@
 #include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ResultsTarget.h"
+#include "cli/RunSetComparison.h"
 #include "cli/RunSpanCpuFacts.h"
 #include "cli/StderrConsole.h"
 #include "cli/WorkDirSettings.h"
 #include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
-#include "core/formats/ResultsCsv.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -75,13 +75,7 @@ int UsageFailure(const UsageError& error) {
 int SelectedCount(const TestSet& tests) { return static_cast<int>(std::count(tests.begin(), tests.end(), true)); }
 
 QByteArray Results(const CliOptions& options, const QList<RunRecord>& runs) {
-    const bool repeated = options.repeat > 1;
-    switch (options.format) {
-    case OutputFormat::Json: return ResultsJson(runs, repeated);
-    case OutputFormat::Csv: return RunsToCsv(runs);
-    case OutputFormat::Table: break;
-    }
-    return ResultsTable(runs, repeated).toUtf8();
+    return ResultsOutput(runs, options.repeat > 1, options.format);
 }
 
 // Qt's own warnings (such as a missing XDG_RUNTIME_DIR under cron) are no errors of this program.
@@ -135,6 +129,27 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
     }
+}
+
+// The store is opened only when a run set selects stored runs.
+int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>& chosen, ResultsTarget& output) {
+    std::optional<ChosenStore> store;
+    const auto stored = [&](const RunQuery& query) {
+        if (!store) {
+            store.emplace(chosen);
+            ImportOlderHistory(*store);
+        }
+        const StoredRuns listed = store->List(query);
+        for (const QString& warning : listed.warnings) Print(stderr, warning + QLatin1Char('\n'));
+        return listed.runs;
+    };
+    const RunSetComparison compared = CompareRunSets(options, stored);
+    for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+    if (!compared.error.isEmpty()) {
+        Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(compared.error));
+        return compared.exitCode;
+    }
+    return Deliver(output, compared.output) ? compared.exitCode : ExitFailed;
 }
 
 // The tests through the engine, with the console as its listener; a window exists only for drawing tests.
@@ -260,7 +275,8 @@ int main(int argc, char** argv) {
         chosen = address.address;
     }
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
-    const bool display = !options.history && (AsksForDrawing(options) || options.report) && DisplayReachable();
+    const bool display = !options.history && options.compare.isEmpty() && (AsksForDrawing(options) || options.report) &&
+                         DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return UsageFailure(*selection.error);
 
@@ -273,6 +289,11 @@ int main(int argc, char** argv) {
     if (options.quiet) qtHandler = qInstallMessageHandler(QuietMessages);
 
     int qtArgc = 1;  // the command line is this program's own, not the toolkit's
+    if (!options.compare.isEmpty()) {
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
+        return CompareCommand(options, chosen, output);
+    }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);
         ChosenStore store(chosen);

@@ -1,4 +1,4 @@
-#include "core/formats/RunsImport.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"

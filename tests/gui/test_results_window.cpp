@@ -5,6 +5,7 @@
 #include "gui/results/QtResultsWindow.h"
 #include "store/SqlRunStore.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QBoxPlotSeries>
@@ -20,6 +21,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -194,7 +196,8 @@ private slots:
         // the reference is the newest run's series: the other machine's memory is about twice as fast,
         // its disk the same within noise
         QVERIFY2(verdicts.filter("within noise").size() == 1, qPrintable(verdicts.join('\n')));
-        QVERIFY2(verdicts.filter("95 % CI 19").size() == 1, qPrintable(verdicts.join('\n')));
+        QVERIFY2(verdicts.filter("desk is 102.0 % faster than lab (95 % CI 9").size() == 1,
+                 qPrintable(verdicts.join('\n')));
         // the README's picture: TAVORN_SHOTS=<folder> keeps it
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
             QVERIFY(window.grab().save(shots + QStringLiteral("/results-series.png")));
@@ -220,7 +223,53 @@ private slots:
         window.Open();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
-        QCOMPARE(Verdicts(window).filter("3 more run(s) needed").size(), 2);  // 1 for the reference, 2 for the other
+        // per chart: 3 more for the other series, 4 more for the reference
+        QCOMPARE(Verdicts(window).filter("more runs needed: 3 more of desk, 4 more of lab").size(), 2);
+    }
+
+    // Two machines with 15 runs each: a box per series in every chart, each named, with its figures on hover;
+    // the other machine's memory is 10 % slower.
+    void equalRunCountsDrawEveryBox() {
+        StoreFile file;
+        for (int i = 0; i < 15; ++i) {
+            file.store.Add({MachineRun("desk-a", "Fake Processor A", i, 20000, 400)});
+            file.store.Add({MachineRun("desk-b", "Fake Processor B", 20 + i, 18000, 400)});
+        }
+        QtResultsWindow window(file.store);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.ViewBox()->setCurrentIndex(1);
+        window.Table()->selectAll();
+        QCoreApplication::processEvents();
+        const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
+        QCOMPARE(charts.size(), 2);
+        for (QChartView* view : charts) {
+            auto* boxes = static_cast<QBoxPlotSeries*>(view->chart()->series().front());
+            QCOMPARE(boxes->count(), 2);
+            auto* axis = static_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+            QStringList categories = axis->categories();
+            categories.sort();
+            QCOMPARE(categories, (QStringList{"desk-a (15)", "desk-b (15)"}));
+            // both boxes are painted: each series' colour covers part of the chart
+            const QImage image = view->grab().toImage();
+            for (QBoxSet* box : boxes->boxSets()) {
+                int painted = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) painted += image.pixelColor(x, y) == box->brush().color();
+                QVERIFY2(painted > 50, qPrintable(view->chart()->title()));
+            }
+            emit boxes->hovered(true, boxes->boxSets()[0]);
+            QVERIFY2(QToolTip::text().contains(axis->categories()[0].section(' ', 0, 0)) &&
+                         QToolTip::text().contains("n = 15") && QToolTip::text().contains("MByte/sec"),
+                     qPrintable(QToolTip::text()));
+        }
+        const QStringList verdicts = Verdicts(window);
+        QVERIFY2(verdicts.filter("desk-a is 11.1 % faster than desk-b (95 % CI").size() == 1 ||
+                     verdicts.filter("desk-b is 10.0 % slower than desk-a (95 % CI").size() == 1,
+                 qPrintable(verdicts.join('\n')));
+        QVERIFY2(verdicts.filter("within noise (±2 %)").size() == 1, qPrintable(verdicts.join('\n')));
+        if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
+            QVERIFY(window.grab().save(shots + QStringLiteral("/results-equal-series.png")));
     }
 
     void deleteAsksFirst() {

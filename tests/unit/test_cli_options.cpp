@@ -16,7 +16,6 @@ QStringList Names(const TestSet& run) {
 
 // The parsed options in one line, so that a table row can state all of them.
 QString Summary(const CliOptions& o) {
-    const char* formats[] = {"table", "json", "csv"};
     QStringList flags;
     if (o.report) flags << "report";
     if (o.noHistory) flags << "no-history";
@@ -28,7 +27,7 @@ QString Summary(const CliOptions& o) {
         .arg(o.allTests ? "all" : "",
              (o.allTests && !Names(o.namedTests).isEmpty() ? "+" : "") + Names(o.namedTests).join(','))
         .arg(o.repeat)
-        .arg(o.workDir, QString::fromLatin1(formats[static_cast<int>(o.format)]), o.output, flags.join(','));
+        .arg(o.workDir, o.format ? o.format->name : QStringLiteral("table"), o.output, flags.join(','));
 }
 
 }  // namespace

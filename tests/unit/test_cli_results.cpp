@@ -34,33 +34,6 @@ QList<RunRecord> Series() {
 class CliResultsTest : public QObject {
     Q_OBJECT
 private slots:
-    void spreadOfValues_data() {
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<double>("median");
-        QTest::addColumn<double>("min");
-        QTest::addColumn<double>("max");
-        QTest::addColumn<double>("deviation");
-        QTest::newRow("none") << QList<double>{} << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("one value has no spread") << QList<double>{2.5} << 2.5 << 2.5 << 2.5 << 0.0;
-        QTest::newRow("odd count, unsorted") << QList<double>{3, 1, 2} << 2.0 << 1.0 << 3.0 << 0.5;
-        QTest::newRow("even count: mean of the middle two")
-            << QList<double>{4, 1, 3, 2} << 2.5 << 1.0 << 4.0 << std::sqrt(5.0 / 3.0) / 2.5;
-        QTest::newRow("equal values") << QList<double>{7, 7, 7} << 7.0 << 7.0 << 7.0 << 0.0;
-        QTest::newRow("zero mean keeps the spread at zero") << QList<double>{0, 0} << 0.0 << 0.0 << 0.0 << 0.0;
-    }
-    void spreadOfValues() {
-        QFETCH(QList<double>, values);
-        QFETCH(double, median);
-        QFETCH(double, min);
-        QFETCH(double, max);
-        QFETCH(double, deviation);
-        const Spread spread = SpreadOf(std::vector<double>(values.begin(), values.end()));
-        QCOMPARE(spread.median, median);
-        QCOMPARE(spread.min, min);
-        QCOMPARE(spread.max, max);
-        QVERIFY(qAbs(spread.relativeDeviation - deviation) < 1e-12);
-    }
-
     void summaryCountsOnlyTheRunsThatFinishedATest() {
         const QList<TestSummary> summaries = Summarize(Series());
         QCOMPARE(summaries.size(), 3);
@@ -80,7 +53,8 @@ private slots:
     void jsonHoldsTheRunsAsTheHistoryAndASummaryWhenRepeated() {
         const QList<RunRecord> runs = Series();
         QJsonParseError error;
-        const QJsonObject repeated = QJsonDocument::fromJson(ResultsJson(runs, true), &error).object();
+        const QJsonObject repeated =
+            QJsonDocument::fromJson(ResultsOutput(runs, true, FormatNamed("json")), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonArray array = repeated.value("runs").toArray();
         QCOMPARE(array.size(), 3);
@@ -96,9 +70,15 @@ private slots:
         QVERIFY(memory.value("seconds").toObject().value("relativeDeviation").toDouble() > 0.3);
         QCOMPARE(memory.value("rate").toObject().value("median").toDouble(), 85333.33);
 
-        const QJsonObject single = QJsonDocument::fromJson(ResultsJson(runs.mid(0, 1), false)).object();
+        const QJsonObject single =
+            QJsonDocument::fromJson(ResultsOutput(runs.mid(0, 1), false, FormatNamed("json"))).object();
         QCOMPARE(single.keys(), (QStringList{"program", "programVersion", "resultsFormat", "runs", "warnings"}));
-        QCOMPARE(QJsonDocument::fromJson(ResultsJson({}, true)).object().value("runs").toArray().size(), 0);
+        QCOMPARE(QJsonDocument::fromJson(ResultsOutput({}, true, FormatNamed("json")))
+                     .object()
+                     .value("runs")
+                     .toArray()
+                     .size(),
+                 0);
     }
 
     void tableOfOneRunShowsTheTimeTrialBesideThePreciseSeconds() {

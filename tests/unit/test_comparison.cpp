@@ -1,5 +1,5 @@
 #include "core/PreciseText.h"
-#include "core/history/Comparison.h"
+#include "core/stats/Comparison.h"
 
 #include <QtTest>
 

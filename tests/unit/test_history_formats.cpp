@@ -1,9 +1,9 @@
 #include "cli/CliResults.h"
 #include "core/AboutFacts.h"
 #include "core/formats/CsvText.h"
+#include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
-#include "core/formats/RunsImport.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
@@ -147,7 +147,8 @@ private slots:
                               {"run without a test", {WithoutTests()}, false},
                               {"no run", {}, true}};
         for (const Case& c : cases) {
-            QTest::addRow("command line json, %s", c.name) << ResultsJson(c.runs, c.repeated) << c.runs;
+            QTest::addRow("command line json, %s", c.name)
+                << ResultsOutput(c.runs, c.repeated, FormatNamed("json")) << c.runs;
             QTest::addRow("csv, %s", c.name) << RunsToCsv(c.runs) << c.runs;
         }
         QTest::newRow("Results window json") << RunsToJson({Stopped(), Desk()}) << QList<RunRecord>{Stopped(), Desk()};
@@ -205,8 +206,8 @@ private slots:
     void jsonCarriesTheFormatAndProgramVersions_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<int>("runs");
-        QTest::newRow("command line, one run") << ResultsJson({Desk()}, false) << 1;
-        QTest::newRow("command line, series") << ResultsJson(Series(), true) << 3;
+        QTest::newRow("command line, one run") << ResultsOutput({Desk()}, false, FormatNamed("json")) << 1;
+        QTest::newRow("command line, series") << ResultsOutput(Series(), true, FormatNamed("json")) << 3;
         QTest::newRow("Results window export") << RunsToJson({Desk(), Stopped()}) << 2;
     }
     void jsonCarriesTheFormatAndProgramVersions() {

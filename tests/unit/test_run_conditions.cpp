@@ -1,5 +1,4 @@
 #include "core/MainWindowLogic.h"
-#include "core/Outliers.h"
 #include "core/conditions/ConditionsRecorder.h"
 #include "core/conditions/RunWarnings.h"
 #include "core/history/RunRecordJson.h"
@@ -199,21 +198,6 @@ private slots:
         const std::optional<RunRecord> back = RunFromJson(object);
         QVERIFY(back);
         QCOMPARE(*back, run);
-    }
-
-    void outliers_data() {
-        QTest::addColumn<std::vector<double>>("values");
-        QTest::addColumn<int>("outliers");
-        QTest::newRow("none") << std::vector<double>{} << 0;
-        QTest::newRow("steady") << std::vector<double>{1.00, 1.01, 0.99, 1.02, 1.00} << 0;
-        QTest::newRow("one far off") << std::vector<double>{1.00, 1.01, 0.99, 1.02, 1.00, 1.60} << 1;
-        QTest::newRow("two far off, both sides") << std::vector<double>{0.2, 1.00, 1.01, 0.99, 1.02, 1.00, 1.9} << 2;
-        QTest::newRow("most alike: no spread to judge by") << std::vector<double>{1, 1, 1, 1, 5} << 0;
-    }
-    void outliers() {
-        QFETCH(std::vector<double>, values);
-        QFETCH(int, outliers);
-        QCOMPARE(OutlierCount(values), outliers);
     }
 };
 

@@ -1,5 +1,5 @@
 #include "core/history/RunSeries.h"
-#include "core/history/SeriesStatistics.h"
+#include "core/stats/SeriesComparison.h"
 
 #include <QtTest>
 
@@ -27,7 +27,7 @@ QStringList Grouping(const QList<RunSeries>& series) {
 
 }  // namespace
 
-class SeriesTest : public QObject {
+class SeriesGroupingTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,68 +64,60 @@ private slots:
         QVERIFY(!SameRevision(series[0], series[1], QStringLiteral("float")));  // neither ran it
     }
 
-    void figures_data() {
-        QTest::addColumn<std::vector<double>>("values");
-        QTest::addColumn<std::vector<double>>("figure");  // runs, median, quartiles, min, max
-        QTest::newRow("none") << std::vector<double>{} << std::vector<double>{0, 0, 0, 0, 0, 0};
-        QTest::newRow("one") << std::vector<double>{5} << std::vector<double>{1, 5, 5, 5, 5, 5};
-        QTest::newRow("five, unsorted") << std::vector<double>{5, 1, 4, 2, 3} << std::vector<double>{5, 3, 2, 4, 1, 5};
-        QTest::newRow("four") << std::vector<double>{1, 2, 3, 4} << std::vector<double>{4, 2.5, 1.75, 3.25, 1, 4};
+    // What each series' cell holds against the first series as reference, by rate: runs of 0 s count as run
+    // but not in the rates; a test the reference did not run, or ran in another revision, has no ratio.
+    void seriesCells_data() {
+        QTest::addColumn<QList<RunRecord>>("runs");
+        QTest::addColumn<QStringList>("cells");  // per series after the reference: ran, comparable, ratio, its runs
+        const RunRecord desk = Run("desk", "1.20", 1);
+        RunRecord fast = Run("lap", "1.20", 1);
+        fast.tests[0].rate = 1.2;
+        RunRecord tooShort = Run("lap", "1.20", 1);
+        tooShort.tests[0] = {QStringLiteral("integer"), 0, 0, 0, QStringLiteral("KInOp/sec"), false, 1, -1};
+        RunRecord other = Run("lap", "1.20", 1);
+        other.tests[0].key = QStringLiteral("float");
+        const QList<RunRecord> five{desk, desk, desk, desk, desk};
+        QTest::newRow("a faster series") << five + QList<RunRecord>(5, fast) << QStringList{"ran comparable faster 5"};
+        QTest::newRow("a 0 s run is run but has no rate")
+            << five + QList<RunRecord>(4, fast) + QList<RunRecord>{tooShort} << QStringList{"ran comparable needs 1 4"};
+        QTest::newRow("another revision")
+            << five + QList<RunRecord>(5, Run("lap", "1.20", 2)) << QStringList{"ran other none 5"};
+        QTest::newRow("the other series did not run it")
+            << five + QList<RunRecord>(5, other) << QStringList{"not-run other none 0"};
     }
-    void figures() {
-        QFETCH(std::vector<double>, values);
-        QFETCH(std::vector<double>, figure);
-        const SeriesFigure f = FigureOf(values);
-        QCOMPARE((std::vector<double>{double(f.runs), f.median, f.lowerQuartile, f.upperQuartile, f.min, f.max}),
-                 figure);
-    }
-
-    void ratios_data() {
-        QTest::addColumn<std::vector<double>>("series");
-        QTest::addColumn<std::vector<double>>("reference");
-        QTest::addColumn<bool>("hasInterval");
-        QTest::addColumn<bool>("withinNoise");
-        QTest::addColumn<int>("runsNeeded");
-        const std::vector<double> noisy{100, 104, 97, 101, 99, 103, 98, 102, 96, 100};
-        QTest::newRow("the same machine twice")
-            << noisy << std::vector<double>{101, 98, 103, 99, 100, 97, 102} << true << true << 0;
-        QTest::newRow("identical series") << noisy << noisy << true << true << 0;
-        QTest::newRow("clearly faster") << std::vector<double>{130, 131, 129, 132, 130} << noisy << true << false << 0;
-        QTest::newRow("clearly slower") << std::vector<double>{60, 61, 59, 62} << noisy << true << false << 0;
-        QTest::newRow("two runs against one")
-            << std::vector<double>{100, 101} << std::vector<double>{100} << false << false << 3;
-        QTest::newRow("three against two")
-            << std::vector<double>{100, 101, 99} << std::vector<double>{100, 101} << false << false << 1;
-    }
-    void ratios() {
-        QFETCH(std::vector<double>, series);
-        QFETCH(std::vector<double>, reference);
-        QFETCH(bool, hasInterval);
-        QFETCH(bool, withinNoise);
-        QFETCH(int, runsNeeded);
-        const std::optional<MedianRatio> ratio = CompareMedians(series, reference);
-        QVERIFY(ratio);
-        QCOMPARE(ratio->hasInterval, hasInterval);
-        QCOMPARE(ratio->WithinNoise(), withinNoise);
-        QCOMPARE(ratio->runsNeeded, runsNeeded);
-        if (hasInterval) QVERIFY(ratio->lower <= ratio->percent && ratio->percent <= ratio->upper);
+    void seriesCells() {
+        QFETCH(QList<RunRecord>, runs);
+        QFETCH(QStringList, cells);
+        const QList<RunSeries> series = GroupIntoSeries(runs);
+        const QList<SeriesTest> tests = CompareSeries(runs, series, 0, CompareBy::RelativeRate);
+        const SeriesTest& integer = tests.front();
+        QCOMPARE(integer.key, QStringLiteral("integer"));
+        QVERIFY(integer.referenceRan);
+        QStringList seen;
+        for (const SeriesCell& cell : integer.cells.mid(1)) {
+            QString ratio = QStringLiteral("none");
+            if (cell.ratio && cell.ratio->difference == Difference::Higher) ratio = QStringLiteral("faster");
+            if (cell.ratio && cell.ratio->difference == Difference::MoreRunsNeeded)
+                ratio = QStringLiteral("needs %1").arg(cell.ratio->runsNeeded);
+            seen << QStringLiteral("%1 %2 %3 %4")
+                        .arg(cell.ran ? "ran" : "not-run", cell.comparable ? "comparable" : "other", ratio)
+                        .arg(cell.figure.runs);
+        }
+        QCOMPARE(seen, cells);
     }
 
-    void theIntervalIsTheSameForTheSameSeed() {
-        const std::vector<double> a{100, 104, 97, 101, 99};
-        const std::vector<double> b{90, 95, 93, 99, 91};
-        const MedianRatio first = *CompareMedians(a, b, 7);
-        const MedianRatio again = *CompareMedians(a, b, 7);
-        QCOMPARE(again.lower, first.lower);
-        QCOMPARE(again.upper, first.upper);
-    }
-
-    void noReferenceNoRatio() {
-        QVERIFY(!CompareMedians({1, 2, 3}, {}));
-        QVERIFY(!CompareMedians({}, {1, 2, 3}));
-        QVERIFY(!CompareMedians({1, 2, 3}, {0, 0, 0}));
+    void secondsCompareTimes() {
+        RunRecord slow = Run("lap", "1.20", 1);
+        slow.tests[0].seconds = 0.36;
+        const QList<RunRecord> runs = QList<RunRecord>(5, Run("desk", "1.20", 1)) + QList<RunRecord>(5, slow);
+        const QList<SeriesTest> tests = CompareSeries(runs, GroupIntoSeries(runs), 0, CompareBy::Seconds);
+        const SeriesCell& cell = tests.front().cells[1];
+        QCOMPARE(cell.figure.median, 0.36);
+        QVERIFY(cell.ratio);
+        QCOMPARE(cell.ratio->difference, Difference::Higher);
+        QCOMPARE(cell.ratio->ratio, 0.36 / 0.3);
     }
 };
 
-QTEST_MAIN(SeriesTest)
+QTEST_MAIN(SeriesGroupingTest)
 #include "test_series.moc"

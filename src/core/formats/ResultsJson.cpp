@@ -12,13 +12,18 @@ const QString RunsMember = QStringLiteral("runs");
 
 }  // namespace
 
+QJsonObject ResultsJsonHead() {
+    return QJsonObject{{FormatMember, ResultsFormat},
+                       {QStringLiteral("program"), AboutProductName},
+                       {QStringLiteral("programVersion"), ProgramVersionNumber()}};
+}
+
 QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more) {
     QJsonArray array;
     for (const RunRecord& run : runs) array.append(RunToJson(run));
     QJsonObject results = more;
-    results.insert(FormatMember, ResultsFormat);
-    results.insert(QStringLiteral("program"), AboutProductName);
-    results.insert(QStringLiteral("programVersion"), ProgramVersionNumber());
+    const QJsonObject head = ResultsJsonHead();
+    for (auto member = head.begin(); member != head.end(); ++member) results.insert(member.key(), member.value());
     results.insert(RunsMember, array);
     return QJsonDocument(results).toJson(QJsonDocument::Indented);
 }

@@ -11,6 +11,9 @@
 // The version of the results JSON below; a reader takes only the versions it knows.
 inline constexpr int ResultsFormat = 1;
 
+// The members every results JSON document begins with: "resultsFormat", "program" and "programVersion".
+QJsonObject ResultsJsonHead();
+
 // Runs as results JSON, indented: an object with "resultsFormat", "program" and "programVersion" (as the
 // about box names them), "runs" (each as the history keeps it) and the members of `more` (the command line's
 // summary of a series).

@@ -82,7 +82,6 @@ ImportedRuns FromCsv(const QByteArray& content) {
 
 }  // namespace
 
-ImportedRuns RunsFromFile(const QByteArray& content) {
-    const QByteArray start = content.trimmed().left(1);
-    return Plausible(start == "[" || start == "{" ? FromJson(content) : FromCsv(content));
-}
+ImportedRuns RunsFromJsonFile(const QByteArray& content) { return Plausible(FromJson(content)); }
+
+ImportedRuns RunsFromCsvFile(const QByteArray& content) { return Plausible(FromCsv(content)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/Comparison.h"
+#include "core/stats/Comparison.h"
 
 #include <QColor>
 #include <QWidget>

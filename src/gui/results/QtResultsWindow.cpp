@@ -1,8 +1,6 @@
 #include "gui/results/QtResultsWindow.h"
 
-#include "core/formats/ResultsCsv.h"
-#include "core/formats/ResultsJson.h"
-#include "core/formats/RunsImport.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunSeries.h"
 #include "gui/results/ComparisonCharts.h"
@@ -125,7 +123,8 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
       charts_(new ComparisonCharts),
       series_(new SeriesCharts),
       chartArea_(new QWidget),
-      watcher_(new QFileSystemWatcher(this)) {
+      watcher_(new QFileSystemWatcher(this)),
+      noise_(DefaultNoise) {
     setWindowTitle(Title);
     resize(1240, 860);
     view_ = new QComboBox;
@@ -241,6 +240,11 @@ void QtResultsWindow::BuildControls() {
 }
 
 void QtResultsWindow::AddCommand(QWidget* command) { fileCommands_->addWidget(command); }
+
+void QtResultsWindow::SetNoise(double noise) {
+    noise_ = noise;
+    UpdateComparison();
+}
 
 void QtResultsWindow::Open() {
     Reload();
@@ -367,7 +371,7 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, int referenceRun,
     charts_->Show({}, {}, {}, by);
     charts_->hide();
     series_->show();
-    series_->Show(CompareSeries(runs, series, reference, by), series, reference, by);
+    series_->Show(CompareSeries(runs, series, reference, by, noise_), series, reference, by);
 }
 
 // A store file is created with its folder by the first run: the folder's watch notices a new file, and each
@@ -419,9 +423,10 @@ bool QtResultsWindow::DeleteSelected() {
 
 void QtResultsWindow::ExportTo(const QString& path) {
     const QList<RunRecord> runs = SelectedRuns();
-    const bool csv = path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    const ResultFormat* format = FormatOfPath(path);
+    if (!format || !format->write) format = WrittenFormats().front();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv ? RunsToCsv(runs) : RunsToJson(runs)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(format->write(runs, {})) < 0 || !file.commit())
         ShowError(tr("%1 could not be written:\n%2").arg(path, file.errorString()));
 }
 
@@ -450,18 +455,20 @@ bool QtResultsWindow::SaveChartTo(const QString& path) {
 
 // A name typed without a suffix gets the one of the chosen file type.
 void QtResultsWindow::AskExportPath() {
-    const QString json = QStringLiteral("JSON (*.json)");
-    QString type = json;
+    QStringList filters;
+    for (const ResultFormat* format : WrittenFormats()) filters << format->Filter();
+    QString type = filters.front();
     QString path =
-        QFileDialog::getSaveFileName(this, tr("Export Runs"), QString(), json + QStringLiteral(";;CSV (*.csv)"), &type);
+        QFileDialog::getSaveFileName(this, tr("Export Runs"), QString(), filters.join(QStringLiteral(";;")), &type);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += type == json ? QStringLiteral(".json") : QStringLiteral(".csv");
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + WrittenFormats()[std::max(0, static_cast<int>(filters.indexOf(type)))]->suffix;
     ExportTo(path);
 }
 
 void QtResultsWindow::AskImportPath() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import Runs"), QString(),
-                                                      tr("Runs (*.json *.csv *.jsonl);;All files (*)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import Runs"), QString(), ReadFilter(tr("Runs")) + QStringLiteral(";;") + tr("All files (*)"));
     if (!path.isEmpty()) ImportFrom(path);
 }
 

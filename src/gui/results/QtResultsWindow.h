@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/history/Comparison.h"
 #include "core/history/RunStore.h"
+#include "core/stats/Comparison.h"
+#include "core/stats/MedianComparison.h"
 #include "ports/ui/ResultsWindow.h"
 
 #include <QWidget>
@@ -56,6 +57,8 @@ public:
     void SelectWhere(const std::function<bool(const RunRecord&)>& wanted);
     // A command of another room's among the file commands.
     void AddCommand(QWidget* command);
+    // The verdicts' noise threshold, a fraction (the setting Results/Noise).
+    void SetNoise(double noise);
 
 private:
     void BuildControls();
@@ -92,4 +95,5 @@ private:
     SeriesCharts* series_;
     QWidget* chartArea_;           // the run or series charts, whichever shows
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
+    double noise_;
 };

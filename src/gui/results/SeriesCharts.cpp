@@ -1,5 +1,6 @@
 #include "gui/results/SeriesCharts.h"
 
+#include "core/stats/Verdict.h"
 #include "gui/results/ChartPalette.h"
 #include "gui/results/ComparisonCharts.h"
 
@@ -9,10 +10,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPen>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -27,19 +31,42 @@ QString Swatch(int series) {
     return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(ComparisonCharts::RunColor(series).name());
 }
 
-QChartView* BoxChart(const SeriesTest& test) {
+// The box's figures in the chart's measure, and by rate also in the test's unit.
+QString BoxTip(const SeriesTest& test, int series, const QString& name, CompareBy by) {
+    const BoxFigure& f = test.cells[series].figure;
+    const auto value = [&](double figure) {
+        if (by == CompareBy::Seconds) return QString::number(figure, 'f', 3) + QStringLiteral(" s");
+        return QStringLiteral("%1 % (%2 %3)")
+            .arg(QString::number(figure, 'f', 1), QString::number(figure / 100 * test.referenceMedian, 'f', 1),
+                 test.unit);
+    };
+    return QCoreApplication::translate("SeriesCharts", "%1\nmedian %2\nquartiles %3 to %4\nn = %5")
+        .arg(name, value(f.median), value(f.lowerQuartile), value(f.upperQuartile))
+        .arg(f.runs);
+}
+
+QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy by) {
     auto* boxes = new QBoxPlotSeries;
     auto* categories = new QBarCategoryAxis;
     double highest = 0;
+    QStringList tips;
     for (int i = 0; i < test.cells.size(); ++i) {
-        const SeriesFigure& f = test.cells[i].figure;
+        const BoxFigure& f = test.cells[i].figure;
         auto* box = new QBoxSet(f.min, f.lowerQuartile, f.median, f.upperQuartile, f.max);
         box->setBrush(ComparisonCharts::RunColor(i));
         box->setPen(QPen(ComparisonCharts::RunColor(i).darker(), 1));
         boxes->append(box);
-        categories->append(f.runs > 0 ? QStringLiteral("n=%1").arg(f.runs) : QStringLiteral("–"));
+        // the axis merges equal categories, and with them the boxes: each series' name keeps its own
+        categories->append(QStringLiteral("%1 (%2)").arg(names.value(i)).arg(f.runs));
+        tips << BoxTip(test, i, names.value(i), by);
         highest = std::max(highest, f.max);
     }
+    QObject::connect(boxes, &QBoxPlotSeries::hovered, boxes, [boxes, tips](bool entered, QBoxSet* box) {
+        if (entered)
+            QToolTip::showText(QCursor::pos(), tips.value(static_cast<int>(boxes->boxSets().indexOf(box))));
+        else
+            QToolTip::hideText();
+    });
     auto* chart = new QChart;
     chart->setTitle(test.name);
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -52,6 +79,7 @@ QChartView* BoxChart(const SeriesTest& test) {
     values->setRange(0, highest > 0 ? highest * Headroom : 1);
     values->applyNiceNumbers();
     values->setLabelFormat(QStringLiteral("%.4g"));
+    values->setTitleText(by == CompareBy::Seconds ? QStringLiteral("s") : QStringLiteral("% (%1)").arg(test.unit));
     chart->addAxis(values, Qt::AlignLeft);
     boxes->attachAxis(values);
     FollowPalette(chart, QGuiApplication::palette());
@@ -62,18 +90,27 @@ QChartView* BoxChart(const SeriesTest& test) {
     return view;
 }
 
-// The chart with each series' verdict under it; a test the reference did not run says so first.
-QWidget* TestPanel(const SeriesTest& test, int reference) {
-    auto* panel = new QWidget;
+// The chart and each series' verdict under it, framed together so that a verdict is read with its own chart.
+QWidget* TestPanel(const SeriesTest& test, const QStringList& names, int reference, CompareBy by) {
+    auto* panel = new QFrame;
+    panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(BoxChart(test), 1);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(BoxChart(test, names, by), 1);
     QStringList lines;
+    const SeriesCell& referenceCell = test.cells.value(reference);
+    const VerdictParties parties{QString(), names.value(reference), referenceCell.revision, test.referenceRan};
     if (!test.referenceRan)
-        lines << QCoreApplication::translate("SeriesCharts", "The reference series did not run this test.");
-    for (int i = 0; i < test.cells.size(); ++i)
-        if (i != reference || !test.referenceRan)
-            lines << Swatch(i) + QStringLiteral("&nbsp;") + VerdictText(test.cells[i], i == reference).toHtmlEscaped();
+        lines << Swatch(reference) + QStringLiteral("&nbsp;") +
+                     VerdictText(referenceCell, {names.value(reference), {}, 0, true}, by, test.unit).toHtmlEscaped();
+    for (int i = 0; i < test.cells.size() && test.referenceRan; ++i) {
+        if (i == reference) continue;
+        VerdictParties these = parties;
+        these.series = names.value(i);
+        lines << Swatch(i) + QStringLiteral("&nbsp;") +
+                     VerdictText(test.cells[i], these, by, test.unit).toHtmlEscaped();
+    }
     auto* verdicts = new QLabel(lines.join(QStringLiteral("<br>")));
     verdicts->setTextFormat(Qt::RichText);
     verdicts->setWordWrap(true);
@@ -100,8 +137,19 @@ void SeriesCharts::Clear() {
     }
 }
 
+QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) {
+    QStringList names;
+    for (const RunSeries& one : series) names << (one.pcName.isEmpty() ? one.Name() : one.pcName);
+    for (int i = 0; i < names.size(); ++i)
+        if (names.count(names[i]) > 1) names[i] = series[i].Name();
+    for (int i = 0; i < names.size(); ++i)
+        if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
+    return names;
+}
+
 void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by) {
     Clear();
+    const QStringList names = SeriesNames(series);
     QStringList entries;
     for (int i = 0; i < series.size(); ++i) {
         QString entry = Swatch(i) + QStringLiteral("&nbsp;") + series[i].Name().toHtmlEscaped() +
@@ -121,5 +169,5 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
                   "Rate in % of the reference series' median (box: quartiles, whiskers: minimum–maximum):");
     legend_->setText(measure + QStringLiteral("<br>") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
     for (int i = 0; i < tests.size(); ++i)
-        grid_->addWidget(TestPanel(tests[i], reference), i / ChartsPerRow, i % ChartsPerRow);
+        grid_->addWidget(TestPanel(tests[i], names, reference, by), i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/history/SeriesComparison.h"
+#include "core/stats/SeriesComparison.h"
 
 #include <QWidget>
 
@@ -8,13 +8,16 @@ class QGridLayout;
 class QLabel;
 
 // One small chart per test with a box per series (median, quartiles, minimum and maximum of its runs)
-// and, under it, each series' ratio to the reference series with its confidence interval.
+// and, under it in the same frame, each series' verdict against the reference series.
 class SeriesCharts : public QWidget {
 public:
     explicit SeriesCharts(QWidget* parent = nullptr);
 
     // `series` as grouped, in the order of SeriesTest::cells; `reference` indexes it.
     void Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by);
+
+    // Names that tell the series apart, as short as they can be: the PC name alone where it is unique.
+    static QStringList SeriesNames(const QList<RunSeries>& series);
 
 private:
     void Clear();

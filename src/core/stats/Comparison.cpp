@@ -1,4 +1,4 @@
-#include "core/history/Comparison.h"
+#include "core/stats/Comparison.h"
 
 #include "core/TestCatalog.h"
 

@@ -1,4 +1,6 @@
-#include "cli/RunStatistics.h"
+#include "core/stats/Spread.h"
+
+#include "core/stats/Quantiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +11,7 @@ Spread SpreadOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     Spread spread;
-    spread.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    spread.median = Quantile(values, 0.5);
     spread.min = values.front();
     spread.max = values.back();
     const double mean = std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(n);

@@ -1,6 +1,6 @@
-#include "core/Outliers.h"
+#include "core/stats/Outliers.h"
 
-#include "core/Median.h"
+#include "core/stats/Quantiles.h"
 
 #include <cmath>
 

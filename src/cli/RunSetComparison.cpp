@@ -1,0 +1,134 @@
+#include "cli/RunSetComparison.h"
+
+#include "core/formats/ResultFormats.h"
+#include "core/formats/ResultsJson.h"
+#include "core/history/RunIdentity.h"
+#include "core/stats/SetComparison.h"
+#include "core/stats/Verdict.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace {
+
+const QString MachinePrefix = QStringLiteral("machine:");
+
+struct RunSet {
+    QString path;  // the file, or the selection
+    bool selection = false;
+    QList<RunRecord> runs;
+};
+
+// The runs of the file; an error where it cannot be read or holds none.
+QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("Cli", "cannot read %1: %2").arg(path, file.errorString());
+    const ImportedRuns imported = RunsFromFile(file.readAll());
+    for (const QString& warning : imported.warnings) notes << path + QStringLiteral(": ") + warning;
+    if (imported.runs.isEmpty()) return QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
+    set = {path, false, imported.runs};
+    return QString();
+}
+
+// A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
+QString Read(const QString& argument, const CliOptions& options, const StoredRuns& stored, RunSet& set,
+             QStringList& notes) {
+    if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
+    const RunQuery query{argument.mid(MachinePrefix.size()),
+                         options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+    try {
+        set = {argument, true, stored(query)};
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    }
+    if (set.runs.isEmpty()) return QCoreApplication::translate("Cli", "the store holds no run of %1").arg(argument);
+    return QString();
+}
+
+// The files' names or the selections, or the files' paths where their names are the same.
+VerdictParties Parties(const RunSet& baseline, const RunSet& candidate, const SeriesTest& test) {
+    QString base = baseline.selection ? baseline.path : QFileInfo(baseline.path).fileName();
+    QString other = candidate.selection ? candidate.path : QFileInfo(candidate.path).fileName();
+    if (base == other) {
+        base = baseline.path;
+        other = candidate.path;
+    }
+    return {other, base, test.cells[0].revision, test.referenceRan};
+}
+
+QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+    qsizetype width = 4;
+    for (const SeriesTest& test : tests) width = std::max(width, test.name.size());
+    QString text = QCoreApplication::translate("Cli", "%1 against %2, noise threshold ±%3 %\n")
+                       .arg(candidate.path, baseline.path, QString::number(noise * 100, 'g', 3));
+    text += QStringLiteral("%1 %2  %3\n")
+                .arg(QCoreApplication::translate("Cli", "Test").leftJustified(width),
+                     QCoreApplication::translate("Cli", "Runs").rightJustified(7),
+                     QCoreApplication::translate("Cli", "Verdict"));
+    for (const SeriesTest& test : tests)
+        text += QStringLiteral("%1 %2  %3\n")
+                    .arg(test.name.leftJustified(width),
+                         QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(7),
+                         VerdictText(test.cells[1], Parties(baseline, candidate, test), CompareBy::RelativeRate,
+                                     test.unit));
+    return text;
+}
+
+QJsonValue OrNull(bool known, double value) { return known ? QJsonValue(value) : QJsonValue(); }
+
+QJsonObject TestJson(const SeriesTest& test) {
+    const std::optional<MedianRatio>& ratio = test.cells[1].ratio;
+    const bool interval = ratio && ratio->difference != Difference::MoreRunsNeeded;
+    return QJsonObject{
+        {"test", test.key},
+        {"unit", test.unit},
+        {"baselineRuns", test.cells[0].runs},
+        {"candidateRuns", test.cells[1].runs},
+        {"ratio", OrNull(ratio.has_value(), ratio ? ratio->ratio : 0)},
+        {"ciLow", OrNull(interval, interval ? ratio->lower : 0)},
+        {"ciHigh", OrNull(interval, interval ? ratio->upper : 0)},
+        {"verdict", VerdictWord(VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate))},
+    };
+}
+
+QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+    const auto side = [](const RunSet& set) {
+        return QJsonObject{{set.selection ? "selection" : "file", set.path},
+                           {"runs", static_cast<int>(set.runs.size())}};
+    };
+    QJsonArray array;
+    for (const SeriesTest& test : tests) array.append(TestJson(test));
+    QJsonObject document = ResultsJsonHead();
+    document.insert(
+        QStringLiteral("comparison"),
+        QJsonObject{{"baseline", side(baseline)}, {"candidate", side(candidate)}, {"noise", noise}, {"tests", array}});
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace
+
+RunSetComparison CompareRunSets(const CliOptions& options, const StoredRuns& stored) {
+    RunSetComparison result;
+    RunSet baseline;
+    RunSet candidate;
+    result.error = Read(options.compare.value(0), options, stored, baseline, result.notes);
+    if (result.error.isEmpty()) result.error = Read(options.compare.value(1), options, stored, candidate, result.notes);
+    if (!result.error.isEmpty()) {
+        result.exitCode = ExitFailed;
+        return result;
+    }
+    const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.noise);
+    result.output = options.format ? Json(tests, baseline, candidate, options.noise)
+                                   : Table(tests, baseline, candidate, options.noise).toUtf8();
+    const bool slower = std::any_of(tests.begin(), tests.end(), [](const SeriesTest& test) {
+        return VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate) == Verdict::Slower;
+    });
+    if (slower && options.failIfSlower) result.exitCode = ExitSlower;
+    return result;
+}

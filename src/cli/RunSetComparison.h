@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/CliOptions.h"
+#include "core/history/RunRecord.h"
+#include "core/history/RunStore.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What --compare prints, and how the program ends.
+struct RunSetComparison {
+    QByteArray output;
+    QStringList notes;          // runs of the files that could not be read
+    QString error;              // a file that cannot be read or holds no run: nothing was compared
+    int exitCode = ExitAllRan;  // ExitSlower with --fail-if-slower when a test is slower
+};
+
+// The stored runs a query selects; raises PlatformError where the store fails.
+using StoredRuns = std::function<QList<RunRecord>(const RunQuery& query)>;
+
+// Reads the two run sets of --compare and compares the candidate's runs with the baseline's test by test: a
+// table of verdicts in words, or with --format json one object {"resultsFormat", "program", "programVersion",
+// "comparison": {"baseline": {"file" or "selection", "runs"}, "candidate": {...}, "noise", "tests": [{"test",
+// "unit", "baselineRuns", "candidateRuns", "ratio", "ciLow", "ciHigh", "verdict"}]}} where ratio is the
+// candidate's median rate over the baseline's, null where unknown. A set is a file of runs in any format the
+// program reads, or "machine:ID|HOST|NAME": that machine's stored runs (with --since and --last).
+RunSetComparison CompareRunSets(const CliOptions& options, const StoredRuns& stored);

@@ -1,0 +1,69 @@
+#include "core/formats/ResultFormats.h"
+
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
+#include "core/formats/RunsImport.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+// A CSV row holds one test of one run: there is no place for members beside the runs.
+QByteArray CsvOf(const QList<RunRecord>& runs, const QJsonObject&) { return RunsToCsv(runs); }
+
+bool StartsLikeJson(const QByteArray& content) {
+    const QByteArray start = content.trimmed().left(1);
+    return start == "[" || start == "{";
+}
+
+bool NotJson(const QByteArray& content) { return !StartsLikeJson(content); }
+
+}  // namespace
+
+QString ResultFormat::Filter() const { return QStringLiteral("%1 (*.%2)").arg(title, suffix); }
+
+const QList<ResultFormat>& ResultFormats() {
+    static const QList<ResultFormat> formats{
+        {QStringLiteral("json"), QStringLiteral("json"), QStringLiteral("JSON"), RunsToJson, RunsFromJsonFile,
+         StartsLikeJson},
+        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf, RunsFromCsvFile, NotJson},
+        // the history of before, one JSON object per line, which the JSON reader takes as well
+        {QStringLiteral("jsonl"), QStringLiteral("jsonl"), QStringLiteral("JSON lines"), nullptr, RunsFromJsonFile,
+         nullptr},
+    };
+    return formats;
+}
+
+const ResultFormat* FormatNamed(const QString& name) {
+    for (const ResultFormat& format : ResultFormats())
+        if (format.name == name) return &format;
+    return nullptr;
+}
+
+const ResultFormat* FormatOfPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix();
+    for (const ResultFormat& format : ResultFormats())
+        if (suffix.compare(format.suffix, Qt::CaseInsensitive) == 0) return &format;
+    return nullptr;
+}
+
+QList<const ResultFormat*> WrittenFormats() {
+    QList<const ResultFormat*> written;
+    for (const ResultFormat& format : ResultFormats())
+        if (format.write) written << &format;
+    return written;
+}
+
+QString ReadFilter(const QString& title) {
+    QStringList patterns;
+    for (const ResultFormat& format : ResultFormats())
+        if (format.read) patterns << QStringLiteral("*.") + format.suffix;
+    return QStringLiteral("%1 (%2)").arg(title, patterns.join(QLatin1Char(' ')));
+}
+
+ImportedRuns RunsFromFile(const QByteArray& content) {
+    for (const ResultFormat& format : ResultFormats())
+        if (format.recognises && format.recognises(content)) return format.read(content);
+    return {};
+}

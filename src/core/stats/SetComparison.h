@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/stats/SeriesComparison.h"
+
+// Two sets of runs compared test by test, whatever machines ran them: the candidate's median rate against the
+// baseline's. Each test's cells are the baseline's (the reference) and the candidate's.
+QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate, double noise);

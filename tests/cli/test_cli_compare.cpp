@@ -1,0 +1,219 @@
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
+#include "core/history/RunIdentity.h"
+#include "core/history/RunRecordJson.h"
+#include "store/SqlRunStore.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Program = QStringLiteral(CLI_PROGRAM);
+
+// `count` runs of Memory and Integer whose rates vary around the given ones by a repeating pattern of a few
+// percent; Integer's revision as given.
+QList<RunRecord> Runs(int count, double memoryRate, double integerRate, int integerRevision = 1) {
+    static const double Noise[] = {1.00, 1.03, 0.98, 1.01, 0.97, 1.02, 0.99};
+    QList<RunRecord> runs;
+    for (int i = 0; i < count; ++i) {
+        const double noise = Noise[i % 7];
+        RunRecord run;
+        run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * i);
+        run.complete = true;
+        run.pcName = QStringLiteral("desk");
+        run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
+                     {"integer", 10, 1.0 / noise, integerRate * noise, "KInOp/sec", false, integerRevision, 0}};
+        runs.append(run);
+    }
+    return runs;
+}
+
+// The command-line program comparing files of runs it writes in a folder of its own.
+struct Compare {
+    QTemporaryDir dir;
+    QByteArray out;
+    QString err;
+
+    QString Write(const QString& name, const QByteArray& content) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return QString();
+        return file.fileName();
+    }
+    int Run(const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(Program, arguments);
+        if (!process.waitForFinished(60'000)) return -1;
+        out = process.readAllStandardOutput();
+        err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    // The tests' members of the JSON output by test key.
+    QMap<QString, QJsonObject> Tests() const {
+        QMap<QString, QJsonObject> tests;
+        const QJsonArray array =
+            QJsonDocument::fromJson(out).object().value("comparison").toObject().value("tests").toArray();
+        for (const QJsonValue& test : array) tests.insert(test.toObject().value("test").toString(), test.toObject());
+        return tests;
+    }
+};
+
+}  // namespace
+
+class CliCompareTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A 10 % slower candidate fails a gate; one within the noise passes it; whatever the files' formats.
+    void failIfSlowerGates_data() {
+        QTest::addColumn<double>("memoryRate");
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("10 % slower") << 900.0 << false << 4
+                                     << "candidate.json is 10.0 % slower than baseline.json (95 % CI";
+        QTest::newRow("10 % slower, from CSV")
+            << 900.0 << true << 4 << "candidate.csv is 10.0 % slower than baseline.json";
+        QTest::newRow("within noise") << 1005.0 << false << 0 << "within noise (±2 %)";
+        QTest::newRow("10 % faster") << 1100.0 << false << 0 << "candidate.json is 10.0 % faster than baseline.json";
+    }
+    void failIfSlowerGates() {
+        QFETCH(double, memoryRate);
+        QFETCH(bool, csv);
+        QFETCH(int, exitCode);
+        QFETCH(QString, verdict);
+        Compare compare;
+        const QString baseline = compare.Write("baseline.json", RunsToJson(Runs(10, 1000, 50)));
+        const QList<RunRecord> runs = Runs(10, memoryRate, 50);
+        const QString candidate =
+            csv ? compare.Write("candidate.csv", RunsToCsv(runs)) : compare.Write("candidate.json", RunsToJson(runs));
+        QCOMPARE(compare.Run({"--compare", baseline, candidate, "--fail-if-slower"}), exitCode);
+        const QStringList lines = QString::fromUtf8(compare.out).split('\n');
+        QVERIFY2(lines.filter(QRegularExpression("^Memory +10/10  " + QRegularExpression::escape(verdict))).size() == 1,
+                 compare.out.constData());
+        QVERIFY2(lines.filter(QRegularExpression("^Integer +10/10  within noise")).size() == 1,
+                 compare.out.constData());
+        // without the gate a slower candidate is only reported
+        QCOMPARE(compare.Run({"--compare", baseline, candidate}), 0);
+    }
+
+    void jsonHoldsAVerdictPerTest() {
+        Compare compare;
+        const QString baseline = compare.Write("a.json", RunsToJson(Runs(10, 1000, 50)));
+        QList<RunRecord> candidate = Runs(3, 900, 50, 2);
+        candidate.front().tests.removeLast();  // Integer in two runs only
+        const QString path = compare.Write("b.json", RunsToJson(candidate));
+        QCOMPARE(compare.Run({"--compare", baseline, path, "--format", "json", "--noise", "5"}), 0);
+        const QJsonObject document = QJsonDocument::fromJson(compare.out).object();
+        QCOMPARE(document.keys(), (QStringList{"comparison", "program", "programVersion", "resultsFormat"}));
+        const QJsonObject comparison = document.value("comparison").toObject();
+        QCOMPARE(comparison.keys(), (QStringList{"baseline", "candidate", "noise", "tests"}));
+        QCOMPARE(comparison.value("noise").toDouble(), 0.05);
+        QCOMPARE(comparison.value("baseline").toObject().value("runs").toInt(), 10);
+        QCOMPARE(comparison.value("candidate").toObject().value("file").toString(), path);
+        const QMap<QString, QJsonObject> tests = compare.Tests();
+        QCOMPARE(tests.keys(), (QStringList{"integer", "memory"}));
+        const QJsonObject memory = tests["memory"];
+        QCOMPARE(memory.keys(),
+                 (QStringList{"baselineRuns", "candidateRuns", "ciHigh", "ciLow", "ratio", "test", "unit", "verdict"}));
+        QCOMPARE(memory.value("unit").toString(), QStringLiteral("MByte/sec"));
+        QCOMPARE(memory.value("baselineRuns").toInt(), 10);
+        QCOMPARE(memory.value("candidateRuns").toInt(), 3);
+        QCOMPARE(memory.value("verdict").toString(), QStringLiteral("more runs needed"));
+        QVERIFY(qAbs(memory.value("ratio").toDouble() - 0.9) < 0.02);
+        QVERIFY(memory.value("ciLow").isNull() && memory.value("ciHigh").isNull());
+        QCOMPARE(tests["integer"].value("verdict").toString(), QStringLiteral("not comparable"));
+        QCOMPARE(tests["integer"].value("candidateRuns").toInt(), 2);
+        QVERIFY(tests["integer"].value("ratio").isNull());
+    }
+
+    void verdictsOfFullSeries_data() {
+        QTest::addColumn<double>("memoryRate");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("slower") << 900.0 << "slower";
+        QTest::newRow("faster") << 1100.0 << "faster";
+        QTest::newRow("within noise") << 1010.0 << "within noise";
+    }
+    void verdictsOfFullSeries() {
+        QFETCH(double, memoryRate);
+        QFETCH(QString, verdict);
+        Compare compare;
+        const QString baseline = compare.Write("a.json", RunsToJson(Runs(7, 1000, 50)));
+        QList<RunRecord> candidate = Runs(7, memoryRate, 50);
+        for (RunRecord& run : candidate) run.tests.removeLast();
+        const QString path = compare.Write("b.json", RunsToJson(candidate));
+        QCOMPARE(compare.Run({"--compare", baseline, path, "--format=json"}), 0);
+        const QJsonObject memory = compare.Tests()["memory"];
+        QCOMPARE(memory.value("verdict").toString(), verdict);
+        const double ratio = memory.value("ratio").toDouble();
+        QVERIFY(memory.value("ciLow").toDouble() <= ratio && ratio <= memory.value("ciHigh").toDouble());
+        QCOMPARE(compare.Tests()["integer"].value("verdict").toString(), QStringLiteral("not run"));
+    }
+
+    // Two machines of a store compared by name, the newest runs only; files and selections mix.
+    void storeSelections() {
+        Compare compare;
+        const QString path = compare.dir.filePath(QStringLiteral("runs.sqlite"));
+        QList<RunRecord> stored;
+        const auto keep = [&stored](QList<RunRecord> runs, const QString& pc, int minutes) {
+            for (RunRecord& run : runs) {
+                run.pcName = pc;
+                run.date = run.date.addSecs(60 * minutes);
+                run.runId = QStringLiteral("%1-%2").arg(pc).arg(stored.size());
+                stored << run;
+            }
+        };
+        keep(Runs(20, 500, 50), QStringLiteral("desk-a"), -30);  // older runs of desk-a, at half the rate
+        keep(Runs(7, 1000, 50), QStringLiteral("desk-a"), 10);
+        keep(Runs(7, 900, 50), QStringLiteral("desk-b"), 20);
+        SqlRunStore(SqliteFile(path)).Add(stored);
+        const QStringList gate{"--compare", "machine:desk-a", "machine:desk-b", "--store",         path, "--last",
+                               "7",         "--format",       "json",           "--fail-if-slower"};
+        QCOMPARE(compare.Run(gate), 4);
+        const QJsonObject comparison = QJsonDocument::fromJson(compare.out).object().value("comparison").toObject();
+        QCOMPARE(comparison.value("baseline").toObject(), (QJsonObject{{"selection", "machine:desk-a"}, {"runs", 7}}));
+        QCOMPARE(compare.Tests()["memory"].value("verdict").toString(), QStringLiteral("slower"));
+        QVERIFY(qAbs(compare.Tests()["memory"].value("ratio").toDouble() - 0.9) < 0.02);
+        // without --last, desk-a's older runs pull its median down: desk-b is then faster
+        compare.Write("b.json", RunsToJson(Runs(7, 900, 50)));
+        QCOMPARE(compare.Run({"--compare", "machine:desk-a", "b.json", "--store", path, "--fail-if-slower"}), 0);
+        QVERIFY2(compare.out.contains("b.json is 7"), compare.out.constData());  // about 75 % faster
+        QCOMPARE(compare.Run({"--compare", "machine:none", "b.json", "--store", path}), 1);
+        QVERIFY2(compare.err.contains("the store holds no run of machine:none"), qPrintable(compare.err));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("one file") << QStringList{"--compare", "a.json"} << 2 << "--compare takes two run sets";
+        QTest::newRow("gate without compare") << QStringList{"--fail-if-slower"} << 2 << "go with --compare";
+        QTest::newRow("noise out of range")
+            << QStringList{"--compare", "a.json", "a.json", "--noise", "80"} << 2 << "--noise takes a percentage";
+        QTest::newRow("csv output") << QStringList{"--compare", "a.json", "a.json", "--format", "csv"} << 2
+                                    << "--compare writes a table or json";
+        QTest::newRow("missing file") << QStringList{"--compare", "a.json", "none.json"} << 1
+                                      << "cannot read none.json";
+        QTest::newRow("no runs") << QStringList{"--compare", "a.json", "empty.json"} << 1 << "empty.json holds no run";
+    }
+    void failures() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        Compare compare;
+        compare.Write("a.json", RunsToJson(Runs(5, 1000, 50)));
+        compare.Write("empty.json", RunsToJson({}));
+        QCOMPARE(compare.Run(arguments), exitCode);
+        QVERIFY2(compare.err.contains(error), qPrintable(compare.err));
+        QVERIFY(compare.out.isEmpty());
+    }
+};
+
+QTEST_MAIN(CliCompareTest)
+#include "test_cli_compare.moc"
