@@ -21,7 +21,8 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
             continue;
         }
         const TestEntry* test = FindTest(name);
-        if (test == nullptr) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
+        if (test == nullptr)
+            return UsageError{QCoreApplication::translate("Cli", "unknown test %1 (see --list)").arg(Quoted(name))};
         options.namedTests[test->Index()] = true;
     }
     return std::nullopt;
@@ -32,7 +33,7 @@ std::optional<UsageError> ParseCount(const QString& option, const QString& text,
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < min || value > max)
-        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4")
+        return UsageError{QCoreApplication::translate("Cli", "%1 takes a whole number from %2 to %3, not %4")
                               .arg(option)
                               .arg(min)
                               .arg(max)
@@ -49,7 +50,8 @@ std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) 
     };
     const auto format = formats.find(text);
     if (format == formats.end())
-        return UsageError{QStringLiteral("--format takes table, json or csv, not %1").arg(Quoted(text))};
+        return UsageError{
+            QCoreApplication::translate("Cli", "--format takes table, json or csv, not %1").arg(Quoted(text))};
     options.format = format->second;
     return std::nullopt;
 }
@@ -64,8 +66,9 @@ std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
     bool ok = false;
     options.last = text.toInt(&ok);
     if (!ok || options.last < 1 || options.last > MaxLast)
-        return UsageError{
-            QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
+        return UsageError{QCoreApplication::translate("Cli", "--last takes a whole number from 1 to %1, not %2")
+                              .arg(MaxLast)
+                              .arg(Quoted(text))};
     return std::nullopt;
 }
 
@@ -74,12 +77,13 @@ std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
     const QDate day = QDate::fromString(text, Qt::ISODate);
     options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
     if (!options.since.isValid())
-        return UsageError{QStringLiteral("--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
+        return UsageError{
+            QCoreApplication::translate("Cli", "--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
     return std::nullopt;
 }
 
 std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
-    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a value").arg(option)};
+    if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a value").arg(option)};
     target = text;
     return std::nullopt;
 }
@@ -142,7 +146,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || argument == QStringLiteral("--")) {
-            if (optionsEnded) parsed.error = UsageError{QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+            if (optionsEnded)
+                parsed.error =
+                    UsageError{QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
             optionsEnded = true;
             continue;
         }
@@ -166,7 +172,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const CliOptions& o = parsed.options;
     if (!parsed.error && !o.history && (!o.machine.isEmpty() || o.since.isValid() || o.last > 0))
-        parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
+        parsed.error =
+            UsageError{QCoreApplication::translate("Cli", "--machine, --since and --last select runs for --history")};
     return parsed;
 }
 
@@ -207,7 +214,8 @@ QString UsageLine() {
 }
 
 QString HelpText() {
-    return UsageLine() + QStringLiteral(
+    return UsageLine() + QCoreApplication::translate(
+                             "Cli",
                              "\n"
                              "  --tests LIST     tests to run, comma-separated (see --list);\n"
                              "                   default: every test that can run here\n"
@@ -255,6 +263,6 @@ QString TestListText() {
     for (const TestEntry& test : TestCatalog)
         text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12),
                                               QString::fromLatin1(test.name));
-    return text +
-           QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+    return text + QCoreApplication::translate("Cli", "%1 every main-window test that can run here\n")
+                      .arg(QStringLiteral("all").leftJustified(12));
 }

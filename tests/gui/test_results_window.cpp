@@ -6,6 +6,7 @@
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/LinuxHistoryFile.h"
+#include "linux/ProgramTranslations.h"
 #include "linux/StdCopyThreads.h"
 
 #include <QBarSeries>
@@ -106,6 +107,12 @@ void ReadNextBox(QString& text) {
 class ResultsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The window's texts as an English desktop reads them, plural forms included.
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        InstallTranslations(*qApp);
+    }
+
     void comparesTwoRunsInAChart() {
         LiveResults live;
         live.Run(3);
@@ -220,7 +227,7 @@ private slots:
         window.Open();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
-        QCOMPARE(Verdicts(window).filter("3 more run(s) needed").size(), 2);  // 1 for the reference, 2 for the other
+        QCOMPARE(Verdicts(window).filter("3 more runs needed").size(), 2);  // 1 for the reference, 2 for the other
     }
 
     void deleteAsksFirst() {

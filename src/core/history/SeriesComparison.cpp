@@ -62,9 +62,9 @@ QString VerdictText(const SeriesCell& cell, bool isReference) {
     if (!cell.ratio) return QCoreApplication::translate("SeriesComparison", "the reference did not run this test");
     const MedianRatio& ratio = *cell.ratio;
     if (!ratio.hasInterval)
-        return QCoreApplication::translate("SeriesComparison", "%1, spread unknown: %2 more run(s) needed")
-            .arg(Percent(ratio.percent))
-            .arg(ratio.runsNeeded);
+        return QCoreApplication::translate("SeriesComparison", "%1, spread unknown: %n more run(s) needed", nullptr,
+                                           ratio.runsNeeded)
+            .arg(Percent(ratio.percent));
     const QString interval =
         QStringLiteral("%1 (95 % CI %2 – %3)")
             .arg(Percent(ratio.percent), QString::number(ratio.lower, 'f', 1), Percent(ratio.upper));

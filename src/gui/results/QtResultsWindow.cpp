@@ -37,7 +37,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("TAVORN Lite Results");
+QString Title() { return QCoreApplication::translate("QtResultsWindow", "TAVORN Lite Results"); }
 constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
 constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
@@ -79,8 +79,8 @@ QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
 }
 
 QString RunsText(qsizetype count) {
-    return count == 1 ? QCoreApplication::translate("QtResultsWindow", "one run")
-                      : QCoreApplication::translate("QtResultsWindow", "%1 runs").arg(count);
+    const int runs = static_cast<int>(count);
+    return QCoreApplication::translate("QtResultsWindow", "%n run(s)", nullptr, runs);
 }
 
 // The runs a question is about, by date and name; a long list ends with how many more there are.
@@ -88,8 +88,8 @@ QString RunList(const QList<HistoryEntry>& entries) {
     constexpr qsizetype Shown = 10;
     QStringList names;
     for (const HistoryEntry& entry : entries.mid(0, Shown)) names << RunName(entry.run);
-    if (entries.size() > Shown)
-        names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(entries.size() - Shown);
+    const int more = static_cast<int>(entries.size() - Shown);
+    if (more > 0) names << QCoreApplication::translate("QtResultsWindow", "and %n more", nullptr, more);
     return names.join(QLatin1Char('\n'));
 }
 
@@ -97,16 +97,16 @@ QString ImportText(int added, qsizetype read, const QString& file) {
     if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
     if (added == read)
         return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
+    const int kept = static_cast<int>(read) - added;
     if (added == 0)
-        return QCoreApplication::translate("QtResultsWindow", "No run imported from %1: %2 in the history already.")
-            .arg(file, read == 1 ? QCoreApplication::translate("QtResultsWindow", "it was")
-                                 : QCoreApplication::translate("QtResultsWindow", "all %1 were").arg(read));
-    return QCoreApplication::translate("QtResultsWindow",
-                                       "%1 of %2 imported from %3; the other %4 in the history already.")
+        return QCoreApplication::translate(
+                   "QtResultsWindow", "No run imported from %1: all %n were in the history already.", nullptr, kept)
+            .arg(file);
+    return QCoreApplication::translate(
+               "QtResultsWindow", "%1 of %2 imported from %3; the other %n were in the history already.", nullptr, kept)
         .arg(RunsText(added))
         .arg(read)
-        .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was")
-                                     : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
+        .arg(file);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWi
       series_(new SeriesCharts),
       chartArea_(new QWidget),
       watcher_(new QFileSystemWatcher(this)) {
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     resize(1240, 860);
     view_ = new QComboBox;
     BuildControls();
@@ -200,7 +200,8 @@ void QtResultsWindow::BuildControls() {
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);
     commands->addWidget(reference_, 1);
-    view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs, series beyond %1 runs").arg(HandfulOfRuns));
+    view_->addItem(
+        QCoreApplication::translate("QtResultsWindow", "Runs, series beyond %n runs", nullptr, HandfulOfRuns));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Series"));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs"));
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
@@ -398,13 +399,13 @@ QWidget* QtResultsWindow::Charts() const { return chartArea_; }
 
 QString QtResultsWindow::Status() const { return status_->text(); }
 
-void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title, text); }
+void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title(), text); }
 
 bool QtResultsWindow::DeleteSelected() {
     const QList<HistoryEntry> selected = SelectedEntries();
     if (selected.isEmpty()) return false;
     const auto answer =
-        QMessageBox::question(this, Title,
+        QMessageBox::question(this, Title(),
                               QCoreApplication::translate("QtResultsWindow", "Delete %1 from the history?\n\n%2")
                                   .arg(RunsText(selected.size()), RunList(selected)),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -443,7 +444,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
     Reload();
     QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
     if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + FirstWarnings(imported.warnings);
-    QMessageBox::information(this, Title, text);
+    QMessageBox::information(this, Title(), text);
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {
