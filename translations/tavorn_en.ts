@@ -316,10 +316,6 @@ SIGTERM, 129 SIGHUP).
         <translation> (derived from the facts)</translation>
     </message>
     <message>
-        <source>Machines...</source>
-        <translation>Machines...</translation>
-    </message>
-    <message>
         <source>TAVORN Lite Machines</source>
         <translation>TAVORN Lite Machines</translation>
     </message>
@@ -338,6 +334,10 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Compare Selected</source>
         <translation>&amp;Compare Selected</translation>
+    </message>
+    <message>
+        <source>&amp;Machines...</source>
+        <translation>&amp;Machines...</translation>
     </message>
 </context>
 <context>
@@ -418,32 +418,16 @@ SIGTERM, 129 SIGHUP).
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Environment</source>
-        <translation>Environment...</translation>
-    </message>
-    <message>
         <source>計測環境設定</source>
         <translation>Set up the measuring environment</translation>
-    </message>
-    <message>
-        <source>ALL Check</source>
-        <translation>Check All</translation>
     </message>
     <message>
         <source>全項目チェック</source>
         <translation>Tick every test</translation>
     </message>
     <message>
-        <source>ALL Clear</source>
-        <translation>Clear All</translation>
-    </message>
-    <message>
         <source>全項目チェックを外す</source>
         <translation>Untick every test</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>終了</source>
@@ -454,28 +438,44 @@ SIGTERM, 129 SIGHUP).
         <translation>&amp;Results</translation>
     </message>
     <message>
-        <source>Compare Runs</source>
-        <translation>Compare Runs</translation>
-    </message>
-    <message>
         <source>？</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Manual</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>About TAVORN Lite</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>バージョン情報</source>
         <translation>About this program</translation>
     </message>
     <message>
-        <source>Run All-Core Tests</source>
-        <translation>Run All-Core Tests</translation>
+        <source>&amp;Environment</source>
+        <translation>&amp;Environment...</translation>
+    </message>
+    <message>
+        <source>ALL &amp;Check</source>
+        <translation>&amp;Check All</translation>
+    </message>
+    <message>
+        <source>ALL C&amp;lear</source>
+        <translation>C&amp;lear All</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Runs</source>
+        <translation>&amp;Compare Runs</translation>
+    </message>
+    <message>
+        <source>Run &amp;All-Core Tests</source>
+        <translation>Run &amp;All-Core Tests</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Version</source>
+        <translation>&amp;About TAVORN Lite</translation>
     </message>
 </context>
 <context>
@@ -495,18 +495,6 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>stopped run</source>
         <translation>stopped run</translation>
-    </message>
-    <message>
-        <source>Delete...</source>
-        <translation>Delete...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Export...</translation>
-    </message>
-    <message>
-        <source>Save Chart...</source>
-        <translation>Save Chart...</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -535,18 +523,6 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>Seconds</source>
         <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
-        <source>Compare by:</source>
-        <translation>Compare by:</translation>
-    </message>
-    <message>
-        <source>Reference:</source>
-        <translation>Reference:</translation>
     </message>
     <message>
         <source>Shown in the chart when selected</source>
@@ -637,10 +613,6 @@ SIGTERM, 129 SIGHUP).
         <translation>Runs</translation>
     </message>
     <message>
-        <source>Show:</source>
-        <translation>Show:</translation>
-    </message>
-    <message>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -716,6 +688,34 @@ Display %9 (%10x%11, %12-bit)
 Work location %13 %14 (%15), free %16 MB of %17 MB
 %18%19</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>&amp;Save Chart...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;by:</source>
+        <translation>Compare &amp;by:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Reference:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>S&amp;how:</translation>
     </message>
 </context>
 <context>
@@ -1031,10 +1031,6 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
 <context>
     <name>StoreSettingButton</name>
     <message>
-        <source>Results store...</source>
-        <translation>Results store...</translation>
-    </message>
-    <message>
         <source>Results store</source>
         <translation>Results store</translation>
     </message>
@@ -1049,6 +1045,10 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>The address must not hold a password.</source>
         <translation>The address must not hold a password.</translation>
+    </message>
+    <message>
+        <source>Results s&amp;tore...</source>
+        <translation>Results s&amp;tore...</translation>
     </message>
 </context>
 <context>

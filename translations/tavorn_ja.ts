@@ -311,10 +311,6 @@ SIGTERM, 129 SIGHUP).
         <translation>（実行時の情報から導出）</translation>
     </message>
     <message>
-        <source>Machines...</source>
-        <translation>マシン(&amp;M)...</translation>
-    </message>
-    <message>
         <source>TAVORN Lite Machines</source>
         <translation>TAVORN Lite マシン</translation>
     </message>
@@ -333,6 +329,10 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Compare Selected</source>
         <translation>選択したマシンを比較(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Machines...</source>
+        <translation>マシン(&amp;M)...</translation>
     </message>
 </context>
 <context>
@@ -413,32 +413,16 @@ SIGTERM, 129 SIGHUP).
         <translation>設定</translation>
     </message>
     <message>
-        <source>Environment</source>
-        <translation>Environment</translation>
-    </message>
-    <message>
         <source>計測環境設定</source>
         <translation>計測環境設定</translation>
-    </message>
-    <message>
-        <source>ALL Check</source>
-        <translation>ALL Check</translation>
     </message>
     <message>
         <source>全項目チェック</source>
         <translation>全項目チェック</translation>
     </message>
     <message>
-        <source>ALL Clear</source>
-        <translation>ALL Clear</translation>
-    </message>
-    <message>
         <source>全項目チェックを外す</source>
         <translation>全項目チェックを外す</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>終了</source>
@@ -449,28 +433,44 @@ SIGTERM, 129 SIGHUP).
         <translation>結果(&amp;R)</translation>
     </message>
     <message>
-        <source>Compare Runs</source>
-        <translation>実行の比較</translation>
-    </message>
-    <message>
-        <source>Run All-Core Tests</source>
-        <translation>全コアテストを実行</translation>
-    </message>
-    <message>
         <source>？</source>
         <translation>？</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
         <source>バージョン情報</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;Environment</source>
+        <translation>&amp;Environment</translation>
+    </message>
+    <message>
+        <source>ALL &amp;Check</source>
+        <translation>ALL &amp;Check</translation>
+    </message>
+    <message>
+        <source>ALL C&amp;lear</source>
+        <translation>ALL C&amp;lear</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Runs</source>
+        <translation>実行の比較(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run &amp;All-Core Tests</source>
+        <translation>全コアテストを実行(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Version</source>
+        <translation>&amp;Version</translation>
     </message>
 </context>
 <context>
@@ -512,18 +512,6 @@ SIGTERM, 129 SIGHUP).
         </translation>
     </message>
     <message>
-        <source>Delete...</source>
-        <translation>削除...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>書き出し...</translation>
-    </message>
-    <message>
-        <source>Save Chart...</source>
-        <translation>グラフを保存...</translation>
-    </message>
-    <message>
         <source>Saved runs</source>
         <translation>保存された実行</translation>
     </message>
@@ -547,18 +535,6 @@ SIGTERM, 129 SIGHUP).
         <source>Seconds</source>
         <translation>秒数</translation>
     </message>
-    <message>
-        <source>Import...</source>
-        <translation>取り込み...</translation>
-    </message>
-    <message>
-        <source>Compare by:</source>
-        <translation>比較の基準:</translation>
-    </message>
-    <message>
-        <source>Reference:</source>
-        <translation>基準:</translation>
-    </message>
     <message numerus="yes">
         <source>Runs, series beyond %n runs</source>
         <translation>
@@ -572,10 +548,6 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>Runs</source>
         <translation>実行ごと</translation>
-    </message>
-    <message>
-        <source>Show:</source>
-        <translation>表示:</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -700,6 +672,34 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>TAVORN Lite Results</source>
         <translation>TAVORN Lite 結果</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>削除(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>書き出し(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>グラフを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>取り込み(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;by:</source>
+        <translation>比較の基準(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>基準(&amp;R):</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>表示(&amp;H):</translation>
     </message>
 </context>
 <context>
@@ -1008,10 +1008,6 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
 <context>
     <name>StoreSettingButton</name>
     <message>
-        <source>Results store...</source>
-        <translation>結果の保存先...</translation>
-    </message>
-    <message>
         <source>Results store</source>
         <translation>結果の保存先</translation>
     </message>
@@ -1026,6 +1022,10 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>The address must not hold a password.</source>
         <translation>アドレスにパスワードを含めることはできません。</translation>
+    </message>
+    <message>
+        <source>Results s&amp;tore...</source>
+        <translation>結果の保存先(&amp;T)...</translation>
     </message>
 </context>
 <context>

@@ -129,8 +129,8 @@ private slots:
         QtMainWindow window;
         window.show();
         QVERIFY2(Untranslated(window).isEmpty(), qPrintable(Untranslated(window).join(" | ")));
-        QCOMPARE(window.Action(Control::CheckAllCommand)->text(), QStringLiteral("ALL Check"));
-        QCOMPARE(window.Action(Control::CompareRunsCommand)->text(), QStringLiteral("実行の比較"));
+        QCOMPARE(window.Action(Control::CheckAllCommand)->text(), QStringLiteral("ALL &Check"));
+        QCOMPARE(window.Action(Control::CompareRunsCommand)->text(), QStringLiteral("実行の比較(&C)"));
 
         QtSettingsDialog dialog(&window);
         dialog.show();

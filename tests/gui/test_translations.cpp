@@ -112,7 +112,7 @@ private slots:
         Speak(QStringLiteral("en_US"));
         QtMainWindow window;
         QCOMPARE(window.size(), japaneseSize);
-        QCOMPARE(window.Action(Control::CheckAllCommand)->text(), QStringLiteral("Check All"));
+        QCOMPARE(window.Action(Control::CheckAllCommand)->text(), QStringLiteral("&Check All"));
         auto* status = qobject_cast<QLabel*>(window.Widget(Control::StatusLine));
         QStringList statuses{
             QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."),

@@ -5,6 +5,7 @@
 #include "core/formats/RunsImport.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunSeries.h"
+#include "gui/CloseKeys.h"
 #include "gui/results/ComparisonCharts.h"
 #include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
@@ -120,9 +121,9 @@ QtResultsWindow::QtResultsWindow(HistoryFile& history, CopyThreads& threads, QWi
       table_(new QTableView),
       by_(new QComboBox),
       reference_(new QComboBox),
-      delete_(new QPushButton(tr("Delete..."))),
-      export_(new QPushButton(tr("Export..."))),
-      saveChart_(new QPushButton(tr("Save Chart..."))),
+      delete_(new QPushButton(tr("&Delete..."))),
+      export_(new QPushButton(tr("E&xport..."))),
+      saveChart_(new QPushButton(tr("&Save Chart..."))),
       status_(new QLabel),
       charts_(new ComparisonCharts),
       series_(new SeriesCharts),
@@ -154,8 +155,7 @@ void QtResultsWindow::NameControls() {
 // Tab leaves the table for the next command instead of walking its cells.
 void QtResultsWindow::BuildKeys() {
     table_->setTabKeyNavigation(false);
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    CloseOnKeys(*this);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this, [this] { DeleteSelected(); });
 }
 
@@ -186,16 +186,16 @@ void QtResultsWindow::BuildControls() {
         referenceLine_ = reference_->currentData().toByteArray();
         UpdateComparison();
     });
-    auto* import = new QPushButton(tr("Import..."));
+    auto* import = new QPushButton(tr("&Import..."));
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(export_, &QPushButton::clicked, this, [this] { AskExportPath(); });
     connect(import, &QPushButton::clicked, this, [this] { AskImportPath(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { AskChartPath(); });
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(Caption(tr("Compare by:"), by_));
+    commands->addWidget(Caption(tr("Compare &by:"), by_));
     commands->addWidget(by_);
-    commands->addWidget(Caption(tr("Reference:"), reference_));
+    commands->addWidget(Caption(tr("&Reference:"), reference_));
     // a long run name is elided rather than widening the window past a small screen
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);
@@ -205,7 +205,7 @@ void QtResultsWindow::BuildControls() {
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Series"));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs"));
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
-    commands->addWidget(Caption(tr("Show:"), view_));
+    commands->addWidget(Caption(tr("S&how:"), view_));
     commands->addWidget(view_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
     auto* fileCommands = fileCommands_ = new QHBoxLayout;
