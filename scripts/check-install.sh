@@ -22,6 +22,7 @@ expected=(
   usr/share/doc/tavorn-lite/copyright
   usr/share/doc/tavorn-lite/changelog.gz
   usr/share/doc/tavorn-lite/manual.html
+  usr/share/doc/tavorn-lite/manual.ja.html
   usr/share/doc/tavorn-lite/main-window.png
 )
 if [ -n "$(find "$build" -name tavorn-lite-cli -type f -perm -u+x -print -quit)" ]; then

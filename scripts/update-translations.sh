@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes translations/*.ts from the texts in src/ (lupdate), keeping what is translated already.
 # With --check, works on copies and fails if any text is new, unfinished or untranslated (the test
-# "translations_complete" runs this, so a text added without its translation fails the suite).
+# "translations_complete" runs this, so a text added without its translation fails the suite), and if a text
+# the code translates is missing from a file or a count lacks its plural forms (check-translation-texts.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="${QT_HOST_BINS:-/usr/lib/qt6/bin}"
@@ -27,4 +28,5 @@ for ts in "${files[@]}"; do
   fi
   cmp -s "$ts" "$copy" || { echo "$(basename "$ts") is not up to date: run scripts/update-translations.sh" >&2; diff "$ts" "$copy" | head -20 >&2; status=1; }
 done
+python3 "$root/scripts/check-translation-texts.py" "$root/src" "${files[@]}" || status=1
 exit $status

@@ -47,6 +47,171 @@
         <translation>tavorn-lite-cli: cannot write the results to %1: %2
 </translation>
     </message>
+    <message>
+        <source>unknown test %1 (see --list)</source>
+        <translation>unknown test %1 (see --list)</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation>%1 takes a whole number from %2 to %3, not %4</translation>
+    </message>
+    <message>
+        <source>--format takes table, json or csv, not %1</source>
+        <translation>--format takes table, json or csv, not %1</translation>
+    </message>
+    <message>
+        <source>--last takes a whole number from 1 to %1, not %2</source>
+        <translation>--last takes a whole number from 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-12-01, not %1</source>
+        <translation>--since takes a date such as 2026-12-01, not %1</translation>
+    </message>
+    <message>
+        <source>--machine, --since and --last select runs for --history</source>
+        <translation>--machine, --since and --last select runs for --history</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
+SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
+SIGTERM, 129 SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source>%1 every main-window test that can run here
+</source>
+        <translation>%1 every main-window test that can run here
+</translation>
+    </message>
+    <message>
+        <source>* machine id derived from the run&apos;s facts: recorded before machine ids
+</source>
+        <translation>* machine id derived from the run&apos;s facts: recorded before machine ids
+</translation>
+    </message>
+    <message>
+        <source>no run</source>
+        <translation>no run</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n run</numerusform>
+            <numerusform>%n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: the older history was not imported: %1
+</source>
+        <translation>tavorn-lite-cli: the older history was not imported: %1
+</translation>
+    </message>
+    <message>
+        <source>Finished %1</source>
+        <translation>Finished %1</translation>
+    </message>
+    <message>
+        <source>Stopped with %1 kept</source>
+        <translation>Stopped with %1 kept</translation>
+    </message>
+    <message>
+        <source>; results written to %1.</source>
+        <translation>; results written to %1.</translation>
+    </message>
+    <message>
+        <source>--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory. Pass --allow-memory-fs to run there anyway.</source>
+        <translation>--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory. Pass --allow-memory-fs to run there anyway.</translation>
+    </message>
+    <message>
+        <source>Work folder %1 lies on %2, a memory file system: HDD Write and HDD Read time memory.</source>
+        <translation>Work folder %1 lies on %2, a memory file system: HDD Write and HDD Read time memory.</translation>
+    </message>
+    <message>
+        <source>work location %1</source>
+        <translation>work location %1</translation>
+    </message>
+    <message>
+        <source>work location %1: %2</source>
+        <translation>work location %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -63,8 +228,8 @@
         <translation>Rate in % of the reference run&apos;s rate:</translation>
     </message>
     <message>
-        <source>The reference run did not run this test.</source>
-        <translation>The reference run did not run this test.</translation>
+        <source>Not in the reference run</source>
+        <translation>Not in the reference run</translation>
     </message>
 </context>
 <context>
@@ -91,9 +256,12 @@
 </context>
 <context>
     <name>FirstWarnings</name>
-    <message>
-        <source>and %1 more.</source>
-        <translation>and %1 more.</translation>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -148,10 +316,6 @@
         <translation> (derived from the facts)</translation>
     </message>
     <message>
-        <source>Machines...</source>
-        <translation>Machines...</translation>
-    </message>
-    <message>
         <source>TAVORN Lite Machines</source>
         <translation>TAVORN Lite Machines</translation>
     </message>
@@ -170,6 +334,10 @@
     <message>
         <source>&amp;Compare Selected</source>
         <translation>&amp;Compare Selected</translation>
+    </message>
+    <message>
+        <source>&amp;Machines...</source>
+        <translation>&amp;Machines...</translation>
     </message>
 </context>
 <context>
@@ -193,6 +361,10 @@
     <message>
         <source>Free software under the MIT licence</source>
         <translation>Free software under the MIT licence</translation>
+    </message>
+    <message>
+        <source>Time Trial Bench Mark</source>
+        <translation>Time-trial benchmark</translation>
     </message>
 </context>
 <context>
@@ -239,39 +411,23 @@
     </message>
     <message>
         <source>&amp;Setting</source>
-        <translation>&amp;Setting</translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>設定</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <source>Environment</source>
-        <translation>Environment</translation>
-    </message>
-    <message>
         <source>計測環境設定</source>
         <translation>Set up the measuring environment</translation>
-    </message>
-    <message>
-        <source>ALL Check</source>
-        <translation>ALL Check</translation>
     </message>
     <message>
         <source>全項目チェック</source>
         <translation>Tick every test</translation>
     </message>
     <message>
-        <source>ALL Clear</source>
-        <translation>ALL Clear</translation>
-    </message>
-    <message>
         <source>全項目チェックを外す</source>
         <translation>Untick every test</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
     </message>
     <message>
         <source>終了</source>
@@ -282,28 +438,44 @@
         <translation>&amp;Results</translation>
     </message>
     <message>
-        <source>Compare Runs</source>
-        <translation>Compare Runs</translation>
-    </message>
-    <message>
         <source>？</source>
-        <translation>？</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>バージョン情報</source>
         <translation>About this program</translation>
     </message>
     <message>
-        <source>Run All-Core Tests</source>
-        <translation>Run All-Core Tests</translation>
+        <source>&amp;Environment</source>
+        <translation>&amp;Environment...</translation>
+    </message>
+    <message>
+        <source>ALL &amp;Check</source>
+        <translation>&amp;Check All</translation>
+    </message>
+    <message>
+        <source>ALL C&amp;lear</source>
+        <translation>C&amp;lear All</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Runs</source>
+        <translation>&amp;Compare Runs</translation>
+    </message>
+    <message>
+        <source>Run &amp;All-Core Tests</source>
+        <translation>Run &amp;All-Core Tests</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>&amp;Version</source>
+        <translation>&amp;About TAVORN Lite</translation>
     </message>
 </context>
 <context>
@@ -311,20 +483,6 @@
     <message>
         <source>(no name)</source>
         <translation>(no name)</translation>
-    </message>
-    <message>
-        <source>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors
-%7
-Memory %8 MB (free %9 MB)
-%10 (%11x%12 %13-bit)
-Work location %14 %15 (%16), free %17 MB of %18 MB
-%19%20</source>
-        <translation>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors
-%7
-Memory %8 MB (free %9 MB)
-%10 (%11x%12 %13-bit)
-Work location %14 %15 (%16), free %17 MB of %18 MB
-%19%20</translation>
     </message>
     <message>
         <source>Your name: %1, </source>
@@ -337,18 +495,6 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     <message>
         <source>stopped run</source>
         <translation>stopped run</translation>
-    </message>
-    <message>
-        <source>Delete...</source>
-        <translation>Delete...</translation>
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation>Export...</translation>
-    </message>
-    <message>
-        <source>Save Chart...</source>
-        <translation>Save Chart...</translation>
     </message>
     <message>
         <source>Chart</source>
@@ -377,18 +523,6 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     <message>
         <source>Seconds</source>
         <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation>Import...</translation>
-    </message>
-    <message>
-        <source>Compare by:</source>
-        <translation>Compare by:</translation>
-    </message>
-    <message>
-        <source>Reference:</source>
-        <translation>Reference:</translation>
     </message>
     <message>
         <source>Shown in the chart when selected</source>
@@ -455,48 +589,12 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
         <translation>Status</translation>
     </message>
     <message>
-        <source>one run</source>
-        <translation>one run</translation>
-    </message>
-    <message>
-        <source>%1 runs</source>
-        <translation>%1 runs</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
         <source>%1 holds no run.</source>
         <translation>%1 holds no run.</translation>
     </message>
     <message>
         <source>%1 imported from %2.</source>
         <translation>%1 imported from %2.</translation>
-    </message>
-    <message>
-        <source>No run imported from %1: %2 in the history already.</source>
-        <translation>No run imported from %1: %2 in the history already.</translation>
-    </message>
-    <message>
-        <source>it was</source>
-        <translation>it was</translation>
-    </message>
-    <message>
-        <source>all %1 were</source>
-        <translation>all %1 were</translation>
-    </message>
-    <message>
-        <source>%1 of %2 imported from %3; the other %4 in the history already.</source>
-        <translation>%1 of %2 imported from %3; the other %4 in the history already.</translation>
-    </message>
-    <message>
-        <source>one was</source>
-        <translation>one was</translation>
-    </message>
-    <message>
-        <source>%1 were</source>
-        <translation>%1 were</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -507,20 +605,12 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
         <translation>Series charts</translation>
     </message>
     <message>
-        <source>Runs, series beyond %1 runs</source>
-        <translation>Runs, series beyond %1 runs</translation>
-    </message>
-    <message>
         <source>Series</source>
         <translation>Series</translation>
     </message>
     <message>
         <source>Runs</source>
         <translation>Runs</translation>
-    </message>
-    <message>
-        <source>Show:</source>
-        <translation>Show:</translation>
     </message>
     <message>
         <source>%1 in %2</source>
@@ -534,20 +624,113 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
 
 %2</translation>
     </message>
+    <message>
+        <source>TAVORN Lite Results</source>
+        <translation>TAVORN Lite Results</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>one run</numerusform>
+            <numerusform>%n runs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No run imported from %1: all %n were in the history already.</source>
+        <translation>
+            <numerusform>No run imported from %1: it was in the history already.</numerusform>
+            <numerusform>No run imported from %1: all %n were in the history already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
+        <translation>
+            <numerusform>%1 of %2 imported from %3; the other one was in the history already.</numerusform>
+            <numerusform>%1 of %2 imported from %3; the other %n were in the history already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Runs, series beyond %n runs</source>
+        <translation>
+            <numerusform>Runs, series beyond %n run</numerusform>
+            <numerusform>Runs, series beyond %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>adapter unknown</source>
+        <translation>adapter unknown</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %n processor(s)
+%6
+Memory %7 MB (free %8 MB)
+Display %9 (%10x%11, %12-bit)
+Work location %13 %14 (%15), free %16 MB of %17 MB
+%18%19</source>
+        <translation>
+            <numerusform>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %n processor
+%6
+Memory %7 MB (free %8 MB)
+Display %9 (%10x%11, %12-bit)
+Work location %13 %14 (%15), free %16 MB of %17 MB
+%18%19</numerusform>
+            <numerusform>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %n processors
+%6
+Memory %7 MB (free %8 MB)
+Display %9 (%10x%11, %12-bit)
+Work location %13 %14 (%15), free %16 MB of %17 MB
+%18%19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xport...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>&amp;Save Chart...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;by:</source>
+        <translation>Compare &amp;by:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Reference:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>S&amp;how:</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
     <message>
         <source>A setup of an environment</source>
-        <translation>A setup of an environment</translation>
+        <translation>Environment Settings</translation>
     </message>
     <message>
         <source>HDD Device</source>
-        <translation>HDD Device</translation>
+        <translation>Drive</translation>
     </message>
     <message>
         <source>※パス形式で指定</source>
-        <translation>* Path format</translation>
+        <translation>* A drive root</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -555,7 +738,7 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     </message>
     <message>
         <source>PC   Name</source>
-        <translation>PC   Name</translation>
+        <translation>PC Name</translation>
     </message>
     <message>
         <source>OK</source>
@@ -568,6 +751,21 @@ Work location %14 %15 (%16), free %17 MB of %18 MB
     <message>
         <source>PC Name</source>
         <translation>PC Name</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation>&amp;Folder...</translation>
+    </message>
+    <message>
+        <source>Work Folder</source>
+        <translation>Work Folder</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHistory</name>
+    <message>
+        <source>%1: line %2 is not a readable run and was skipped.</source>
+        <translation>%1: line %2 is not a readable run and was skipped.</translation>
     </message>
 </context>
 <context>
@@ -591,7 +789,7 @@ No program was found to open it.</translation>
     </message>
     <message>
         <source>Measuring completion.</source>
-        <translation>Measuring completion.</translation>
+        <translation>Measurement complete.</translation>
     </message>
     <message>
         <source>計測が終了しました。Reportボタンで結果が保存されます。</source>
@@ -603,7 +801,12 @@ No program was found to open it.</translation>
     </message>
     <message>
         <source>Data semi-Bicchu for measuring.</source>
-        <translation>Data semi-Bicchu for measuring.</translation>
+        <translation>Preparing the test data…</translation>
+    </message>
+    <message>
+        <source>Measuring completion.</source>
+        <comment>the run was stopped</comment>
+        <translation>Measurement stopped.</translation>
     </message>
 </context>
 <context>
@@ -625,14 +828,6 @@ No program was found to open it.</translation>
         <translation>running on battery</translation>
     </message>
     <message>
-        <source>the processor was throttled for heat %1 times during the run</source>
-        <translation>the processor was throttled for heat %1 times during the run</translation>
-    </message>
-    <message>
-        <source>%1 pages were swapped in or out during the run</source>
-        <translation>%1 pages were swapped in or out during the run</translation>
-    </message>
-    <message>
         <source>high load at the start: %1</source>
         <translation>high load at the start: %1</translation>
     </message>
@@ -644,9 +839,70 @@ No program was found to open it.</translation>
         <source>the work location is a memory file system (%1): the disk figures are memory figures</source>
         <translation>the work location is a memory file system (%1): the disk figures are memory figures</translation>
     </message>
+    <message numerus="yes">
+        <source>the processor was throttled for heat %n times during the run</source>
+        <translation>
+            <numerusform>the processor was throttled for heat once during the run</numerusform>
+            <numerusform>the processor was throttled for heat %n times during the run</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages were swapped in or out during the run</source>
+        <translation>
+            <numerusform>%n page was swapped in or out during the run</numerusform>
+            <numerusform>%n pages were swapped in or out during the run</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>running in a virtual machine: %1</source>
-        <translation>running in a virtual machine: %1</translation>
+        <source>running in a virtual machine (%1)</source>
+        <translation>running in a virtual machine (%1)</translation>
+    </message>
+    <message>
+        <source>running in a virtual machine</source>
+        <translation>running in a virtual machine</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>note: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunsImport</name>
+    <message>
+        <source>Row %1 is not a readable run and was skipped.</source>
+        <translation>Row %1 is not a readable run and was skipped.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s results format %1 is not one this program reads.</source>
+        <translation>The file&apos;s results format %1 is not one this program reads.</translation>
+    </message>
+    <message>
+        <source>Entry %1 is not a readable run and was skipped.</source>
+        <translation>Entry %1 is not a readable run and was skipped.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 s, %3 tenths and rate %4</source>
+        <translation>%1 has %2 s, %3 tenths and rate %4</translation>
+    </message>
+    <message>
+        <source>its clock is not a number</source>
+        <translation>its clock is not a number</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2 (%3): %4, out of range; it was skipped.</source>
+        <translation>Run %1 of %2 (%3): %4, out of range; it was skipped.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a readable run and was skipped.</source>
+        <translation>Line %1 is not a readable run and was skipped.</translation>
+    </message>
+    <message>
+        <source>The file is not a JSON array of runs: %1.</source>
+        <translation>The file is not a JSON array of runs: %1.</translation>
     </message>
 </context>
 <context>
@@ -658,6 +914,19 @@ No program was found to open it.</translation>
     <message>
         <source>ヘルプファイル %1 を開けませんでした。</source>
         <translation>The help file %1 could not be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>SendingStore</name>
+    <message numerus="yes">
+        <source>%1
+%n run(s) kept in %2 and sent with the next run.</source>
+        <translation>
+            <numerusform>%1
+%n run is kept in %2 and sent with the next run.</numerusform>
+            <numerusform>%1
+%n runs are kept in %2 and sent with the next run.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -673,6 +942,20 @@ No program was found to open it.</translation>
     <message>
         <source>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</source>
         <translation>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n run(s))</source>
+        <translation>
+            <numerusform> (%n run)</numerusform>
+            <numerusform> (%n runs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n stopped left out</source>
+        <translation>
+            <numerusform>, %n stopped run left out</numerusform>
+            <numerusform>, %n stopped runs left out</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -694,12 +977,15 @@ No program was found to open it.</translation>
         <translation>the reference did not run this test</translation>
     </message>
     <message>
-        <source>%1, spread unknown: %2 more run(s) needed</source>
-        <translation>%1, spread unknown: %2 more run(s) needed</translation>
-    </message>
-    <message>
         <source>within noise</source>
         <translation>within noise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, spread unknown: %n more run(s) needed</source>
+        <translation>
+            <numerusform>%1, spread unknown: %n more run needed</numerusform>
+            <numerusform>%1, spread unknown: %n more runs needed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -707,6 +993,41 @@ No program was found to open it.</translation>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
         <translation>A device other than a disk was given</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</source>
+        <translation>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreAddress</name>
+    <message>
+        <source>%1 is not a postgresql:// URL with a host</source>
+        <translation>%1 is not a postgresql:// URL with a host</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL must not hold a password: put it in ~/.pgpass or PGPASSWORD</source>
+        <translation>the store&apos;s URL must not hold a password: put it in ~/.pgpass or PGPASSWORD</translation>
+    </message>
+    <message>
+        <source>%1 names no database</source>
+        <translation>%1 names no database</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1, not %2</source>
+        <translation>sslmode takes %1, not %2</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1</source>
+        <translation>the store&apos;s URL cannot set %1</translation>
+    </message>
+    <message>
+        <source>%1 holds a space or a semicolon</source>
+        <translation>%1 holds a space or a semicolon</translation>
+    </message>
+    <message>
+        <source>the store needs a file or a postgresql:// URL</source>
+        <translation>the store needs a file or a postgresql:// URL</translation>
     </message>
 </context>
 <context>
@@ -723,10 +1044,6 @@ No program was found to open it.</translation>
 <context>
     <name>StoreSettingButton</name>
     <message>
-        <source>Results store...</source>
-        <translation>Results store...</translation>
-    </message>
-    <message>
         <source>Results store</source>
         <translation>Results store</translation>
     </message>
@@ -742,12 +1059,16 @@ postgresql://user@host:port/dbname?sslmode=require
         <source>The address must not hold a password.</source>
         <translation>The address must not hold a password.</translation>
     </message>
+    <message>
+        <source>Results s&amp;tore...</source>
+        <translation>Results s&amp;tore...</translation>
+    </message>
 </context>
 <context>
     <name>TestCatalog</name>
     <message>
         <source>Drawing ability measure.</source>
-        <translation>Drawing ability measure.</translation>
+        <translation>Drawing speed is being measured.</translation>
     </message>
     <message>
         <source>整数演算</source>
@@ -755,7 +1076,7 @@ postgresql://user@host:port/dbname?sslmode=require
     </message>
     <message>
         <source>CPU Integer operation is being measured.</source>
-        <translation>CPU Integer operation is being measured.</translation>
+        <translation>Integer operations are being measured.</translation>
     </message>
     <message>
         <source>浮動小数演算</source>
@@ -763,7 +1084,7 @@ postgresql://user@host:port/dbname?sslmode=require
     </message>
     <message>
         <source>CPU Floating decimal operation is being measured.</source>
-        <translation>CPU Floating decimal operation is being measured.</translation>
+        <translation>Floating-point operations are being measured.</translation>
     </message>
     <message>
         <source>四角形描画</source>
@@ -791,7 +1112,7 @@ postgresql://user@host:port/dbname?sslmode=require
     </message>
     <message>
         <source>Memory transfer ability measuring.</source>
-        <translation>Memory transfer ability measuring.</translation>
+        <translation>Memory transfer speed is being measured.</translation>
     </message>
     <message>
         <source>ディスク書込み</source>
@@ -799,7 +1120,7 @@ postgresql://user@host:port/dbname?sslmode=require
     </message>
     <message>
         <source>HDD Writing ability measure.</source>
-        <translation>HDD Writing ability measure.</translation>
+        <translation>Disk writing speed is being measured.</translation>
     </message>
     <message>
         <source>ディスク読込み</source>
@@ -807,7 +1128,15 @@ postgresql://user@host:port/dbname?sslmode=require
     </message>
     <message>
         <source>HDD Reading ability measure.</source>
-        <translation>HDD Reading ability measure.</translation>
+        <translation>Disk reading speed is being measured.</translation>
+    </message>
+    <message>
+        <source>Integer operations are being measured on every processor.</source>
+        <translation>Integer operations are being measured on every processor.</translation>
+    </message>
+    <message>
+        <source>Floating-point operations are being measured on every processor.</source>
+        <translation>Floating-point operations are being measured on every processor.</translation>
     </message>
     <message>
         <source>Integer operations are being measured on every processor.</source>
@@ -820,9 +1149,12 @@ postgresql://user@host:port/dbname?sslmode=require
 </context>
 <context>
     <name>WorkFiles</name>
-    <message>
-        <source>前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。</source>
-        <translation>%1 work files (%2 MB) left over from an earlier measurement were removed.</translation>
+    <message numerus="yes">
+        <source>前回の計測で残った作業ファイル %n 個（%1 MB）を削除しました。</source>
+        <translation>
+            <numerusform>%n work file (%1 MB) left over from an earlier measurement was removed.</numerusform>
+            <numerusform>%n work files (%1 MB) left over from an earlier measurement were removed.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "gui/ProgramName.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtMessageBoxes.h"
+#include "gui/VisibleFocus.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "linux/HomeFolder.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     }
     if (!ChooseX11Display()) return 1;
     QApplication app(argc, argv);
+    QApplication::setStyle(new VisibleFocus);
     NameTheProgram();
     InstallTranslations(app);
     InstallFontSubstitutions();

@@ -22,7 +22,8 @@ std::optional<UsageError> ParseTests(const QString& list, CliOptions& options) {
             continue;
         }
         const TestEntry* test = FindTest(name);
-        if (test == nullptr) return UsageError{QStringLiteral("unknown test %1 (see --list)").arg(Quoted(name))};
+        if (test == nullptr)
+            return UsageError{QCoreApplication::translate("Cli", "unknown test %1 (see --list)").arg(Quoted(name))};
         options.namedTests[test->Index()] = true;
     }
     return std::nullopt;
@@ -33,7 +34,7 @@ std::optional<UsageError> ParseCount(const QString& option, const QString& text,
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < min || value > max)
-        return UsageError{QStringLiteral("%1 takes a whole number from %2 to %3, not %4")
+        return UsageError{QCoreApplication::translate("Cli", "%1 takes a whole number from %2 to %3, not %4")
                               .arg(option)
                               .arg(min)
                               .arg(max)
@@ -51,8 +52,8 @@ std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) 
     }
     if (text == names.front() || options.format) return std::nullopt;
     const QString last = names.takeLast();
-    return UsageError{
-        QStringLiteral("--format takes %1 or %2, not %3").arg(names.join(QStringLiteral(", ")), last, Quoted(text))};
+    return UsageError{QCoreApplication::translate("Cli", "--format takes %1 or %2, not %3")
+                          .arg(names.join(QStringLiteral(", ")), last, Quoted(text))};
 }
 
 std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {
@@ -65,8 +66,9 @@ std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
     bool ok = false;
     options.last = text.toInt(&ok);
     if (!ok || options.last < 1 || options.last > MaxLast)
-        return UsageError{
-            QStringLiteral("--last takes a whole number from 1 to %1, not %2").arg(MaxLast).arg(Quoted(text))};
+        return UsageError{QCoreApplication::translate("Cli", "--last takes a whole number from 1 to %1, not %2")
+                              .arg(MaxLast)
+                              .arg(Quoted(text))};
     return std::nullopt;
 }
 
@@ -75,7 +77,8 @@ std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
     const QDate day = QDate::fromString(text, Qt::ISODate);
     options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
     if (!options.since.isValid())
-        return UsageError{QStringLiteral("--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
+        return UsageError{
+            QCoreApplication::translate("Cli", "--since takes a date such as 2026-12-01, not %1").arg(Quoted(text))};
     return std::nullopt;
 }
 
@@ -89,7 +92,7 @@ std::optional<UsageError> ParseNoise(const QString& text, CliOptions& options) {
 }
 
 std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
-    if (text.isEmpty()) return UsageError{QStringLiteral("%1 needs a value").arg(option)};
+    if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a value").arg(option)};
     target = text;
     return std::nullopt;
 }
@@ -154,7 +157,9 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || argument == QStringLiteral("--")) {
-            if (optionsEnded) parsed.error = UsageError{QStringLiteral("unexpected argument %1").arg(Quoted(argument))};
+            if (optionsEnded)
+                parsed.error =
+                    UsageError{QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
             optionsEnded = true;
             continue;
         }
@@ -187,7 +192,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     // --compare's store selections take --since and --last as well
     if (!parsed.error && !o.history &&
         (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
-        parsed.error = UsageError{QStringLiteral("--machine, --since and --last select runs for --history")};
+        parsed.error =
+            UsageError{QCoreApplication::translate("Cli", "--machine, --since and --last select runs for --history")};
     if (!parsed.error && o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
         parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
     if (!parsed.error && !o.compare.isEmpty() && o.history)
@@ -237,7 +243,8 @@ QString UsageLine() {
 }
 
 QString HelpText() {
-    return UsageLine() + QStringLiteral(
+    return UsageLine() + QCoreApplication::translate(
+                             "Cli",
                              "\n"
                              "  --tests LIST     tests to run, comma-separated (see --list);\n"
                              "                   default: every test that can run here\n"
@@ -293,6 +300,6 @@ QString TestListText() {
     for (const TestEntry& test : TestCatalog)
         text += QStringLiteral("%1 %2\n").arg(QString::fromLatin1(test.key).leftJustified(12),
                                               QString::fromLatin1(test.name));
-    return text +
-           QStringLiteral("%1 every main-window test that can run here\n").arg(QStringLiteral("all").leftJustified(12));
+    return text + QCoreApplication::translate("Cli", "%1 every main-window test that can run here\n")
+                      .arg(QStringLiteral("all").leftJustified(12));
 }

@@ -1,5 +1,6 @@
 #include "cli/HistoryListing.h"
 
+#include <QCoreApplication>
 #include "core/history/RunIdentity.h"
 
 namespace {
@@ -20,7 +21,9 @@ QString Table(const QList<RunRecord>& runs) {
                 QString::number(run.tests.size()).leftJustified(7) + QString::number(run.TotalSeconds(), 'f', 3) +
                 QLatin1Char('\n');
     }
-    if (derived) text += QStringLiteral("* machine id derived from the run's facts: recorded before machine ids\n");
+    if (derived)
+        text += QCoreApplication::translate("Cli",
+                                            "* machine id derived from the run's facts: recorded before machine ids\n");
     return text;
 }
 

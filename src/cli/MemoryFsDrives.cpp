@@ -1,5 +1,7 @@
 #include "cli/MemoryFsDrives.h"
 
+#include <QCoreApplication>
+
 bool MemoryFsDrives::InMemory(const QString& workDrive) const {
     return !workDrive.isEmpty() && drives_.DriveType(workDrive.front()) == RamDisk;
 }
@@ -10,13 +12,15 @@ QString MemoryFsDrives::FileSystem(const QString& drivePath) const {
 }
 
 QString MemoryFsDrives::RefusalText(const QString& workDrive, const QString& folder) const {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Cli",
                "--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would "
                "time memory. Pass --allow-memory-fs to run there anyway.")
         .arg(folder, drives_.FileSystem(workDrive));
 }
 
 QString MemoryFsDrives::NoteText(const QString& workDrive, const QString& folder) const {
-    return QStringLiteral("Work folder %1 lies on %2, a memory file system: HDD Write and HDD Read time memory.")
+    return QCoreApplication::translate(
+               "Cli", "Work folder %1 lies on %2, a memory file system: HDD Write and HDD Read time memory.")
         .arg(folder, drives_.FileSystem(workDrive));
 }

@@ -17,6 +17,8 @@ public:
     }
     // "tmpfs (memory file system)" where the drive is one.
     QString FileSystem(const QString& drivePath) const override;
+    int FolderType(const QString& folder) const override { return drives_.FolderType(folder); }
+    QString FolderFileSystem(const QString& folder) const override { return drives_.FolderFileSystem(folder); }
 
     // Whether the work drive lies on a memory file system.
     bool InMemory(const QString& workDrive) const;

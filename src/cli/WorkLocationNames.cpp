@@ -1,5 +1,7 @@
 #include "cli/WorkLocationNames.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 
@@ -45,6 +47,6 @@ QString WorkLocationNames::InFolder(const QString& text) const {
 
 QString WorkLocationNames::Describe() const {
     const QString problem = FolderProblem(folder_);
-    return problem.isEmpty() ? QStringLiteral("work location %1").arg(folder_)
-                             : QStringLiteral("work location %1: %2").arg(folder_, problem);
+    return problem.isEmpty() ? QCoreApplication::translate("Cli", "work location %1").arg(folder_)
+                             : QCoreApplication::translate("Cli", "work location %1: %2").arg(folder_, problem);
 }

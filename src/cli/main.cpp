@@ -87,14 +87,14 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // Writes the results; a target that refuses them is a failure of the run.
 bool Deliver(ResultsTarget& target, const QByteArray& results) {
     if (target.Finish(results)) return true;
-    Print(stderr,
-          QStringLiteral("tavorn-lite-cli: cannot write the results to %1: %2\n").arg(target.Name(), target.Error()));
+    Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                      .arg(target.Name(), target.Error()));
     return false;
 }
 
 QString RunsText(int runs) {
-    if (runs == 0) return QStringLiteral("no run");
-    return runs == 1 ? QStringLiteral("one run") : QStringLiteral("%1 runs").arg(runs);
+    if (runs == 0) return QCoreApplication::translate("Cli", "no run");
+    return QCoreApplication::translate("Cli", "%n run(s)", nullptr, runs);
 }
 
 const char Acknowledgement[] = "tavorn-lite-cli: stopping after the current test (a second signal stops at once)\n";
@@ -104,7 +104,7 @@ void ImportOlderHistory(ChosenStore& store) {
     try {
         for (const QString& warning : store.ImportOlderHistory().warnings) Print(stderr, warning + QLatin1Char('\n'));
     } catch (const std::exception& error) {
-        Print(stderr, QStringLiteral("tavorn-lite-cli: the older history was not imported: %1\n")
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: the older history was not imported: %1\n")
                           .arg(QString::fromUtf8(error.what())));
     }
 }
@@ -241,8 +241,10 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     const QList<RunRecord> runs = run.Close().ended;
     if (!Deliver(output, Results(options, runs))) return ExitFailed;
     const QString runsText = RunsText(static_cast<int>(runs.size()));
-    console.Note((complete ? QStringLiteral("Finished %1") : QStringLiteral("Stopped with %1 kept")).arg(runsText) +
-                 QStringLiteral("; results written to %1.").arg(output.Name()));
+    console.Note((complete ? QCoreApplication::translate("Cli", "Finished %1")
+                           : QCoreApplication::translate("Cli", "Stopped with %1 kept"))
+                     .arg(runsText) +
+                 QCoreApplication::translate("Cli", "; results written to %1.").arg(output.Name()));
     const QString warnings = WarningsText(runs);
     if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;

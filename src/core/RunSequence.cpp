@@ -94,10 +94,19 @@ void MainWindowLogic::TestsEnded(const TestsEnd& end, const ResultStore&) {
     ShowRunEnd(end.complete);
 }
 
+namespace {
+
+// The status line's text at the end of a run is the same either way; its English tells the two apart.
+QString RunEndStatus(bool complete) {
+    return complete ? QCoreApplication::translate("RunSequence", "Measuring completion.")
+                    : QCoreApplication::translate("RunSequence", "Measuring completion.", "the run was stopped");
+}
+
+}  // namespace
+
 void MainWindowLogic::ShowRunEnd(bool complete) {
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-    ports_.window.controls.SetText(Control::StatusLine,
-                                   QCoreApplication::translate("RunSequence", "Measuring completion."));
+    ports_.window.controls.SetText(Control::StatusLine, RunEndStatus(complete));
     ports_.window.boxes.Show(
         complete ? QCoreApplication::translate("RunSequence", "計測が終了しました。Reportボタンで結果が保存されます。")
                  : QCoreApplication::translate("RunSequence", "計測を中止しました。"),
@@ -113,8 +122,7 @@ void MainWindowLogic::ShowFailure(const QString& text) {
     for (const TestEntry& test : WindowTests)
         ports_.window.controls.SetFontColor(test.Caption(), FontColor::WindowText);
     ports_.window.controls.SetFontColor(Control::StatusLine, FontColor::Black);
-    ports_.window.controls.SetText(Control::StatusLine,
-                                   QCoreApplication::translate("RunSequence", "Measuring completion."));
+    ports_.window.controls.SetText(Control::StatusLine, RunEndStatus(false));
     ports_.window.boxes.Show(text, BoxIcon::Error);
     ports_.window.controls.SetEnabled(Control::StartButton, true);
     ports_.window.controls.SetEnabled(Control::ReportButton, false);

@@ -1,5 +1,7 @@
 #include "gui/ManualViewer.h"
 
+#include "gui/CloseKeys.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -13,6 +15,7 @@ bool ManualViewer::OpenFile(const QString& localPath) {
         browser_->setAttribute(Qt::WA_DeleteOnClose);
         browser_->setOpenExternalLinks(true);  // web links to the browser; the manual's own links stay here
         browser_->resize(760, 600);
+        CloseOnKeys(*browser_);
     }
     browser_->setSource(QUrl::fromLocalFile(localPath));
     browser_->setWindowTitle(browser_->documentTitle());

@@ -99,7 +99,7 @@ void QtAboutBox::Execute(const QString& productName, const QString& version, con
     setWindowTitle(tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(productName));
     product_->SetText(productName);
     version_->setText(version);
-    comment_->setText(comment);
+    comment_->setText(tr(comment.toUtf8().constData()));
     system_->setText(BuildOSText(facts_.OsVersion()));
     memory_->setText(tr("Total memory (MemTotal): %L1 kB").arg(facts_.Memory().TotalPhys / 1024));
     exec();

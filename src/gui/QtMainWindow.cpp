@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <iterator>
 #include <vector>
@@ -227,20 +228,25 @@ void QtMainWindow::BuildMenu() {
     QMenu* setting = bar->addMenu(tr("&Setting"));
     setting->menuAction()->setStatusTip(tr("設定"));
     actions_[Control::SettingMenu] = setting->menuAction();
-    addItems(setting, {{Control::EnvironmentCommand, QT_TR_NOOP("Environment"), QT_TR_NOOP("計測環境設定")},
+    addItems(setting, {{Control::EnvironmentCommand, QT_TR_NOOP("&Environment"), QT_TR_NOOP("計測環境設定")},
                        {Control::EnvironmentCommand, nullptr, ""},
-                       {Control::CheckAllCommand, QT_TR_NOOP("ALL Check"), QT_TR_NOOP("全項目チェック")},
-                       {Control::ClearAllCommand, QT_TR_NOOP("ALL Clear"), QT_TR_NOOP("全項目チェックを外す")},
+                       {Control::CheckAllCommand, QT_TR_NOOP("ALL &Check"), QT_TR_NOOP("全項目チェック")},
+                       {Control::ClearAllCommand, QT_TR_NOOP("ALL C&lear"), QT_TR_NOOP("全項目チェックを外す")},
                        {Control::EnvironmentCommand, nullptr, ""},
-                       {Control::ExitCommand, QT_TR_NOOP("Exit"), QT_TR_NOOP("終了")}});
+                       {Control::ExitCommand, QT_TR_NOOP("E&xit"), QT_TR_NOOP("終了")}});
     QMenu* results = bar->addMenu(tr("&Results"));
     actions_[Control::ResultsMenu] = results->menuAction();
-    addItems(results, {{Control::CompareRunsCommand, QT_TR_NOOP("Compare Runs"), ""},
-                       {Control::AllCoresCommand, QT_TR_NOOP("Run All-Core Tests"), ""}});
+    addItems(results, {{Control::CompareRunsCommand, QT_TR_NOOP("&Compare Runs"), ""},
+                       {Control::AllCoresCommand, QT_TR_NOOP("Run &All-Core Tests"), ""}});
     QMenu* help = bar->addMenu(tr("？"));
     actions_[Control::HelpMenu] = help->menuAction();
-    addItems(help, {{Control::ManualCommand, QT_TR_NOOP("Help"), ""},
-                    {Control::VersionCommand, QT_TR_NOOP("Version"), QT_TR_NOOP("バージョン情報")}});
+    addItems(help, {{Control::ManualCommand, QT_TR_NOOP("&Help"), ""},
+                    {Control::VersionCommand, QT_TR_NOOP("&Version"), QT_TR_NOOP("バージョン情報")}});
+    actions_[Control::ManualCommand]->setShortcut(QKeySequence::HelpContents);
+    // Ctrl+Q quits between runs only: Exit during a run waits for its end, a key is more easily pressed by chance
+    connect(new QShortcut(QKeySequence::Quit, this), &QShortcut::activated, this, [this] {
+        if (Widget(Control::StartButton)->isEnabled()) Clicked(Control::ExitCommand);
+    });
 }
 
 void QtMainWindow::SetTabOrder() {

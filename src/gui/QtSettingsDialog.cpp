@@ -7,6 +7,7 @@
 #include "gui/ScreenCentring.h"
 #include "gui/TextColor.h"
 
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int ClientWidth = 368;
+constexpr int ClientWidth = 460;  // the original 368, and room for "Folder..." beside the note
 constexpr int ClientHeight = 241;
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor Blue(0x00, 0x00, 0xFF);
@@ -94,6 +95,12 @@ void QtSettingsDialog::BuildFields() {
     pcName_->setAccessibleName(tr("PC Name"));
 
     for (QLineEdit* field : {static_cast<QLineEdit*>(drv_), yName_, pcName_}) field->installEventFilter(this);
+
+    // in the gap between the drive field and "Your Name", in a smaller face
+    folderLine_ = new QLabel(this);
+    folderLine_->setObjectName(QStringLiteral("FolderLine"));
+    folderLine_->setFont(Face(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    folderLine_->setGeometry(130, 96, ClientWidth - 140, 14);
 }
 
 void QtSettingsDialog::BuildButtons() {
@@ -109,6 +116,16 @@ void QtSettingsDialog::BuildButtons() {
     };
     ok_ = button("fmOK", tr("OK"), 180);
     cancel_ = button("fmNG", tr("Cancel"), 270);
+    // Outside the tab order and taking no focus, so that choosing a folder leaves the drive field (and its
+    // check) alone; Alt+F reaches it from the keyboard.
+    folder_ = new QPushButton(tr("&Folder..."), this);
+    folder_->setObjectName(QStringLiteral("FolderButton"));
+    folder_->setFocusPolicy(Qt::NoFocus);
+    folder_->setAutoDefault(false);
+    folder_->setGeometry(345, 69, 105, 28);
+    connect(folder_, &QPushButton::clicked, this, [this] {
+        if (events_) events_->FolderClick();
+    });
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (events_) events_->OkClick();
     });
@@ -137,6 +154,19 @@ void QtSettingsDialog::SetText(DialogField field, const QString& text) {
 void QtSettingsDialog::SetFocus(DialogField field) {
     if (isVisible() && !isActiveWindow()) activateWindow();
     Field(field)->setFocus(Qt::OtherFocusReason);
+}
+
+QString QtSettingsDialog::ChooseFolder(const QString& start) {
+    QFileDialog chooser(this, tr("Work Folder"), start);
+    chooser.setObjectName(QStringLiteral("WorkFolderDialog"));
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    return chooser.exec() == QDialog::Accepted ? chooser.selectedFiles().value(0) : QString();
+}
+
+void QtSettingsDialog::ShowFolder(const QString& folder) {
+    folderLine_->setText(folderLine_->fontMetrics().elidedText(folder, Qt::ElideMiddle, folderLine_->width()));
+    folderLine_->setToolTip(folder);
 }
 
 void QtSettingsDialog::RepaintNow() { repaint(); }

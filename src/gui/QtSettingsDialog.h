@@ -5,12 +5,14 @@
 #include <QDialog>
 
 class DriveEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The dialog "A setup of an environment" with every control of its window definition.
 // Neither button is a default or cancel button: Enter presses only a button that has the focus,
-// Escape presses nothing.
+// Escape presses nothing. Beside the original controls, "Folder..." maps the work drive's letter onto a
+// folder chosen in a folder dialog, and a line under the drive field shows the drive's folder.
 class QtSettingsDialog : public QDialog, public SettingsDialogView {
     Q_OBJECT
 
@@ -21,6 +23,8 @@ public:
     QString Text(DialogField field) const override;
     void SetText(DialogField field, const QString& text) override;
     void SetFocus(DialogField field) override;
+    QString ChooseFolder(const QString& start) override;
+    void ShowFolder(const QString& folder) override;
     void RepaintNow() override;
     DialogResult ShowModal() override;
     void End(DialogResult result) override;
@@ -46,5 +50,7 @@ private:
     QLineEdit* pcName_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QPushButton* folder_ = nullptr;
+    QLabel* folderLine_ = nullptr;
     bool dropNextPress_ = false;
 };

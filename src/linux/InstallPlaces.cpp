@@ -1,6 +1,7 @@
 #include "linux/InstallPlaces.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -18,8 +19,14 @@ bool IsInstalledProgramFolder(const QString& folder) {
 }
 
 QStringList UserManualPaths(const QString& executableFolder) {
-    return {Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR))) + QLatin1Char('/') +
-            ManualName};
+    const QString folder = Clean(QDir(executableFolder).filePath(QStringLiteral(TAVORN_BIN_TO_DOCDIR)));
+    QStringList paths;
+    for (const QString& name : QLocale().uiLanguages()) {
+        const QString language = QLocale(name).name().section(QLatin1Char('_'), 0, 0);
+        const QString path = QStringLiteral("%1/manual.%2.html").arg(folder, language);
+        if (language != QLatin1String("en") && language != QLatin1String("C") && !paths.contains(path)) paths << path;
+    }
+    return paths << folder + QLatin1Char('/') + ManualName;
 }
 
 QString ProgramDataFolder() {

@@ -78,8 +78,9 @@ QString LinuxDrives::DirectoryOf(QChar letter) const {
     return AutomaticMap(QDir::homePath(), MountPoints()).value(upper);
 }
 
-int LinuxDrives::DriveType(QChar letter) const {
-    const QString directory = DirectoryOf(letter);
+int LinuxDrives::DriveType(QChar letter) const { return FolderType(DirectoryOf(letter)); }
+
+int LinuxDrives::FolderType(const QString& directory) const {
     if (directory.isEmpty() || !QFileInfo(directory).isDir()) return NoRoot;
     const QStorageInfo volume(directory);
     if (!volume.isValid()) return Unknown;
@@ -106,8 +107,9 @@ bool LinuxDrives::FreeSpace(const QString& drivePath, double& total, double& fre
     return true;
 }
 
-QString LinuxDrives::FileSystem(const QString& drivePath) const {
-    const QString path = LocalPath(drivePath);
+QString LinuxDrives::FileSystem(const QString& drivePath) const { return FolderFileSystem(LocalPath(drivePath)); }
+
+QString LinuxDrives::FolderFileSystem(const QString& path) const {
     if (path.isEmpty() || !QFileInfo::exists(path)) return QString();
     return QString::fromLatin1(QStorageInfo(path).fileSystemType());
 }

@@ -21,12 +21,10 @@ void InstallQtTranslation(QCoreApplication& app, const QLocale& language) {
 
 void InstallTranslations(QCoreApplication& app) {
     auto* program = new QTranslator(&app);
-    for (const QString& name : QLocale().uiLanguages()) {
-        const QLocale language(name);
-        if (language.language() == QLocale::Japanese) return InstallQtTranslation(app, language);
-        if (program->load(QStringLiteral("tavorn_") + language.name().section(QLatin1Char('_'), 0, 0), Translations))
+    for (const QString& name : QLocale().uiLanguages())
+        if (program->load(QStringLiteral("tavorn_") + QLocale(name).name().section(QLatin1Char('_'), 0, 0),
+                          Translations))
             break;
-    }
     if (program->isEmpty() && !program->load(QStringLiteral("tavorn_en"), Translations)) return;
     QCoreApplication::installTranslator(program);
     InstallQtTranslation(app, QLocale(program->language()));

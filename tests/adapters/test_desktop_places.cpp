@@ -109,17 +109,31 @@ private slots:
 
     void programInBuildFolderWritesBesideItself() { QVERIFY(QtDesktop().MayWriteBesideExecutable()); }
 
+    // The manual in the desktop's language comes first; English is always there to fall back on.
+    void installedProgramFindsTheInstalledManualOnly_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("en_US") << "en_US" << QStringList{"/usr/share/doc/tavorn-lite/manual.html"};
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << QStringList{"/usr/share/doc/tavorn-lite/manual.ja.html",
+                                              "/usr/share/doc/tavorn-lite/manual.html"};
+    }
     void installedProgramFindsTheInstalledManualOnly() {
-        QCOMPARE(UserManualPaths(QStringLiteral("/usr/bin")),
-                 QStringList{QStringLiteral("/usr/share/doc/tavorn-lite/manual.html")});
+        QFETCH(QString, locale);
+        QFETCH(QStringList, paths);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(UserManualPaths(QStringLiteral("/usr/bin")), paths);
+        QLocale::setDefault(QLocale::c());
     }
 
-    // The build folder holds a copy of the manual where the programs built there look for it.
+    // The build folder holds a copy of each manual where the programs built there look for it.
     void programInBuildFolderFindsTheManual() {
         const QString app = QCoreApplication::applicationDirPath() + QStringLiteral("/../src/app");
+        QLocale::setDefault(QLocale(QStringLiteral("ja_JP")));
         const QStringList paths = UserManualPaths(app);
-        QCOMPARE(paths.size(), 1);
-        QVERIFY2(QFileInfo(paths.first()).isFile(), qPrintable(paths.first()));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(paths.size(), 2);
+        for (const QString& path : paths) QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
     }
 
     void dataFolderIsMadeUnderXdgDataHome() {

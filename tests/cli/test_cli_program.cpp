@@ -241,7 +241,7 @@ private slots:
         QTemporaryDir work;
         QCOMPARE(cli.Run({"--tests", "all", "--format", "json", "--work-dir", work.path()}), 0);
         QVERIFY2(cli.err.contains("Drawing tests skipped: no display.\n"), qPrintable(cli.err));
-        QVERIFY2(cli.err.contains("HDD Read: HDD Reading ability measure.\n"), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("HDD Read: Disk reading speed is being measured.\n"), qPrintable(cli.err));
         const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
         QCOMPARE(runs.size(), 1);
         const QJsonObject run = runs[0].toObject();
@@ -411,7 +411,7 @@ private slots:
         QTest::addColumn<QStringList>("finished");
         QTest::newRow("SIGINT while the disk data are prepared")
             << "memory,write,read"
-            << "HDD Write: Data semi-Bicchu" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
+            << "HDD Write: Preparing the test data" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
         QTest::newRow("SIGTERM during the memory test")
             << "memory,write"
             << "Memory:" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
@@ -466,7 +466,7 @@ private slots:
             QVERIFY2(std::abs(fields.value(4).toDouble() - fields.value(3).toDouble() / 10) < 0.1, qPrintable(line));
         }
         QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
-        QVERIFY(cli.err.contains("Scroll: Drawing ability measure.\n"));
+        QVERIFY(cli.err.contains("Scroll: Drawing speed is being measured.\n"));
         QVERIFY(!cli.err.contains("skipped"));
     }
 

@@ -42,7 +42,13 @@ public:
         if (drivePath.isEmpty() || !drives.contains(drivePath[0].toUpper())) return QString();
         return drives[drivePath[0].toUpper()].fileSystem;
     }
+    // A folder the user may choose: the one of a declared folder drive, else a local disk with ext4.
+    int FolderType(const QString& folder) const override { return folders.value(folder, Drive{folder}).type; }
+    QString FolderFileSystem(const QString& folder) const override {
+        return folders.value(folder, Drive{folder}).fileSystem;
+    }
     QMap<QChar, Drive> drives;
+    QMap<QString, Drive> folders;
     // A letter whose entry in the store's drive map cannot be read.
     QChar unreadable;
 };

@@ -22,6 +22,11 @@ public:
     void SetText(DialogField field, const QString& text) override;
     void SetFocus(DialogField field) override { MoveFocus(TargetOf(field)); }
     void RepaintNow() override { log_.Add(QStringLiteral("dialog repaint")); }
+    QString ChooseFolder(const QString& start) override {
+        chooserStart = start;
+        return chosenFolder;
+    }
+    void ShowFolder(const QString& folder) override { shownFolder = folder; }
     // Runs whileShown as the user's part; a dialog still shown then is left with its close box.
     DialogResult ShowModal() override;
     void End(DialogResult result) override;
@@ -33,8 +38,13 @@ public:
     void ClickOK() { Click(Target::fmOK); }
     void ClickCancel() { Click(Target::fmNG); }
     void CloseBox() { End(DialogResult::Cancel); }
+    // "Folder...", which takes no focus: the device check does not run first.
+    void ClickFolder() { events_->FolderClick(); }
 
     std::function<void()> whileShown;
+    QString chosenFolder;  // what the folder dialog answers; empty: the user cancels it
+    QString chooserStart;  // where the folder dialog last opened
+    QString shownFolder;   // the line under the work drive field
     Target focus = Target::fmDrv;
     bool shown = false;
 

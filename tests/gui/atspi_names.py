@@ -89,11 +89,11 @@ def main():
             expect(any(label.startswith(test + ": ") for label in labels), f"no result label for {test}")
         every_control_named(main_window)
 
-        # Alt+S opens the Setting menu, whose first command opens the settings dialog.
+        # Alt+S opens the Settings menu, whose first command opens the settings dialog.
         press_in("TAVORN Lite", "alt+s", "Return")
-        dialog = wait_for("the settings dialog", lambda: window_named(app, "A setup of an environment"))
+        dialog = wait_for("the settings dialog", lambda: window_named(app, "Environment Settings"))
         fields = [name for role, name in controls(dialog) if role == pyatspi.ROLE_TEXT]
-        expect(fields == ["HDD Device", "Your Name", "PC Name"], f"fields named {fields}")
+        expect(fields == ["Drive", "Your Name", "PC Name"], f"fields named {fields}")
         every_control_named(dialog)
         cancel = next(node for node in walk(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and
                       node.name == "Cancel")

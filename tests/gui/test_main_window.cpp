@@ -150,8 +150,9 @@ private slots:
             captions << top->text();
             for (QAction* item : top->menu()->actions()) captions << (item->isSeparator() ? "-" : item->text());
         }
-        QCOMPARE(captions, (QStringList{"&Setting", "Environment", "-", "ALL Check", "ALL Clear", "-", "Exit",
-                                        "&Results", "Compare Runs", "Run All-Core Tests", "？", "Help", "Version"}));
+        QCOMPARE(captions,
+                 (QStringList{"&Setting", "&Environment", "-", "ALL &Check", "ALL C&lear", "-", "E&xit", "&Results",
+                              "&Compare Runs", "Run &All-Core Tests", "？", "&Help", "&Version"}));
     }
 
     // Alt and a menu's letter open it; the captions are drawn without underlines until Alt is pressed.

@@ -3,6 +3,7 @@
 #include "fake/RecordedForm.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
 #include <QBarCategoryAxis>
@@ -112,6 +113,12 @@ void ReadNextBox(QString& text) {
 class ResultsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The window's texts as an English desktop reads them, plural forms included.
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        InstallTranslations(*qApp);
+    }
+
     void comparesTwoRunsInAChart() {
         LiveResults live;
         live.Run(3);

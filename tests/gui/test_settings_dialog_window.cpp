@@ -10,9 +10,12 @@
 #include "gui/ShadowTitle.h"
 #include "linux/LinuxUserFacts.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -81,7 +84,7 @@ private slots:
         LiveDialog live;
         live.Show();
         QCOMPARE(live.dialog.windowTitle(), QStringLiteral("A setup of an environment"));
-        QCOMPARE(live.dialog.size(), QSize(368, 241));
+        QCOMPARE(live.dialog.size(), QSize(460, 241));
         QCOMPARE(live.dialog.minimumSize(), live.dialog.maximumSize());
         QVERIFY(!(live.dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!(live.dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
@@ -262,6 +265,33 @@ private slots:
         QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
         QTRY_VERIFY(!live.dialog.isVisible());
         QCOMPARE(live.Stored("Drv"), QStringLiteral("D:\\bench"));
+    }
+
+    // "Folder..." by keyboard (Alt+F) opens the desktop's folder dialog at the drive's folder; the folder
+    // chosen there is the drive's, shown under the field and stored with OK; the drive field keeps the focus.
+    void folderButtonMapsTheDriveOntoTheChosenFolder() {
+        QTemporaryDir home, chosen;
+        LiveDialog live;
+        live.fake.drives.drives[QLatin1Char('C')].directory = home.path();
+        live.Show();
+        QString openedAt;
+        QTimer answer;  // the button clicks a moment after its shortcut, and its folder dialog then waits
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!chooser) return;
+            answer.stop();
+            openedAt = chooser->directory().absolutePath();
+            chooser->setDirectory(chosen.path());
+            QMetaObject::invokeMethod(chooser, &QDialog::accept);
+        });
+        answer.start(20);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(openedAt, home.path());
+        QCOMPARE(live.Field(DialogField::WorkDrive)->text(), QStringLiteral("C:\\"));
+        QCOMPARE(live.Named("FolderLine")->property("toolTip").toString(), chosen.path());
+        QCOMPARE(QApplication::focusWidget(), live.Field(DialogField::WorkDrive));
+        QTest::mouseClick(Button(live.dialog, "fmOK"), Qt::LeftButton);
+        QCOMPARE(live.fake.settings.values.value(QStringLiteral("Drives/C")), chosen.path());
     }
 
     void typingIntoHddDeviceStopsAtThreeCharacters() {

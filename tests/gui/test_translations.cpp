@@ -9,6 +9,7 @@
 #include "linux/ProgramTranslations.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,14 +48,14 @@ private slots:
         QTest::newRow("en_US") << "en_US"
                                << "Tick every test"
                                << "Integer arithmetic"
-                               << "* Path format"
+                               << "* A drive root"
                                << "About TAVORN Lite"
                                << "Cancel";
         // no German translation: English throughout, Qt's buttons included
         QTest::newRow("de_DE") << "de_DE"
                                << "Tick every test"
                                << "Integer arithmetic"
-                               << "* Path format"
+                               << "* A drive root"
                                << "About TAVORN Lite"
                                << "Cancel";
     }
@@ -98,6 +99,42 @@ private slots:
                     qPrintable(english));
             }
         }
+    }
+
+    // Plain English replaces the original window's English: each text fits its control, and the window
+    // keeps its size; under Japanese the texts stay in their source form.
+    void englishFitsTheOriginalWindow() {
+        const QSize japaneseSize = QtMainWindow().size();
+        QMap<QString, int> sourceWidths;  // a few original texts overflow their labels as written
+        const QtSettingsDialog source(nullptr);
+        for (const QLabel* label : source.findChildren<QLabel*>())
+            sourceWidths[label->objectName()] = label->sizeHint().width();
+        Speak(QStringLiteral("en_US"));
+        QtMainWindow window;
+        QCOMPARE(window.size(), japaneseSize);
+        QCOMPARE(window.Action(Control::CheckAllCommand)->text(), QStringLiteral("&Check All"));
+        auto* status = qobject_cast<QLabel*>(window.Widget(Control::StatusLine));
+        QStringList statuses{
+            QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."),
+            QCoreApplication::translate("RunSequence", "Measuring completion."),
+            QCoreApplication::translate("RunSequence", "Measuring completion.", "the run was stopped")};
+        for (const TestEntry& test : WindowTests)
+            if (*test.status != '\0') statuses << QCoreApplication::translate("TestCatalog", test.status);
+        QVERIFY(statuses.contains(QStringLiteral("Floating-point operations are being measured.")));
+        for (const QString& text : statuses)
+            QVERIFY2(status->x() + status->fontMetrics().horizontalAdvance(text) <= window.Client()->width(),
+                     qPrintable(text));
+
+        QtSettingsDialog dialog(&window);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Environment Settings"));
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            QVERIFY2(label->sizeHint().width() <= std::max(label->width(), sourceWidths[label->objectName()]),
+                     qPrintable(label->text()));
+
+        Speak(QStringLiteral("ja_JP"));
+        QCOMPARE(QtSettingsDialog(nullptr).windowTitle(), QStringLiteral("A setup of an environment"));
+        QCOMPARE(QCoreApplication::translate("RunSequence", "Measuring completion.", "the run was stopped"),
+                 QStringLiteral("Measuring completion."));
     }
 
     // Japanese faces draw the backslash as a yen sign; the drive field's face is one that draws it as itself.

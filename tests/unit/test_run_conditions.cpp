@@ -117,7 +117,9 @@ private slots:
         QCOMPARE(WarningLines(WarningsOf(run), false),
                  QStringLiteral("warning: other programs used more than a tenth of a CPU during: HDD Write (1.50 CPU)\n"
                                 "warning: 40 pages were swapped in or out during the run\n"
-                                "note: running in a virtual machine: KVM"));
+                                "note: running in a virtual machine (KVM)"));
+        run.conditions.virtualMachine = QStringLiteral("virtual machine");
+        QVERIFY(WarningLines(WarningsOf(run), false).endsWith(QLatin1String("\nnote: running in a virtual machine")));
     }
 
     // Busy processes beside the run: the test's routine sees other work, the run carries the warning, and

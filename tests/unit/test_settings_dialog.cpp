@@ -283,6 +283,82 @@ private slots:
         QCOMPARE(dialog.view.focus, Target::fmDrv);
     }
 
+    // "Folder...": the folder chosen for the field's letter is checked as a drive would be, shown under the
+    // field, and stored in the drive map with OK.
+    void folderButtonMapsTheLetter_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("start");
+        const QString bench = QStringLiteral("/data/bench");
+        QTest::newRow("local disk") << "D:\\" << 3 << bench << ""
+                                    << "D:\\" << bench << "/fake/d/";
+        QTest::newRow("letter typed, not yet checked") << "g" << 3 << bench << ""
+                                                       << "G:\\" << bench << "";
+        QTest::newRow("no letter: the loaded drive's") << "" << 3 << bench << ""
+                                                       << "D:\\" << bench << "/fake/d/";
+        QTest::newRow("memory file system, named") << "D:\\" << 6 << bench
+                                                   << "box plain /data/bench lies on tmpfs, a memory file system, "
+                                                      "not a disk: HDD Write and HDD Read would time memory."
+                                                   << "D:\\"
+                                                   << "/fake/d/"
+                                                   << "/fake/d/";
+        QTest::newRow("optical") << "D:\\" << 5 << bench << Rejected << "D:\\"
+                                 << "/fake/d/"
+                                 << "/fake/d/";
+        QTest::newRow("dialog cancelled") << "D:\\" << 3 << ""
+                                          << ""
+                                          << "D:\\"
+                                          << "/fake/d/"
+                                          << "/fake/d/";
+    }
+    void folderButtonMapsTheLetter() {
+        QFETCH(QString, field);
+        QFETCH(int, type);
+        QFETCH(QString, chosen);
+        QFETCH(QString, box);
+        QFETCH(QString, drive);
+        QFETCH(QString, shown);
+        QFETCH(QString, start);
+        Dialog dialog;
+        dialog.fake.drives.folders[chosen] = FakeDrives::Drive{chosen, type, 1, 1, false, QStringLiteral("tmpfs")};
+        dialog.fake.settings.values[Drv] = QStringLiteral("D:\\");
+        dialog.Create();
+        dialog.view.chosenFolder = chosen;
+        dialog.view.whileShown = [&] {
+            dialog.view.Type(field);
+            dialog.view.ClickFolder();
+            QCOMPARE(dialog.view.chooserStart, start);
+            QCOMPARE(dialog.Text(DialogField::WorkDrive), drive);
+            QCOMPARE(dialog.view.shownFolder, shown);
+            dialog.view.Tab();  // the device check takes the chosen folder for the letter
+            dialog.view.ClickOK();
+        };
+        dialog.view.ShowModal();
+        QCOMPARE(dialog.Boxes(), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(dialog.fake.settings.values.value(Drv), drive);
+        const bool mapped = box.isEmpty() && !chosen.isEmpty();
+        QCOMPARE(dialog.fake.settings.values.value(QStringLiteral("Drives/") + drive.front()),
+                 mapped ? chosen : QString());
+    }
+
+    // A folder chosen and then cancelled is forgotten: the next showing has the stored map again.
+    void cancelForgetsTheChosenFolder() {
+        Dialog dialog;
+        dialog.Create();
+        dialog.view.chosenFolder = QStringLiteral("/data/bench");
+        dialog.view.whileShown = [&] {
+            dialog.view.ClickFolder();
+            dialog.view.ClickCancel();
+        };
+        dialog.view.ShowModal();
+        QCOMPARE(dialog.view.shownFolder, QStringLiteral("/fake/home/"));
+        QVERIFY(dialog.fake.settings.values.isEmpty());
+    }
+
     void clickThatLeavesARejectedDeviceIsLost() {
         Dialog dialog;
         dialog.Create();

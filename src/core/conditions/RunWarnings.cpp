@@ -61,14 +61,19 @@ bool InMemory(const RunConditions& c) {
     return c.fileSystem == QLatin1String("tmpfs") || c.fileSystem == QLatin1String("ramfs");
 }
 
+// What a guest tells when it names no hypervisor: the warning then says no more than its own words.
+const QString UnnamedVirtualMachine = QStringLiteral("virtual machine");
+
 // One rule: its key, level, whether it applies, and its text (marked for translation), whose %1 the
-// detail fills from the run where there is one.
+// detail fills from the run where there is one, or whose %n the detail counts; `plain` is the text when
+// the detail is empty.
 struct Rule {
     const char* key;
     Level level;
     std::function<bool(const RunRecord&)> applies;
     const char* text;
     std::function<QString(const RunRecord&)> detail;
+    const char* plain = nullptr;
 };
 
 const std::array<Rule, 10>& Rules() {
@@ -89,10 +94,10 @@ const std::array<Rule, 10>& Rules() {
         {"battery", Level::Warning, [](const RunRecord& r) { return r.conditions.power == QLatin1String("battery"); },
          QT_TRANSLATE_NOOP("RunWarnings", "running on battery"), nullptr},
         {"throttled", Level::Warning, [](const RunRecord& r) { return r.conditions.throttleEvents > 0; },
-         QT_TRANSLATE_NOOP("RunWarnings", "the processor was throttled for heat %1 times during the run"),
+         QT_TRANSLATE_N_NOOP("RunWarnings", "the processor was throttled for heat %n times during the run"),
          [](const RunRecord& r) { return QString::number(r.conditions.throttleEvents); }},
         {"swapped", Level::Warning, [](const RunRecord& r) { return r.conditions.swapPages > 0; },
-         QT_TRANSLATE_NOOP("RunWarnings", "%1 pages were swapped in or out during the run"),
+         QT_TRANSLATE_N_NOOP("RunWarnings", "%n pages were swapped in or out during the run"),
          [](const RunRecord& r) { return QString::number(r.conditions.swapPages); }},
         {"highLoad", Level::Warning,
          [](const RunRecord& r) {
@@ -111,14 +116,30 @@ const std::array<Rule, 10>& Rules() {
          [](const RunRecord& r) {
              return !r.conditions.virtualMachine.isEmpty() && r.conditions.virtualMachine != QLatin1String("none");
          },
-         QT_TRANSLATE_NOOP("RunWarnings", "running in a virtual machine: %1"),
-         [](const RunRecord& r) { return r.conditions.virtualMachine; }},
+         QT_TRANSLATE_NOOP("RunWarnings", "running in a virtual machine (%1)"),
+         [](const RunRecord& r) {
+             return r.conditions.virtualMachine == UnnamedVirtualMachine ? QString() : r.conditions.virtualMachine;
+         },
+         QT_TRANSLATE_NOOP("RunWarnings", "running in a virtual machine")},
     }};
     return rules;
 }
 
+const char* TextOf(const Rule& rule, const QString& detail) {
+    return detail.isEmpty() && rule.plain ? rule.plain : rule.text;
+}
+
+bool Counts(const char* text) { return QLatin1String(text).contains(QLatin1String("%n")); }
+
 QString Filled(const QString& text, const QString& detail) {
+    if (text.contains(QLatin1String("%n"))) return QString(text).replace(QLatin1String("%n"), detail);
     return text.contains(QLatin1String("%1")) ? text.arg(detail) : text;
+}
+
+QString Translated(const Rule& rule, const QString& detail) {
+    const char* text = TextOf(rule, detail);
+    return Filled(QCoreApplication::translate("RunWarnings", text, nullptr, Counts(text) ? detail.toInt() : -1),
+                  detail);
 }
 
 }  // namespace
@@ -128,7 +149,8 @@ QList<RunWarning> WarningsOf(const RunRecord& run) {
     for (const Rule& rule : Rules()) {
         if (!rule.applies(run)) continue;
         const QString detail = rule.detail ? rule.detail(run) : QString();
-        warnings << RunWarning{QLatin1String(rule.key), rule.level, detail, Filled(QLatin1String(rule.text), detail)};
+        warnings << RunWarning{QLatin1String(rule.key), rule.level, detail,
+                               Filled(QLatin1String(TextOf(rule, detail)), detail)};
     }
     return warnings;
 }
@@ -138,9 +160,10 @@ QString WarningLines(const QList<RunWarning>& warnings, bool translated) {
     for (const RunWarning& warning : warnings) {
         QString text = warning.text;
         for (const Rule& rule : Rules())
-            if (translated && warning.key == QLatin1String(rule.key))
-                text = Filled(QCoreApplication::translate("RunWarnings", rule.text), warning.detail);
-        lines << (warning.level == Level::Warning ? QStringLiteral("warning: ") : QStringLiteral("note: ")) + text;
+            if (translated && warning.key == QLatin1String(rule.key)) text = Translated(rule, warning.detail);
+        const char* level = warning.level == Level::Warning ? QT_TRANSLATE_NOOP("RunWarnings", "warning: %1")
+                                                            : QT_TRANSLATE_NOOP("RunWarnings", "note: %1");
+        lines << (translated ? QCoreApplication::translate("RunWarnings", level) : QLatin1String(level)).arg(text);
     }
     return lines.join(QLatin1Char('\n'));
 }

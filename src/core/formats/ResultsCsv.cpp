@@ -1,5 +1,7 @@
 #include "core/formats/ResultsCsv.h"
 
+#include <QCoreApplication>
+
 #include "core/formats/CsvText.h"
 #include "core/formats/RunCells.h"
 #include "core/history/RunRecordJson.h"
@@ -98,7 +100,9 @@ ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows) {
         if (std::optional<RunRecord> run = RunFromJson(object))
             imported.runs << *run;
         else
-            imported.warnings << QStringLiteral("Row %1 is not a readable run and was skipped.").arg(first + 1);
+            imported.warnings << QCoreApplication::translate("RunsImport",
+                                                             "Row %1 is not a readable run and was skipped.")
+                                     .arg(first + 1);
         first = next;
     }
     return imported;

@@ -1,5 +1,7 @@
 #include "core/formats/ResultsJson.h"
 
+#include <QCoreApplication>
+
 #include "core/AboutFacts.h"
 #include "core/history/RunRecordJson.h"
 
@@ -33,7 +35,10 @@ bool IsResultsJson(const QJsonObject& object) { return object.value(RunsMember).
 ImportedRuns RunsFromResultsJson(const QJsonObject& object) {
     const int format = object.value(FormatMember).toInt(ResultsFormat);
     if (format != ResultsFormat)
-        return {{}, {QStringLiteral("The file's results format %1 is not one this program reads.").arg(format)}};
+        return {
+            {},
+            {QCoreApplication::translate("RunsImport", "The file's results format %1 is not one this program reads.")
+                 .arg(format)}};
     return RunsFromJsonArray(object.value(RunsMember).toArray());
 }
 
@@ -43,7 +48,9 @@ ImportedRuns RunsFromJsonArray(const QJsonArray& array) {
         if (std::optional<RunRecord> run = RunFromJson(array[i].toObject()))
             imported.runs << *run;
         else
-            imported.warnings << QStringLiteral("Entry %1 is not a readable run and was skipped.").arg(i + 1);
+            imported.warnings << QCoreApplication::translate("RunsImport",
+                                                             "Entry %1 is not a readable run and was skipped.")
+                                     .arg(i + 1);
     }
     return imported;
 }

@@ -1,5 +1,7 @@
 #include "core/formats/RunsImport.h"
 
+#include <QCoreApplication>
+
 #include "core/formats/CsvText.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
@@ -22,7 +24,7 @@ QString ImplausibleTest(const TestResult& test) {
     if (!std::isfinite(test.seconds) || !std::isfinite(test.rate) || (test.seconds <= 0 && !unmeasured) ||
         test.seconds > MostSeconds || test.rate < 0 || test.tenths < 0 ||
         std::abs(static_cast<double>(test.tenths) / 10 - test.seconds) > 1)
-        return QStringLiteral("%1 has %2 s, %3 tenths and rate %4")
+        return QCoreApplication::translate("RunsImport", "%1 has %2 s, %3 tenths and rate %4")
             .arg(test.key)
             .arg(test.seconds)
             .arg(test.tenths)
@@ -35,13 +37,16 @@ ImportedRuns Plausible(ImportedRuns imported) {
     QList<RunRecord> kept;
     for (qsizetype i = 0; i < imported.runs.size(); ++i) {
         const RunRecord& run = imported.runs[i];
-        QString problem = std::isfinite(run.machine.clockMHz) ? QString() : QStringLiteral("its clock is not a number");
+        QString problem = std::isfinite(run.machine.clockMHz)
+                              ? QString()
+                              : QCoreApplication::translate("RunsImport", "its clock is not a number");
         for (const TestResult& test : run.tests)
             if (problem.isEmpty()) problem = ImplausibleTest(test);
         if (problem.isEmpty())
             kept << run;
         else
-            imported.warnings << QStringLiteral("Run %1 of %2 (%3): %4, out of range; it was skipped.")
+            imported.warnings << QCoreApplication::translate("RunsImport",
+                                                             "Run %1 of %2 (%3): %4, out of range; it was skipped.")
                                      .arg(i + 1)
                                      .arg(imported.runs.size())
                                      .arg(run.date.toString(Qt::ISODate), problem);
@@ -58,7 +63,9 @@ ImportedRuns FromJsonLines(const QByteArray& content) {
         if (std::optional<RunRecord> run = RunFromLine(lines[i]))
             imported.runs << *run;
         else
-            imported.warnings << QStringLiteral("Line %1 is not a readable run and was skipped.").arg(i + 1);
+            imported.warnings << QCoreApplication::translate("RunsImport",
+                                                             "Line %1 is not a readable run and was skipped.")
+                                     .arg(i + 1);
     }
     return imported;
 }
@@ -70,7 +77,9 @@ ImportedRuns FromJson(const QByteArray& content) {
     if (document.isArray()) return RunsFromJsonArray(document.array());
     if (IsResultsJson(document.object())) return RunsFromResultsJson(document.object());
     if (content.trimmed().startsWith('['))
-        return {{}, {QStringLiteral("The file is not a JSON array of runs: %1.").arg(error.errorString())}};
+        return {{},
+                {QCoreApplication::translate("RunsImport", "The file is not a JSON array of runs: %1.")
+                     .arg(error.errorString())}};
     return FromJsonLines(content);
 }
 

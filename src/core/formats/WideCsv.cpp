@@ -1,5 +1,7 @@
 #include "core/formats/WideCsv.h"
 
+#include <QCoreApplication>
+
 #include "core/TestCatalog.h"
 #include "core/formats/CsvText.h"
 #include "core/formats/RunCells.h"
@@ -39,7 +41,9 @@ ImportedRuns RunsFromWideCsv(const QList<QStringList>& rows) {
         if (std::optional<RunRecord> run = RunFromJson(RunOfRow(rows[0], rows[i])))
             imported.runs << *run;
         else
-            imported.warnings << QStringLiteral("Row %1 is not a readable run and was skipped.").arg(i + 1);
+            imported.warnings << QCoreApplication::translate("RunsImport",
+                                                             "Row %1 is not a readable run and was skipped.")
+                                     .arg(i + 1);
     }
     return imported;
 }

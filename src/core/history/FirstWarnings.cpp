@@ -10,8 +10,8 @@ constexpr qsizetype MostShown = 10;
 
 QString FirstWarnings(const QStringList& warnings) {
     QString text = warnings.mid(0, MostShown).join(QLatin1Char('\n'));
-    if (warnings.size() > MostShown)
-        text += QLatin1Char('\n') +
-                QCoreApplication::translate("FirstWarnings", "and %1 more.").arg(warnings.size() - MostShown);
+    const int more = static_cast<int>(warnings.size() - MostShown);
+    if (more > 0)
+        text += QLatin1Char('\n') + QCoreApplication::translate("FirstWarnings", "and %n more.", nullptr, more);
     return text;
 }

@@ -1,5 +1,7 @@
 #include "core/history/ResultsHistory.h"
 
+#include <QCoreApplication>
+
 #include "core/history/RunRecordJson.h"
 
 #include <optional>
@@ -16,7 +18,9 @@ LoadedHistory LoadHistory(const HistoryFile& file) {
             history.entries.append(HistoryEntry{lineNumber, lines[i], std::move(*run)});
         else
             history.warnings.append(
-                QStringLiteral("%1: line %2 is not a readable run and was skipped.").arg(file.Path()).arg(lineNumber));
+                QCoreApplication::translate("ResultsHistory", "%1: line %2 is not a readable run and was skipped.")
+                    .arg(file.Path())
+                    .arg(lineNumber));
     }
     return history;
 }

@@ -2,6 +2,8 @@
 
 #include "ports/PlatformError.h"
 
+#include <QCoreApplication>
+
 int SendingStore::Add(const QList<RunRecord>& runs) {
     pending_.Add(runs);
     return SendPending();
@@ -14,10 +16,11 @@ int SendingStore::SendPending() const {
     try {
         added = server_.Add(waiting);
     } catch (const PlatformError& error) {
-        throw PlatformError(error.Code(), QStringLiteral("%1\n%2 run(s) kept in %3 and sent with the next run.")
-                                              .arg(error.Text())
-                                              .arg(waiting.size())
-                                              .arg(pending_.Name()));
+        const int kept = static_cast<int>(waiting.size());
+        throw PlatformError(error.Code(),
+                            QCoreApplication::translate(
+                                "SendingStore", "%1\n%n run(s) kept in %2 and sent with the next run.", nullptr, kept)
+                                .arg(error.Text(), pending_.Name()));
     }
     QStringList sent;
     for (const RunRecord& run : waiting) sent.append(run.runId);

@@ -93,11 +93,10 @@ void WorkFiles::RemoveLeftovers() {
         bytes += file.size;
     }
     if (count == 0) return;
-    boxes_.Show(
-        QCoreApplication::translate("WorkFiles", "前回の計測で残った作業ファイル %1 個（%2 MB）を削除しました。")
-            .arg(count)
-            .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
-        BoxIcon::Information);
+    boxes_.Show(QCoreApplication::translate(
+                    "WorkFiles", "前回の計測で残った作業ファイル %n 個（%1 MB）を削除しました。", nullptr, count)
+                    .arg(static_cast<double>(bytes) / 1048576.0, 0, 'f', 1),
+                BoxIcon::Information);
 }
 
 // A file of zero records, written and closed with every step checked; a failed file is removed.

@@ -10,9 +10,12 @@ namespace {
 
 constexpr int FixedDisk = 3;
 constexpr int NoSuchRoot = 1;
+constexpr int RamDisk = 6;
 constexpr char16_t CarriageReturn = 13;
 const QString RootSuffix = QStringLiteral(":\\");
 constexpr int RootLength = 3;
+
+bool IsDriveLetter(QChar letter) { return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z'); }
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void SettingsDialogLogic::Created() {
 
 void SettingsDialogLogic::Deactivated() {
     RunHandler(boxes_, [this] {
+        chosenFolders_.clear();
         LoadSettings();
         view_.SetFocus(DialogField::WorkDrive);
     });
@@ -41,6 +45,7 @@ void SettingsDialogLogic::LoadSettings() {
     view_.SetText(DialogField::WorkDrive, shownWorkDrive);
     view_.SetText(DialogField::YourName, yourName);
     view_.SetText(DialogField::PcName, pcName);
+    ShowFolder();
 }
 
 // The drive type comes from the store's drive map, whose reading may fail.
@@ -61,14 +66,57 @@ void SettingsDialogLogic::CheckDevice() {
     }
     const QString checked = view_.Text(DialogField::WorkDrive);
     if (checked.mid(1, 2) != RootSuffix) view_.SetText(DialogField::WorkDrive, checked.left(1) + RootSuffix);
+    ShowFolder();
     view_.RepaintNow();
 }
 
 // Only the first character names the drive; anything but A to Z stands for a blank, never a drive.
 int SettingsDialogLogic::DriveTypeOf(const QString& text) const {
-    if (text.isEmpty() || text.front() < QLatin1Char('A') || text.front() > QLatin1Char('Z')) return NoSuchRoot;
+    if (text.isEmpty() || !IsDriveLetter(text.front())) return NoSuchRoot;
+    const auto chosen = chosenFolders_.constFind(text.front());
+    if (chosen != chosenFolders_.constEnd()) return location_.drives.FolderType(*chosen);
     return location_.drives.DriveType(text.front());
 }
+
+// The store's drive map may fail to read, as in the device check.
+void SettingsDialogLogic::FolderClick() {
+    RunHandler(boxes_, [this] { ChooseFolder(); });
+}
+
+// The field's letter (else the loaded one's, else C) is mapped onto the folder the user chooses.
+void SettingsDialogLogic::ChooseFolder() {
+    const QString text = QLocale().toUpper(view_.Text(DialogField::WorkDrive).left(1));
+    QChar letter = text.isEmpty() ? QChar() : text.front();
+    if (!IsDriveLetter(letter)) letter = shownWorkDrive.isEmpty() ? QChar() : shownWorkDrive.front().toUpper();
+    if (!IsDriveLetter(letter)) letter = DefaultWorkDrive.front();
+    const QString folder = view_.ChooseFolder(FolderOf(letter + RootSuffix));
+    if (folder.isEmpty() || !FolderAccepted(folder)) return;
+    chosenFolders_[letter] = folder;
+    view_.SetText(DialogField::WorkDrive, letter + RootSuffix);
+    ShowFolder();
+    view_.RepaintNow();
+}
+
+// The rule of the device check: a local disk only. A memory file system is named, as it looks like one.
+bool SettingsDialogLogic::FolderAccepted(const QString& folder) {
+    const int type = location_.drives.FolderType(folder);
+    if (type == FixedDisk) return true;
+    boxes_.Show(type == RamDisk
+                    ? QCoreApplication::translate("SettingsDialogLogic",
+                                                  "%1 lies on %2, a memory file system, not a disk: HDD "
+                                                  "Write and HDD Read would time memory.")
+                          .arg(folder, location_.drives.FolderFileSystem(folder))
+                    : QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"),
+                BoxIcon::None);
+    return false;
+}
+
+QString SettingsDialogLogic::FolderOf(const QString& text) const {
+    if (text.isEmpty() || !IsDriveLetter(text.front())) return QString();
+    return chosenFolders_.value(text.front(), location_.drives.LocalPath(text));
+}
+
+void SettingsDialogLogic::ShowFolder() { view_.ShowFolder(FolderOf(view_.Text(DialogField::WorkDrive))); }
 
 void SettingsDialogLogic::KeyPress(DialogField field, QChar& key) {
     switch (field) {
@@ -100,6 +148,8 @@ void SettingsDialogLogic::OkClick() {
         location_.settings.WriteString(SectionLocate, ValueDrv, view_.Text(DialogField::WorkDrive));
         location_.settings.WriteString(SectionLocate, ValueYName, view_.Text(DialogField::YourName));
         location_.settings.WriteString(SectionLocate, ValuePCName, view_.Text(DialogField::PcName));
+        for (auto chosen = chosenFolders_.constBegin(); chosen != chosenFolders_.constEnd(); ++chosen)
+            location_.settings.WriteString(DriveMapSection, QString(chosen.key()), chosen.value());
         view_.SetFocus(DialogField::WorkDrive);
         view_.End(DialogResult::OK);
     });

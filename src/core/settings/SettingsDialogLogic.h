@@ -5,6 +5,7 @@
 #include "ports/ui/MessageBoxes.h"
 #include "ports/ui/SettingsDialogView.h"
 
+#include <QMap>
 #include <QString>
 
 // The settings dialog's behaviour: it loads the stored settings, checks the work location when the
@@ -22,6 +23,7 @@ public:
     void WorkDriveKeyPress(QChar& key);
     void YourNameKeyPress(QChar& key);
     void PcNameKeyPress(QChar& key);
+    void FolderClick() override;
     void OkClick() override;
     void CancelClick() override;
 
@@ -32,9 +34,17 @@ private:
     void LoadSettings();
     void CheckDevice();
     int DriveTypeOf(const QString& text) const;
+    void ChooseFolder();
+    // Whether the folder may hold the work files; says why not when it may not.
+    bool FolderAccepted(const QString& folder);
+    // The folder the drive of the field's text stands for: the one chosen in this showing, else the stored.
+    QString FolderOf(const QString& text) const;
+    void ShowFolder();
 
     MessageBoxes& boxes_;
     WorkLocationPorts location_;
     SettingsDialogView& view_;
     const QString uiOwner_;
+    // Letters mapped onto folders with "Folder..." in this showing; stored with OK, forgotten otherwise.
+    QMap<QChar, QString> chosenFolders_;
 };

@@ -46,7 +46,7 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
     chart->setTitle(test.name);
     if (!test.referenceRan && by == CompareBy::RelativeRate)
         chart->setTitle(test.name + QStringLiteral("<br>") +
-                        QCoreApplication::translate("ComparisonCharts", "The reference run did not run this test."));
+                        QCoreApplication::translate("ComparisonCharts", "Not in the reference run"));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->addSeries(series);
     chart->legend()->hide();

@@ -1,5 +1,6 @@
 #include "gui/results/MachinesCommand.h"
 
+#include "gui/CloseKeys.h"
 #include "gui/results/QtResultsWindow.h"
 
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ QStringList Cells(const MachineSummary& m) {
 }  // namespace
 
 MachinesCommand::MachinesCommand(QtResultsWindow& results)
-    : QPushButton(tr("Machines...")),
+    : QPushButton(tr("&Machines...")),
       results_(results),
       window_(new QWidget(&results, Qt::Window)),
       filter_(new QLineEdit),
@@ -61,6 +62,7 @@ MachinesCommand::MachinesCommand(QtResultsWindow& results)
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     window_->resize(900, 360);
+    CloseOnKeys(*window_);
     connect(filter_, &QLineEdit::textChanged, this, [this] { Fill(); });
     connect(compare, &QPushButton::clicked, this, [this] { CompareSelected(); });
     connect(this, &QPushButton::clicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunSeries.h"
+#include "gui/CloseKeys.h"
 #include "gui/results/ComparisonCharts.h"
 #include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("TAVORN Lite Results");
+QString Title() { return QCoreApplication::translate("QtResultsWindow", "TAVORN Lite Results"); }
 constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
 constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
@@ -76,8 +77,8 @@ QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
 }
 
 QString RunsText(qsizetype count) {
-    return count == 1 ? QCoreApplication::translate("QtResultsWindow", "one run")
-                      : QCoreApplication::translate("QtResultsWindow", "%1 runs").arg(count);
+    const int runs = static_cast<int>(count);
+    return QCoreApplication::translate("QtResultsWindow", "%n run(s)", nullptr, runs);
 }
 
 // The runs a question is about, by date and name; a long list ends with how many more there are.
@@ -85,8 +86,8 @@ QString RunList(const QList<RunRecord>& runs) {
     constexpr qsizetype Shown = 10;
     QStringList names;
     for (const RunRecord& run : runs.mid(0, Shown)) names << RunName(run);
-    if (runs.size() > Shown)
-        names << QCoreApplication::translate("QtResultsWindow", "and %1 more").arg(runs.size() - Shown);
+    const int more = static_cast<int>(runs.size() - Shown);
+    if (more > 0) names << QCoreApplication::translate("QtResultsWindow", "and %n more", nullptr, more);
     return names.join(QLatin1Char('\n'));
 }
 
@@ -94,16 +95,16 @@ QString ImportText(int added, qsizetype read, const QString& file) {
     if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
     if (added == read)
         return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
+    const int kept = static_cast<int>(read) - added;
     if (added == 0)
-        return QCoreApplication::translate("QtResultsWindow", "No run imported from %1: %2 in the history already.")
-            .arg(file, read == 1 ? QCoreApplication::translate("QtResultsWindow", "it was")
-                                 : QCoreApplication::translate("QtResultsWindow", "all %1 were").arg(read));
-    return QCoreApplication::translate("QtResultsWindow",
-                                       "%1 of %2 imported from %3; the other %4 in the history already.")
+        return QCoreApplication::translate(
+                   "QtResultsWindow", "No run imported from %1: all %n were in the history already.", nullptr, kept)
+            .arg(file);
+    return QCoreApplication::translate(
+               "QtResultsWindow", "%1 of %2 imported from %3; the other %n were in the history already.", nullptr, kept)
         .arg(RunsText(added))
         .arg(read)
-        .arg(file, read - added == 1 ? QCoreApplication::translate("QtResultsWindow", "one was")
-                                     : QCoreApplication::translate("QtResultsWindow", "%1 were").arg(read - added));
+        .arg(file);
 }
 
 }  // namespace
@@ -116,16 +117,16 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
       table_(new QTableView),
       by_(new QComboBox),
       reference_(new QComboBox),
-      delete_(new QPushButton(tr("Delete..."))),
-      export_(new QPushButton(tr("Export..."))),
-      saveChart_(new QPushButton(tr("Save Chart..."))),
+      delete_(new QPushButton(tr("&Delete..."))),
+      export_(new QPushButton(tr("E&xport..."))),
+      saveChart_(new QPushButton(tr("&Save Chart..."))),
       status_(new QLabel),
       charts_(new ComparisonCharts),
       series_(new SeriesCharts),
       chartArea_(new QWidget),
       watcher_(new QFileSystemWatcher(this)),
       noise_(DefaultNoise) {
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     resize(1240, 860);
     view_ = new QComboBox;
     BuildControls();
@@ -151,8 +152,7 @@ void QtResultsWindow::NameControls() {
 // Tab leaves the table for the next command instead of walking its cells.
 void QtResultsWindow::BuildKeys() {
     table_->setTabKeyNavigation(false);
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+    CloseOnKeys(*this);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this, [this] { DeleteSelected(); });
 }
 
@@ -183,25 +183,26 @@ void QtResultsWindow::BuildControls() {
         referenceRunId_ = reference_->currentData().toString();
         UpdateComparison();
     });
-    auto* import = new QPushButton(tr("Import..."));
+    auto* import = new QPushButton(tr("&Import..."));
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(export_, &QPushButton::clicked, this, [this] { AskExportPath(); });
     connect(import, &QPushButton::clicked, this, [this] { AskImportPath(); });
     connect(saveChart_, &QPushButton::clicked, this, [this] { AskChartPath(); });
 
     auto* commands = new QHBoxLayout;
-    commands->addWidget(Caption(tr("Compare by:"), by_));
+    commands->addWidget(Caption(tr("Compare &by:"), by_));
     commands->addWidget(by_);
-    commands->addWidget(Caption(tr("Reference:"), reference_));
+    commands->addWidget(Caption(tr("&Reference:"), reference_));
     // a long run name is elided rather than widening the window past a small screen
     reference_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     reference_->setMinimumContentsLength(16);
     commands->addWidget(reference_, 1);
-    view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs, series beyond %1 runs").arg(HandfulOfRuns));
+    view_->addItem(
+        QCoreApplication::translate("QtResultsWindow", "Runs, series beyond %n runs", nullptr, HandfulOfRuns));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Series"));
     view_->addItem(QCoreApplication::translate("QtResultsWindow", "Runs"));
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
-    commands->addWidget(Caption(tr("Show:"), view_));
+    commands->addWidget(Caption(tr("S&how:"), view_));
     commands->addWidget(view_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
     auto* fileCommands = fileCommands_ = new QHBoxLayout;
@@ -397,13 +398,13 @@ QWidget* QtResultsWindow::Charts() const { return chartArea_; }
 
 QString QtResultsWindow::Status() const { return status_->text(); }
 
-void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title, text); }
+void QtResultsWindow::ShowError(const QString& text) { QMessageBox::critical(this, Title(), text); }
 
 bool QtResultsWindow::DeleteSelected() {
     const QList<RunRecord> selected = SelectedRuns();
     if (selected.isEmpty()) return false;
     const auto answer =
-        QMessageBox::question(this, Title,
+        QMessageBox::question(this, Title(),
                               QCoreApplication::translate("QtResultsWindow", "Delete %1 from the history?\n\n%2")
                                   .arg(RunsText(selected.size()), RunList(selected)),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -444,7 +445,7 @@ void QtResultsWindow::ImportFrom(const QString& path) {
     Reload();
     QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
     if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + FirstWarnings(imported.warnings);
-    QMessageBox::information(this, Title, text);
+    QMessageBox::information(this, Title(), text);
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {

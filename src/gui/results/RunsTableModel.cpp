@@ -12,23 +12,31 @@
 
 namespace {
 
+// The display adapter as the report names it; "?" where the machine did not tell.
+QString DisplayText(const QString& adapter) {
+    return adapter.isEmpty() || adapter == QLatin1String("?")
+               ? QCoreApplication::translate("QtResultsWindow", "adapter unknown")
+               : adapter;
+}
+
 // Everything the run keeps about its machine, for the row's hint.
 QString MachineText(const RunRecord& run) {
     const MachineFacts& m = run.machine;
+    const int processors = m.processorCount;
     return QCoreApplication::translate(
                "QtResultsWindow",
-               "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %6 processors\n%7\nMemory %8 MB (free %9 MB)\n"
-               "%10 (%11x%12 %13-bit)\nWork location %14 %15 (%16), free %17 MB of %18 MB\n%19%20")
+               "%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %n processor(s)\n%6\nMemory %7 MB (free %8 MB)\n"
+               "Display %9 (%10x%11, %12-bit)\nWork location %13 %14 (%15), free %16 MB of %17 MB\n%18%19",
+               nullptr, processors)
         .arg(m.processor)
         .arg(m.clockMHz, 0, 'f', 2)
         .arg(m.l1DataKB)
         .arg(m.l1InstKB)
         .arg(m.l2KB)
-        .arg(m.processorCount)
         .arg(m.os)
         .arg(m.memoryTotalMB)
         .arg(m.memoryFreeMB)
-        .arg(m.display)
+        .arg(DisplayText(m.display))
         .arg(m.screenWidth)
         .arg(m.screenHeight)
         .arg(m.colorDepth)

@@ -152,11 +152,12 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
     const QStringList names = SeriesNames(series);
     QStringList entries;
     for (int i = 0; i < series.size(); ++i) {
+        const int runs = static_cast<int>(series[i].runs.size());
         QString entry = Swatch(i) + QStringLiteral("&nbsp;") + series[i].Name().toHtmlEscaped() +
-                        QCoreApplication::translate("SeriesCharts", " (%n run(s))", nullptr,
-                                                    static_cast<int>(series[i].runs.size()));
-        if (series[i].stopped > 0)
-            entry += QCoreApplication::translate("SeriesCharts", ", %n stopped left out", nullptr, series[i].stopped);
+                        QCoreApplication::translate("SeriesCharts", " (%n run(s))", nullptr, runs);
+        const int stopped = series[i].stopped;
+        if (stopped > 0)
+            entry += QCoreApplication::translate("SeriesCharts", ", %n stopped left out", nullptr, stopped);
         if (i == reference) entry = QStringLiteral("<b>%1</b>").arg(entry);
         entries << entry;
     }

@@ -7,7 +7,7 @@
 #include <utility>
 
 StoreSettingButton::StoreSettingButton(SettingsStore& settings, std::function<void()> chosen, QWidget* parent)
-    : QPushButton(QCoreApplication::translate("StoreSettingButton", "Results store..."), parent),
+    : QPushButton(QCoreApplication::translate("StoreSettingButton", "Results s&tore..."), parent),
       settings_(settings),
       chosen_(std::move(chosen)) {
     setObjectName(QStringLiteral("resultsStore"));

@@ -17,4 +17,7 @@ public:
     virtual bool FreeSpace(const QString& drivePath, double& total, double& free) const = 0;
     // The file system type of the volume holding the path ("ext4"); empty when it cannot be told.
     virtual QString FileSystem(const QString& drivePath) const = 0;
+    // The drive type a letter mapped onto this folder would have (as DriveType) and its file system.
+    virtual int FolderType(const QString& folder) const = 0;
+    virtual QString FolderFileSystem(const QString& folder) const = 0;
 };

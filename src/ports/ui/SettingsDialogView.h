@@ -15,6 +15,8 @@ public:
     virtual void WorkDriveExit() = 0;
     // A character typed into a field; the handler sets it to QChar() to drop it.
     virtual void KeyPress(DialogField field, QChar& key) = 0;
+    // "Folder...": the user chooses the folder the work drive's letter stands for.
+    virtual void FolderClick() = 0;
     virtual void OkClick() = 0;
     virtual void CancelClick() = 0;
     // The dialog has ended (OK, Cancel or the close box) and is still on the screen.
@@ -28,6 +30,10 @@ public:
     virtual QString Text(DialogField field) const = 0;
     virtual void SetText(DialogField field, const QString& text) = 0;
     virtual void SetFocus(DialogField field) = 0;
+    // Asks for a folder with the desktop's folder dialog, opened at `start`; empty when the user cancels.
+    virtual QString ChooseFolder(const QString& start) = 0;
+    // The line under the work drive field: the folder the drive stands for (empty: none).
+    virtual void ShowFolder(const QString& folder) = 0;
     // Paints the whole dialog before returning.
     virtual void RepaintNow() = 0;
     // Shows the dialog modally, centred on the screen; returns once it has ended.

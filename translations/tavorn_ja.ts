@@ -1,0 +1,1115 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ja">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>%1 needs a path</source>
+        <translation>%1 にはパスが必要です</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>予期しない引数 %1</translation>
+    </message>
+    <message>
+        <source>the %1 test needs a display, and none is reachable</source>
+        <translation>%1 テストにはディスプレイが必要ですが、接続できるディスプレイがありません</translation>
+    </message>
+    <message>
+        <source>No test finished.
+</source>
+        <translation>完了したテストはありません。
+</translation>
+    </message>
+    <message>
+        <source>Report appended to %1</source>
+        <translation>レポートを %1 に追記しました</translation>
+    </message>
+    <message>
+        <source>Drawing tests skipped: no display.</source>
+        <translation>ディスプレイがないため、描画テストを省略しました。</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: cannot write the results to %1: %2
+</source>
+        <translation>tavorn-lite-cli: 結果を %1 に書き込めません: %2
+</translation>
+    </message>
+    <message>
+        <source>unknown test %1 (see --list)</source>
+        <translation>不明なテスト %1（--list を参照）</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not %4</source>
+        <translation>%1 には %2 から %3 までの整数を指定してください（%4 は不可）</translation>
+    </message>
+    <message>
+        <source>--format takes table, json or csv, not %1</source>
+        <translation>--format には table、json、csv のいずれかを指定してください（%1 は不可）</translation>
+    </message>
+    <message>
+        <source>--last takes a whole number from 1 to %1, not %2</source>
+        <translation>--last には 1 から %1 までの整数を指定してください（%2 は不可）</translation>
+    </message>
+    <message>
+        <source>--since takes a date such as 2026-12-01, not %1</source>
+        <translation>--since には 2026-12-01 のような日付を指定してください（%1 は不可）</translation>
+    </message>
+    <message>
+        <source>--machine, --since and --last select runs for --history</source>
+        <translation>--machine、--since、--last は --history の実行を絞り込むオプションです</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
+SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
+                   既定: この環境で実行できるすべてのテスト
+  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
+  --warmup N       記録しない予備実行を先に N 回行う
+  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
+                   プロセッサごとに 1 つ）
+  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
+                   設定を変えるまではホームフォルダー）。
+                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
+  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
+  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
+  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
+  --report         完了した実行ごとにレポートファイルへレポートを追記する
+                   （プログラムの隣に書き込めればそこ、書き込めなければ
+                   ~/.local/share/TAVORN/tavorn-lite.txt）
+  --no-history     実行結果を結果履歴に追加しない
+  --quiet          結果とエラー以外は何も表示しない
+  --store URL      結果の保存先: SQLite ファイル、または
+                   postgresql://user@host:port/dbname?sslmode=...（既定: この
+                   マシンの保存先）。パスワードは ~/.pgpass か PGPASSWORD から
+  --history        テストを実行せず、保存された実行を古い順に表示する
+                   （未送信の実行を先に送る）
+  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
+  --since DATE     この日付（2026-12-01）または時刻以降の実行だけ
+  --last N         最新の N 件の実行だけ
+  --list           テストと --tests で使う名前の一覧を表示する
+  -h, --help       このヘルプを表示する
+  -V, --version    プログラムのバージョンを表示する
+
+最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
+始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
+表示され、履歴に追加されます。
+
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した、2 使い方の誤り、128+N シグナル N で停止（130 SIGINT、
+143 SIGTERM、129 SIGHUP）。
+</translation>
+    </message>
+    <message>
+        <source>%1 every main-window test that can run here
+</source>
+        <translation>%1 メインウィンドウのテストのうち、この環境で実行できるすべて
+</translation>
+    </message>
+    <message>
+        <source>* machine id derived from the run&apos;s facts: recorded before machine ids
+</source>
+        <translation>* マシン ID は実行時の情報から導いたもの（マシン ID 導入前の記録）
+</translation>
+    </message>
+    <message>
+        <source>no run</source>
+        <translation>実行なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n 回の実行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: the older history was not imported: %1
+</source>
+        <translation>tavorn-lite-cli: 以前の履歴を取り込めませんでした: %1
+</translation>
+    </message>
+    <message>
+        <source>Finished %1</source>
+        <translation>%1 が完了しました</translation>
+    </message>
+    <message>
+        <source>Stopped with %1 kept</source>
+        <translation>中止しました（%1 を保存）</translation>
+    </message>
+    <message>
+        <source>; results written to %1.</source>
+        <translation>。結果は %1 に書き込みました。</translation>
+    </message>
+    <message>
+        <source>--work-dir %1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory. Pass --allow-memory-fs to run there anyway.</source>
+        <translation>--work-dir %1 はディスクではなくメモリー上のファイルシステム %2 にあります。HDD Write と HDD Read はメモリーの速度を測ることになります。それでも実行するには --allow-memory-fs を指定してください。</translation>
+    </message>
+    <message>
+        <source>Work folder %1 lies on %2, a memory file system: HDD Write and HDD Read time memory.</source>
+        <translation>作業フォルダー %1 はメモリー上のファイルシステム %2 にあります。HDD Write と HDD Read はメモリーの速度を測ります。</translation>
+    </message>
+    <message>
+        <source>work location %1</source>
+        <translation>作業場所 %1</translation>
+    </message>
+    <message>
+        <source>work location %1: %2</source>
+        <translation>作業場所 %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonCharts</name>
+    <message>
+        <source>Not in the reference run</source>
+        <translation>基準の実行にはなし</translation>
+    </message>
+    <message>
+        <source>Select two or more runs to compare them.</source>
+        <translation>比較するには実行を 2 つ以上選んでください。</translation>
+    </message>
+    <message>
+        <source>Precise seconds (shorter is faster):</source>
+        <translation>精密な秒数（短いほど高速）:</translation>
+    </message>
+    <message>
+        <source>Rate in % of the reference run&apos;s rate:</source>
+        <translation>基準の実行の速度に対する速度（%）:</translation>
+    </message>
+</context>
+<context>
+    <name>DiskCheck</name>
+    <message>
+        <source>HDD情報が取得できません。計測を中止します。</source>
+        <translation>HDD情報が取得できません。計測を中止します。</translation>
+    </message>
+    <message>
+        <source>別の計測がこの作業場所を使用しています。計測を中止します。</source>
+        <translation>別の計測がこの作業場所を使用しています。計測を中止します。</translation>
+    </message>
+    <message>
+        <source>HDDの空き領域が不足しています。計測を中止します。</source>
+        <translation>HDDの空き領域が不足しています。計測を中止します。</translation>
+    </message>
+</context>
+<context>
+    <name>DiskFigure</name>
+    <message>
+        <source>compressed by the file system: not a disk figure</source>
+        <translation>ファイルシステムが圧縮: ディスクの値ではありません</translation>
+    </message>
+</context>
+<context>
+    <name>FirstWarnings</name>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>ほか %n 件。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HistoryAppend</name>
+    <message>
+        <source>The results could not be added to the history %1:
+%2</source>
+        <translation>結果を履歴 %1 に追加できませんでした:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MachinesCommand</name>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>PC Name</source>
+        <translation>PC 名</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>プロセッサー</translation>
+    </message>
+    <message>
+        <source>Processors</source>
+        <translation>プロセッサー数</translation>
+    </message>
+    <message>
+        <source>Memory (MB)</source>
+        <translation>メモリー（MB）</translation>
+    </message>
+    <message>
+        <source>Operating system</source>
+        <translation>オペレーティングシステム</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>実行数</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>最終実行</translation>
+    </message>
+    <message>
+        <source>Machine id</source>
+        <translation>マシン ID</translation>
+    </message>
+    <message>
+        <source> (derived from the facts)</source>
+        <translation>（実行時の情報から導出）</translation>
+    </message>
+    <message>
+        <source>TAVORN Lite Machines</source>
+        <translation>TAVORN Lite マシン</translation>
+    </message>
+    <message>
+        <source>Machines</source>
+        <translation>マシン</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>絞り込み</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>絞り込み(&amp;F):</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Selected</source>
+        <translation>選択したマシンを比較(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Machines...</source>
+        <translation>マシン(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>QtAboutBox</name>
+    <message>
+        <source>Time Trial Bench Mark</source>
+        <translation>Time Trial Bench Mark</translation>
+    </message>
+    <message>
+        <source>Bench tools for personal computers</source>
+        <translation>パソコン用ベンチマークツール</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence</source>
+        <translation>MIT ライセンスのフリーソフトウェア</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>%1のﾊﾞｰｼﾞｮﾝ情報</translation>
+    </message>
+    <message>
+        <source>Total memory (MemTotal): %L1 kB</source>
+        <translation>総メモリー（MemTotal）: %L1 kB</translation>
+    </message>
+</context>
+<context>
+    <name>QtMainWindow</name>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>経過秒数</source>
+        <translation>経過秒数</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>計測開始</source>
+        <translation>計測開始</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>計測結果保存</source>
+        <translation>計測結果保存</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>計測中止</source>
+        <translation>計測中止</translation>
+    </message>
+    <message>
+        <source>図形描画中</source>
+        <translation>図形描画中</translation>
+    </message>
+    <message>
+        <source>スクロール計測中</source>
+        <translation>スクロール計測中</translation>
+    </message>
+    <message>
+        <source>&amp;Setting</source>
+        <translation>&amp;Setting</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>計測環境設定</source>
+        <translation>計測環境設定</translation>
+    </message>
+    <message>
+        <source>全項目チェック</source>
+        <translation>全項目チェック</translation>
+    </message>
+    <message>
+        <source>全項目チェックを外す</source>
+        <translation>全項目チェックを外す</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>結果(&amp;R)</translation>
+    </message>
+    <message>
+        <source>？</source>
+        <translation>？</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;Environment</source>
+        <translation>&amp;Environment</translation>
+    </message>
+    <message>
+        <source>ALL &amp;Check</source>
+        <translation>ALL &amp;Check</translation>
+    </message>
+    <message>
+        <source>ALL C&amp;lear</source>
+        <translation>ALL C&amp;lear</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Runs</source>
+        <translation>実行の比較(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Run &amp;All-Core Tests</source>
+        <translation>全コアテストを実行(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Version</source>
+        <translation>&amp;Version</translation>
+    </message>
+</context>
+<context>
+    <name>QtResultsWindow</name>
+    <message>
+        <source>(no name)</source>
+        <translation>（名前なし）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s)</source>
+        <translation>
+            <numerusform>%n 件の実行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 に実行は含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 imported from %2.</source>
+        <translation>%2 から %1 を取り込みました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>No run imported from %1: all %n were in the history already.</source>
+        <translation>
+            <numerusform>%1 からは何も取り込みませんでした。%n 件すべてが既に履歴にあります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
+        <translation>
+            <numerusform>%3 から %2 件中 %1 を取り込みました。残りの %n 件は既に履歴にあります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved runs</source>
+        <translation>保存された実行</translation>
+    </message>
+    <message>
+        <source>Comparison charts</source>
+        <translation>比較グラフ</translation>
+    </message>
+    <message>
+        <source>Series charts</source>
+        <translation>シリーズのグラフ</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Rate relative to the reference run (%)</source>
+        <translation>基準の実行に対する速度（%）</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>秒数</translation>
+    </message>
+    <message numerus="yes">
+        <source>Runs, series beyond %n runs</source>
+        <translation>
+            <numerusform>実行ごと（%n 件を超えるとシリーズ）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>シリーズ</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>実行ごと</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Delete %1 from the history?
+
+%2</source>
+        <translation>%1 を履歴から削除しますか?
+
+%2</translation>
+    </message>
+    <message>
+        <source>The runs could not be deleted:
+%1</source>
+        <translation>実行を削除できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written:
+%2</source>
+        <translation>%1 に書き込めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 を読み込めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>The runs could not be added to the history:
+%1</source>
+        <translation>実行を履歴に追加できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Export Runs</source>
+        <translation>実行の書き出し</translation>
+    </message>
+    <message>
+        <source>Import Runs</source>
+        <translation>実行の取り込み</translation>
+    </message>
+    <message>
+        <source>Runs (*.json *.csv *.jsonl);;All files (*)</source>
+        <translation>実行（*.json *.csv *.jsonl）;;すべてのファイル（*）</translation>
+    </message>
+    <message>
+        <source>Save Chart</source>
+        <translation>グラフの保存</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像（*.png）</translation>
+    </message>
+    <message>
+        <source>adapter unknown</source>
+        <translation>アダプター不明</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 MHz, L1 %3/%4 KB, L2 %5 KB, %n processor(s)
+%6
+Memory %7 MB (free %8 MB)
+Display %9 (%10x%11, %12-bit)
+Work location %13 %14 (%15), free %16 MB of %17 MB
+%18%19</source>
+        <translation>
+            <numerusform>%1、%2 MHz、L1 %3/%4 KB、L2 %5 KB、プロセッサー %n 個
+%6
+メモリー %7 MB（空き %8 MB）
+ディスプレイ %9（%10x%11、%12 ビット）
+作業場所 %13 %14（%15）、空き %16 MB / %17 MB
+%18%19</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your name: %1, </source>
+        <translation>ユーザー名: %1、</translation>
+    </message>
+    <message>
+        <source>complete run</source>
+        <translation>完了した実行</translation>
+    </message>
+    <message>
+        <source>stopped run</source>
+        <translation>中止した実行</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>PC Name</source>
+        <translation>PC 名</translation>
+    </message>
+    <message>
+        <source>Processor</source>
+        <translation>プロセッサー</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source> (stopped)</source>
+        <translation>（中止）</translation>
+    </message>
+    <message>
+        <source>Shown in the chart when selected</source>
+        <translation>選択するとグラフに表示</translation>
+    </message>
+    <message>
+        <source>TAVORN Lite Results</source>
+        <translation>TAVORN Lite 結果</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>削除(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>書き出し(&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart...</source>
+        <translation>グラフを保存(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>取り込み(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;by:</source>
+        <translation>比較の基準(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>基準(&amp;R):</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>表示(&amp;H):</translation>
+    </message>
+</context>
+<context>
+    <name>QtSettingsDialog</name>
+    <message>
+        <source>A setup of an environment</source>
+        <translation>A setup of an environment</translation>
+    </message>
+    <message>
+        <source>HDD Device</source>
+        <translation>HDD Device</translation>
+    </message>
+    <message>
+        <source>※パス形式で指定</source>
+        <translation>※パス形式で指定</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Your Name</translation>
+    </message>
+    <message>
+        <source>PC   Name</source>
+        <translation>PC   Name</translation>
+    </message>
+    <message>
+        <source>PC Name</source>
+        <translation>PC 名</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation>フォルダー(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Work Folder</source>
+        <translation>作業フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHistory</name>
+    <message>
+        <source>%1: line %2 is not a readable run and was skipped.</source>
+        <translation>%1: %2 行目は読み取れる実行ではないため、飛ばしました。</translation>
+    </message>
+</context>
+<context>
+    <name>RunSequence</name>
+    <message>
+        <source>Data semi-Bicchu for measuring.</source>
+        <translation>Data semi-Bicchu for measuring.</translation>
+    </message>
+    <message>
+        <source>計測指示がありません。計測を中止します。</source>
+        <translation>計測指示がありません。計測を中止します。</translation>
+    </message>
+    <message>
+        <source>Measuring completion.</source>
+        <translation>Measuring completion.</translation>
+    </message>
+    <message>
+        <source>Measuring completion.</source>
+        <comment>the run was stopped</comment>
+        <translation>Measuring completion.</translation>
+    </message>
+    <message>
+        <source>計測が終了しました。Reportボタンで結果が保存されます。</source>
+        <translation>計測が終了しました。Reportボタンで結果が保存されます。</translation>
+    </message>
+    <message>
+        <source>計測を中止しました。</source>
+        <translation>計測を中止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RunWarnings</name>
+    <message>
+        <source>other programs used more than a tenth of a CPU during: %1</source>
+        <translation>次のテスト中に他のプログラムが CPU の 1/10 を超えて使用しました: %1</translation>
+    </message>
+    <message>
+        <source>CPU frequency governor is not &quot;performance&quot;: %1</source>
+        <translation>CPU 周波数ガバナーが &quot;performance&quot; ではありません: %1</translation>
+    </message>
+    <message>
+        <source>CPU frequency governor is &quot;powersave&quot;, the normal setting of the %1 driver</source>
+        <translation>CPU 周波数ガバナーは &quot;powersave&quot; です（%1 ドライバーの標準設定）</translation>
+    </message>
+    <message>
+        <source>running on battery</source>
+        <translation>バッテリーで動作しています</translation>
+    </message>
+    <message numerus="yes">
+        <source>the processor was throttled for heat %n times during the run</source>
+        <translation>
+            <numerusform>実行中にプロセッサーが熱のため %n 回減速しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages were swapped in or out during the run</source>
+        <translation>
+            <numerusform>実行中に %n ページがスワップされました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>high load at the start: %1</source>
+        <translation>開始時の負荷が高い状態でした: %1</translation>
+    </message>
+    <message>
+        <source>HDD Write and HDD Read: %1</source>
+        <translation>HDD Write と HDD Read: %1</translation>
+    </message>
+    <message>
+        <source>the work location is a memory file system (%1): the disk figures are memory figures</source>
+        <translation>作業場所はメモリー上のファイルシステム（%1）です。ディスクの値はメモリーの値です</translation>
+    </message>
+    <message>
+        <source>running in a virtual machine (%1)</source>
+        <translation>仮想マシン（%1）で動作しています</translation>
+    </message>
+    <message>
+        <source>running in a virtual machine</source>
+        <translation>仮想マシンで動作しています</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告: %1</translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <translation>注意: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunsImport</name>
+    <message>
+        <source>Row %1 is not a readable run and was skipped.</source>
+        <translation>%1 行目は読み取れる実行ではないため、飛ばしました。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s results format %1 is not one this program reads.</source>
+        <translation>このファイルの結果形式 %1 は、このプログラムでは読めません。</translation>
+    </message>
+    <message>
+        <source>Entry %1 is not a readable run and was skipped.</source>
+        <translation>%1 番目の項目は読み取れる実行ではないため、飛ばしました。</translation>
+    </message>
+    <message>
+        <source>%1 has %2 s, %3 tenths and rate %4</source>
+        <translation>%1 は %2 秒、%3（0.1 秒単位）、速度 %4</translation>
+    </message>
+    <message>
+        <source>its clock is not a number</source>
+        <translation>クロックが数値ではありません</translation>
+    </message>
+    <message>
+        <source>Run %1 of %2 (%3): %4, out of range; it was skipped.</source>
+        <translation>実行 %1（%2、%3）: %4 は範囲外のため、飛ばしました。</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a readable run and was skipped.</source>
+        <translation>%1 行目は読み取れる実行ではないため、飛ばしました。</translation>
+    </message>
+    <message>
+        <source>The file is not a JSON array of runs: %1.</source>
+        <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>Selection</name>
+    <message>
+        <source>ヘルプファイル %1 が見つかりません。</source>
+        <translation>ヘルプファイル %1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>ヘルプファイル %1 を開けませんでした。</source>
+        <translation>ヘルプファイル %1 を開けませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SendingStore</name>
+    <message numerus="yes">
+        <source>%1
+%n run(s) kept in %2 and sent with the next run.</source>
+        <translation>
+            <numerusform>%1
+%n 件の実行を %2 に保管し、次の実行のときに送ります。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SeriesCharts</name>
+    <message>
+        <source>The reference series did not run this test.</source>
+        <translation>基準のシリーズではこのテストを実行していません。</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n run(s))</source>
+        <translation>
+            <numerusform>（%n 回）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n stopped left out</source>
+        <translation>
+            <numerusform>、中止した %n 回を除外</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Precise seconds per series (box: quartiles, whiskers: minimum–maximum):</source>
+        <translation>シリーズごとの精密な秒数（箱: 四分位、ひげ: 最小〜最大）:</translation>
+    </message>
+    <message>
+        <source>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</source>
+        <translation>基準のシリーズの中央値に対する速度（%）（箱: 四分位、ひげ: 最小〜最大）:</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesComparison</name>
+    <message>
+        <source>did not run this test</source>
+        <translation>このテストは未実行</translation>
+    </message>
+    <message>
+        <source>reference</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>not comparable: another revision of the test</source>
+        <translation>比較不可: テストの版が異なります</translation>
+    </message>
+    <message>
+        <source>the reference did not run this test</source>
+        <translation>基準ではこのテストを実行していません</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, spread unknown: %n more run(s) needed</source>
+        <translation>
+            <numerusform>%1、ばらつき不明: あと %n 回の実行が必要</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>within noise</source>
+        <translation>誤差の範囲内</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialogLogic</name>
+    <message>
+        <source>HDD以外のデバイスが指定されました</source>
+        <translation>HDD以外のデバイスが指定されました</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</source>
+        <translation>%1 はディスクではなく、メモリー上のファイルシステム %2 にあります。HDD Write と HDD Read はメモリーの速度を測ることになります。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreAddress</name>
+    <message>
+        <source>%1 is not a postgresql:// URL with a host</source>
+        <translation>%1 はホストを含む postgresql:// の URL ではありません</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL must not hold a password: put it in ~/.pgpass or PGPASSWORD</source>
+        <translation>保存先の URL にパスワードを含めることはできません。~/.pgpass か PGPASSWORD に設定してください</translation>
+    </message>
+    <message>
+        <source>%1 names no database</source>
+        <translation>%1 にはデータベース名がありません</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1, not %2</source>
+        <translation>sslmode には %1 のいずれかを指定してください（%2 は不可）</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1</source>
+        <translation>保存先の URL では %1 を設定できません</translation>
+    </message>
+    <message>
+        <source>%1 holds a space or a semicolon</source>
+        <translation>%1 に空白かセミコロンが含まれています</translation>
+    </message>
+    <message>
+        <source>the store needs a file or a postgresql:// URL</source>
+        <translation>保存先にはファイルか postgresql:// の URL が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>StoreOfSettings</name>
+    <message>
+        <source>Results store</source>
+        <translation>結果の保存先</translation>
+    </message>
+    <message>
+        <source>Password for %1:</source>
+        <translation>%1 のパスワード:</translation>
+    </message>
+</context>
+<context>
+    <name>StoreSettingButton</name>
+    <message>
+        <source>Results store</source>
+        <translation>結果の保存先</translation>
+    </message>
+    <message>
+        <source>Leave empty for this machine&apos;s own store, or give a server:
+postgresql://user@host:port/dbname?sslmode=require
+(the password comes from ~/.pgpass or PGPASSWORD, or is asked for)</source>
+        <translation>このマシンの保存先を使うときは空のままにし、サーバーを使うときは次の形で指定します:
+postgresql://user@host:port/dbname?sslmode=require
+（パスワードは ~/.pgpass か PGPASSWORD から取るか、入力を求めます）</translation>
+    </message>
+    <message>
+        <source>The address must not hold a password.</source>
+        <translation>アドレスにパスワードを含めることはできません。</translation>
+    </message>
+    <message>
+        <source>Results s&amp;tore...</source>
+        <translation>結果の保存先(&amp;T)...</translation>
+    </message>
+</context>
+<context>
+    <name>TestCatalog</name>
+    <message>
+        <source>Drawing ability measure.</source>
+        <translation>Drawing ability measure.</translation>
+    </message>
+    <message>
+        <source>整数演算</source>
+        <translation>整数演算</translation>
+    </message>
+    <message>
+        <source>CPU Integer operation is being measured.</source>
+        <translation>CPU Integer operation is being measured.</translation>
+    </message>
+    <message>
+        <source>浮動小数演算</source>
+        <translation>浮動小数演算</translation>
+    </message>
+    <message>
+        <source>CPU Floating decimal operation is being measured.</source>
+        <translation>CPU Floating decimal operation is being measured.</translation>
+    </message>
+    <message>
+        <source>四角形描画</source>
+        <translation>四角形描画</translation>
+    </message>
+    <message>
+        <source>円形描画</source>
+        <translation>円形描画</translation>
+    </message>
+    <message>
+        <source>三角形描画</source>
+        <translation>三角形描画</translation>
+    </message>
+    <message>
+        <source>テキスト描画</source>
+        <translation>テキスト描画</translation>
+    </message>
+    <message>
+        <source>スクロール</source>
+        <translation>スクロール</translation>
+    </message>
+    <message>
+        <source>メモリー転送</source>
+        <translation>メモリー転送</translation>
+    </message>
+    <message>
+        <source>Memory transfer ability measuring.</source>
+        <translation>Memory transfer ability measuring.</translation>
+    </message>
+    <message>
+        <source>ディスク書込み</source>
+        <translation>ディスク書込み</translation>
+    </message>
+    <message>
+        <source>HDD Writing ability measure.</source>
+        <translation>HDD Writing ability measure.</translation>
+    </message>
+    <message>
+        <source>ディスク読込み</source>
+        <translation>ディスク読込み</translation>
+    </message>
+    <message>
+        <source>HDD Reading ability measure.</source>
+        <translation>HDD Reading ability measure.</translation>
+    </message>
+    <message>
+        <source>Integer operations are being measured on every processor.</source>
+        <translation>全プロセッサーで整数演算を計測しています。</translation>
+    </message>
+    <message>
+        <source>Floating-point operations are being measured on every processor.</source>
+        <translation>全プロセッサーで浮動小数演算を計測しています。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFiles</name>
+    <message numerus="yes">
+        <source>前回の計測で残った作業ファイル %n 個（%1 MB）を削除しました。</source>
+        <translation>
+            <numerusform>前回の計測で残った作業ファイル %n 個（%1 MB）を削除しました。</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
