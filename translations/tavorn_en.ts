@@ -56,10 +56,6 @@
         <translation>%1 takes a whole number from %2 to %3, not %4</translation>
     </message>
     <message>
-        <source>--format takes table, json or csv, not %1</source>
-        <translation>--format takes table, json or csv, not %1</translation>
-    </message>
-    <message>
         <source>--last takes a whole number from 1 to %1, not %2</source>
         <translation>--last takes a whole number from 1 to %1, not %2</translation>
     </message>
@@ -70,90 +66,6 @@
     <message>
         <source>--machine, --since and --last select runs for --history</source>
         <translation>--machine, --since and --last select runs for --history</translation>
-    </message>
-    <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
-SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
-SIGTERM, 129 SIGHUP).
-</translation>
     </message>
     <message>
         <source>%1 every main-window test that can run here
@@ -211,6 +123,160 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>work location %1: %2</source>
         <translation>work location %1: %2</translation>
+    </message>
+    <message>
+        <source>--format takes %1 or %2, not %3</source>
+        <translation>--format takes %1 or %2, not %3</translation>
+    </message>
+    <message>
+        <source>--noise takes a percentage from 0 to 50, not %1</source>
+        <translation>--noise takes a percentage from 0 to 50, not %1</translation>
+    </message>
+    <message>
+        <source>--compare takes two run sets: BASELINE CANDIDATE</source>
+        <translation>--compare takes two run sets: BASELINE CANDIDATE</translation>
+    </message>
+    <message>
+        <source>--noise and --fail-if-slower go with --compare</source>
+        <translation>--noise and --fail-if-slower go with --compare</translation>
+    </message>
+    <message>
+        <source>--compare and --history do not go together</source>
+        <translation>--compare and --history do not go together</translation>
+    </message>
+    <message>
+        <source>--compare writes a table or json</source>
+        <translation>--compare writes a table or json</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read); 2 usage error;
+4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
+SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read); 2 usage error;
+4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
+SIGINT, 143 SIGTERM, 129 SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no run</source>
+        <translation>%1 holds no run</translation>
+    </message>
+    <message>
+        <source>the store holds no run of %1</source>
+        <translation>the store holds no run of %1</translation>
+    </message>
+    <message>
+        <source>%1 against %2, noise threshold ±%3 %
+</source>
+        <translation>%1 against %2, noise threshold ±%3 %
+</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Verdict</translation>
     </message>
 </context>
 <context>
@@ -565,10 +631,6 @@ SIGTERM, 129 SIGHUP).
         <translation>Import Runs</translation>
     </message>
     <message>
-        <source>Runs (*.json *.csv *.jsonl);;All files (*)</source>
-        <translation>Runs (*.json *.csv *.jsonl);;All files (*)</translation>
-    </message>
-    <message>
         <source>Save Chart</source>
         <translation>Save Chart</translation>
     </message>
@@ -717,6 +779,10 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>S&amp;how:</source>
         <translation>S&amp;how:</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -762,13 +828,6 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     </message>
 </context>
 <context>
-    <name>ResultsHistory</name>
-    <message>
-        <source>%1: line %2 is not a readable run and was skipped.</source>
-        <translation>%1: line %2 is not a readable run and was skipped.</translation>
-    </message>
-</context>
-<context>
     <name>Report</name>
     <message>
         <source>The results were added to the report file
@@ -779,6 +838,13 @@ No program was found to open it.</source>
 %1
 
 No program was found to open it.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsHistory</name>
+    <message>
+        <source>%1: line %2 is not a readable run and was skipped.</source>
+        <translation>%1: line %2 is not a readable run and was skipped.</translation>
     </message>
 </context>
 <context>
@@ -932,10 +998,6 @@ No program was found to open it.</translation>
 <context>
     <name>SeriesCharts</name>
     <message>
-        <source>The reference series did not run this test.</source>
-        <translation>The reference series did not run this test.</translation>
-    </message>
-    <message>
         <source>Precise seconds per series (box: quartiles, whiskers: minimum–maximum):</source>
         <translation>Precise seconds per series (box: quartiles, whiskers: minimum–maximum):</translation>
     </message>
@@ -957,35 +1019,15 @@ No program was found to open it.</translation>
             <numerusform>, %n stopped runs left out</numerusform>
         </translation>
     </message>
-</context>
-<context>
-    <name>SeriesComparison</name>
     <message>
-        <source>did not run this test</source>
-        <translation>did not run this test</translation>
-    </message>
-    <message>
-        <source>reference</source>
-        <translation>reference</translation>
-    </message>
-    <message>
-        <source>not comparable: another revision of the test</source>
-        <translation>not comparable: another revision of the test</translation>
-    </message>
-    <message>
-        <source>the reference did not run this test</source>
-        <translation>the reference did not run this test</translation>
-    </message>
-    <message>
-        <source>within noise</source>
-        <translation>within noise</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, spread unknown: %n more run(s) needed</source>
-        <translation>
-            <numerusform>%1, spread unknown: %n more run needed</numerusform>
-            <numerusform>%1, spread unknown: %n more runs needed</numerusform>
-        </translation>
+        <source>%1
+median %2
+quartiles %3 to %4
+n = %5</source>
+        <translation>%1
+median %2
+quartiles %3 to %4
+n = %5</translation>
     </message>
 </context>
 <context>
@@ -1138,13 +1180,48 @@ postgresql://user@host:port/dbname?sslmode=require
         <source>Floating-point operations are being measured on every processor.</source>
         <translation>Floating-point operations are being measured on every processor.</translation>
     </message>
+</context>
+<context>
+    <name>Verdict</name>
     <message>
-        <source>Integer operations are being measured on every processor.</source>
-        <translation>Integer operations are being measured on every processor.</translation>
+        <source>%1 more of %2</source>
+        <translation>%1 more of %2</translation>
     </message>
     <message>
-        <source>Floating-point operations are being measured on every processor.</source>
-        <translation>Floating-point operations are being measured on every processor.</translation>
+        <source>more runs needed: %1</source>
+        <translation>more runs needed: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not run this test</source>
+        <translation>%1 did not run this test</translation>
+    </message>
+    <message>
+        <source>not comparable: test revision %1 vs %2</source>
+        <translation>not comparable: test revision %1 vs %2</translation>
+    </message>
+    <message>
+        <source>within noise (±%1 %)</source>
+        <translation>within noise (±%1 %)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 % faster than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 is %2 % faster than %3 (95 % CI %4–%5 %)</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 % less time than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 takes %2 % less time than %3 (95 % CI %4–%5 %)</translation>
+    </message>
+    <message>
+        <source>%1 is %2 % slower than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 is %2 % slower than %3 (95 % CI %4–%5 %)</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 against %2</translation>
     </message>
 </context>
 <context>

@@ -56,10 +56,6 @@
         <translation>%1 には %2 から %3 までの整数を指定してください（%4 は不可）</translation>
     </message>
     <message>
-        <source>--format takes table, json or csv, not %1</source>
-        <translation>--format には table、json、csv のいずれかを指定してください（%1 は不可）</translation>
-    </message>
-    <message>
         <source>--last takes a whole number from 1 to %1, not %2</source>
         <translation>--last には 1 から %1 までの整数を指定してください（%2 は不可）</translation>
     </message>
@@ -70,87 +66,6 @@
     <message>
         <source>--machine, --since and --last select runs for --history</source>
         <translation>--machine、--since、--last は --history の実行を絞り込むオプションです</translation>
-    </message>
-    <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed; 2 usage error; 128+N stopped by signal N (130 SIGINT, 143
-SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
-                   既定: この環境で実行できるすべてのテスト
-  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
-  --warmup N       記録しない予備実行を先に N 回行う
-  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
-                   プロセッサごとに 1 つ）
-  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
-                   設定を変えるまではホームフォルダー）。
-                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
-  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
-  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
-  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
-  --report         完了した実行ごとにレポートファイルへレポートを追記する
-                   （プログラムの隣に書き込めればそこ、書き込めなければ
-                   ~/.local/share/TAVORN/tavorn-lite.txt）
-  --no-history     実行結果を結果履歴に追加しない
-  --quiet          結果とエラー以外は何も表示しない
-  --store URL      結果の保存先: SQLite ファイル、または
-                   postgresql://user@host:port/dbname?sslmode=...（既定: この
-                   マシンの保存先）。パスワードは ~/.pgpass か PGPASSWORD から
-  --history        テストを実行せず、保存された実行を古い順に表示する
-                   （未送信の実行を先に送る）
-  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻以降の実行だけ
-  --last N         最新の N 件の実行だけ
-  --list           テストと --tests で使う名前の一覧を表示する
-  -h, --help       このヘルプを表示する
-  -V, --version    プログラムのバージョンを表示する
-
-最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
-始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
-表示され、履歴に追加されます。
-
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
-いずれかが失敗した、2 使い方の誤り、128+N シグナル N で停止（130 SIGINT、
-143 SIGTERM、129 SIGHUP）。
-</translation>
     </message>
     <message>
         <source>%1 every main-window test that can run here
@@ -207,6 +122,156 @@ SIGTERM, 129 SIGHUP).
     <message>
         <source>work location %1: %2</source>
         <translation>作業場所 %1: %2</translation>
+    </message>
+    <message>
+        <source>--format takes %1 or %2, not %3</source>
+        <translation>--format には %1 または %2 を指定します（%3 は使えません）</translation>
+    </message>
+    <message>
+        <source>--noise takes a percentage from 0 to 50, not %1</source>
+        <translation>--noise には 0 から 50 までのパーセントを指定します（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>--compare takes two run sets: BASELINE CANDIDATE</source>
+        <translation>--compare には 2 組の実行を指定します: BASELINE CANDIDATE</translation>
+    </message>
+    <message>
+        <source>--noise and --fail-if-slower go with --compare</source>
+        <translation>--noise と --fail-if-slower は --compare と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--compare and --history do not go together</source>
+        <translation>--compare と --history は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--compare writes a table or json</source>
+        <translation>--compare が書き出すのは table か json です</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=... (default: the
+                   local store); passwords come from ~/.pgpass or PGPASSWORD
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read); 2 usage error;
+4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
+SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
+                   既定: この環境で実行できるすべてのテスト
+  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
+  --warmup N       記録しない予備実行を先に N 回行う
+  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
+                   プロセッサごとに 1 つ）
+  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
+                   設定を変えるまではホームフォルダー）。
+                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
+  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
+  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
+  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
+  --report         完了した実行ごとにレポートファイルへレポートを追記する
+                   （プログラムの隣に書き込めればそこ、書き込めなければ
+                   ~/.local/share/TAVORN/tavorn-lite.txt）
+  --no-history     実行結果を結果履歴に追加しない
+  --quiet          結果とエラー以外は何も表示しない
+  --store URL      結果の保存先: SQLite ファイル、または
+                   postgresql://user@host:port/dbname?sslmode=...（既定: この
+                   マシンの保存先）。パスワードは ~/.pgpass か PGPASSWORD から
+  --history        テストを実行せず、保存された実行を古い順に表示する
+                   （未送信の実行を先に送る）
+  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
+  --since DATE     この日付（2026-12-01）または時刻以降の実行だけ
+  --last N         最新の N 件の実行だけ
+  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
+                   それぞれ実行のファイル（JSON、CSV、JSON Lines）か、
+                   machine:ID|HOST|NAME（保存されたマシンの実行。--since、--last 可）。
+                   中央値の 95 % ブートストラップ区間による判定には各 5 回の実行が必要
+  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2）
+  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
+  --list           テストと --tests で使う名前の一覧を表示する
+  -h, --help       このヘルプを表示する
+  -V, --version    プログラムのバージョンを表示する
+
+最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
+始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
+表示され、履歴に追加されます。
+
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した（--compare ではファイルを読めなかった）、2 使い方の誤り、
+4 --fail-if-slower でテストが遅かった、128+N シグナル N で停止（130 SIGINT、
+143 SIGTERM、129 SIGHUP）。
+</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no run</source>
+        <translation>%1 には実行が含まれていません</translation>
+    </message>
+    <message>
+        <source>the store holds no run of %1</source>
+        <translation>保存先に %1 の実行はありません</translation>
+    </message>
+    <message>
+        <source>%1 against %2, noise threshold ±%3 %
+</source>
+        <translation>%1 と %2 の比較、誤差のしきい値 ±%3 %
+</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>実行数</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
     </message>
 </context>
 <context>
@@ -598,10 +663,6 @@ SIGTERM, 129 SIGHUP).
         <translation>実行の取り込み</translation>
     </message>
     <message>
-        <source>Runs (*.json *.csv *.jsonl);;All files (*)</source>
-        <translation>実行（*.json *.csv *.jsonl）;;すべてのファイル（*）</translation>
-    </message>
-    <message>
         <source>Save Chart</source>
         <translation>グラフの保存</translation>
     </message>
@@ -701,6 +762,10 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>S&amp;how:</source>
         <translation>表示(&amp;H):</translation>
     </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -743,6 +808,19 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>Work Folder</source>
         <translation>作業フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The results were added to the report file
+%1
+
+No program was found to open it.</source>
+        <translation>結果をレポートファイルに追加しました。
+%1
+
+このファイルを開くプログラムが見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -898,10 +976,6 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
 </context>
 <context>
     <name>SeriesCharts</name>
-    <message>
-        <source>The reference series did not run this test.</source>
-        <translation>基準のシリーズではこのテストを実行していません。</translation>
-    </message>
     <message numerus="yes">
         <source> (%n run(s))</source>
         <translation>
@@ -922,34 +996,15 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Rate in % of the reference series&apos; median (box: quartiles, whiskers: minimum–maximum):</source>
         <translation>基準のシリーズの中央値に対する速度（%）（箱: 四分位、ひげ: 最小〜最大）:</translation>
     </message>
-</context>
-<context>
-    <name>SeriesComparison</name>
     <message>
-        <source>did not run this test</source>
-        <translation>このテストは未実行</translation>
-    </message>
-    <message>
-        <source>reference</source>
-        <translation>基準</translation>
-    </message>
-    <message>
-        <source>not comparable: another revision of the test</source>
-        <translation>比較不可: テストの版が異なります</translation>
-    </message>
-    <message>
-        <source>the reference did not run this test</source>
-        <translation>基準ではこのテストを実行していません</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, spread unknown: %n more run(s) needed</source>
-        <translation>
-            <numerusform>%1、ばらつき不明: あと %n 回の実行が必要</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>within noise</source>
-        <translation>誤差の範囲内</translation>
+        <source>%1
+median %2
+quartiles %3 to %4
+n = %5</source>
+        <translation>%1
+中央値 %2
+四分位 %3 ～ %4
+n = %5</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1156,49 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>Floating-point operations are being measured on every processor.</source>
         <translation>全プロセッサーで浮動小数演算を計測しています。</translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>%1 more of %2</source>
+        <translation>%2 はあと %1 回</translation>
+    </message>
+    <message>
+        <source>more runs needed: %1</source>
+        <translation>実行が足りません: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not run this test</source>
+        <translation>%1 はこのテストを実行していません</translation>
+    </message>
+    <message>
+        <source>not comparable: test revision %1 vs %2</source>
+        <translation>比較できません: テストの版が %1 と %2 で異なります</translation>
+    </message>
+    <message>
+        <source>within noise (±%1 %)</source>
+        <translation>誤差の範囲内（±%1 %）</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 は %3 より %2 % 時間がかかります（95 % 信頼区間 %4–%5 %）</translation>
+    </message>
+    <message>
+        <source>%1 is %2 % faster than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 は %3 より %2 % 速い（95 % 信頼区間 %4–%5 %）</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 % less time than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 は %3 より %2 % 短い時間で終わります（95 % 信頼区間 %4–%5 %）</translation>
+    </message>
+    <message>
+        <source>%1 is %2 % slower than %3 (95 % CI %4–%5 %)</source>
+        <translation>%1 は %3 より %2 % 遅い（95 % 信頼区間 %4–%5 %）</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <translation>%1 と %2 の比較</translation>
     </message>
 </context>
 <context>

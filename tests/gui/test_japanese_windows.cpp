@@ -11,9 +11,8 @@
 #include "gui/QtSettingsDialog.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxHistoryFile.h"
 #include "linux/ProgramTranslations.h"
-#include "linux/StdCopyThreads.h"
+#include "store/SqlRunStore.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -94,14 +93,13 @@ QStringList Untranslated(QWidget& window, const QStringList& data = {}) {
     return found;
 }
 
-// Two runs of the memory and disk tests on the fake platform, saved to a real history.
+// Two runs of the memory and disk tests on the fake platform, saved to a real store.
 struct TwoRuns {
     QTemporaryDir dir;
     FakePlatform fake;
-    LinuxHistoryFile history{dir.filePath(QStringLiteral("TAVORN/results.jsonl"))};
-    StdCopyThreads threads;
-    QtResultsWindow window{history, threads};
-    ProgramPorts ports = fake.Ports(fake.window, history, window);
+    SqlRunStore store{SqliteFile(dir.filePath(QStringLiteral("TAVORN/results.sqlite")))};
+    QtResultsWindow window{store};
+    ProgramPorts ports = fake.Ports(fake.window, store, window);
     MainWindowLogic form{ports};
 
     TwoRuns() {

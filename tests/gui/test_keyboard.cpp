@@ -5,8 +5,7 @@
 #include "gui/QtMainWindow.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxHistoryFile.h"
-#include "linux/StdCopyThreads.h"
+#include "store/SqlRunStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -23,12 +22,11 @@ void Activate(QWidget& window) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
-// An empty history's Results window.
+// An empty store's Results window.
 struct Results {
     QTemporaryDir dir;
-    LinuxHistoryFile history{dir.filePath(QStringLiteral("results.jsonl"))};
-    StdCopyThreads threads;
-    QtResultsWindow window{history, threads};
+    SqlRunStore store{SqliteFile(dir.filePath(QStringLiteral("results.sqlite")))};
+    QtResultsWindow window{store};
 };
 
 }  // namespace
