@@ -37,7 +37,7 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
 }
 
 // A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
-QString Read(const QString& argument, const CliOptions& options, const StoredRuns& stored, RunSet& set,
+QString Read(const QString& argument, const CliOptions& options, const RunsOfStore& stored, RunSet& set,
              QStringList& notes) {
     if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
     const RunQuery query{argument.mid(MachinePrefix.size()),
@@ -113,7 +113,7 @@ QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
 
 }  // namespace
 
-RunSetComparison CompareRunSets(const CliOptions& options, const StoredRuns& stored) {
+RunSetComparison CompareRunSets(const CliOptions& options, const RunsOfStore& stored) {
     RunSetComparison result;
     RunSet baseline;
     RunSet candidate;
