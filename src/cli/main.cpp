@@ -247,20 +247,29 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
 }
 
+// Help, version, the test list or a usage error, in the desktop's language: the command line is parsed
+// again once its texts can be translated.
+int AnswerWithoutRunning(const QStringList& arguments, char** argv) {
+    int qtArgc = 1;
+    QCoreApplication core(qtArgc, argv);
+    InstallTranslations(core);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (parsed.error) return UsageFailure(*parsed.error);
+    const CliOptions& options = parsed.options;
+    Print(stdout, options.help      ? HelpText()
+                  : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
+                                    : TestListText());
+    return ExitAllRan;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    if (parsed.error) return UsageFailure(*parsed.error);
     const CliOptions& options = parsed.options;
-    if (options.help || options.version || options.list) {
-        Print(stdout, options.help      ? HelpText()
-                      : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
-                                        : TestListText());
-        return ExitAllRan;
-    }
+    if (parsed.error || options.help || options.version || options.list) return AnswerWithoutRunning(arguments, argv);
 
     if (!EnsureHome()) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
@@ -288,6 +297,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;  // the command line is this program's own, not the toolkit's
     if (options.history) {
         QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
         ChosenStore store(chosen);
         return PrintHistory(options, store, output);
     }
