@@ -49,6 +49,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include <unistd.h>
@@ -247,6 +248,15 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
 }
 
+// A usage error found before the program's application exists, in the desktop's language: the check that
+// found it runs again once its texts can be translated.
+int TranslatedUsageFailure(char** argv, const std::function<UsageError()>& check) {
+    int qtArgc = 1;
+    QCoreApplication core(qtArgc, argv);
+    InstallTranslations(core);
+    return UsageFailure(check());
+}
+
 // Help, version, the test list or a usage error, in the desktop's language: the command line is parsed
 // again once its texts can be translated.
 int AnswerWithoutRunning(const QStringList& arguments, char** argv) {
@@ -278,13 +288,14 @@ int main(int argc, char** argv) {
     std::optional<StoreAddress> chosen;
     if (!options.store.isEmpty()) {
         const ParsedStoreAddress address = ParseStoreAddress(options.store);
-        if (!address.address) return UsageFailure(UsageError{address.error});
+        if (!address.address)
+            return TranslatedUsageFailure(argv, [&] { return UsageError{ParseStoreAddress(options.store).error}; });
         chosen = address.address;
     }
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
     const bool display = !options.history && (AsksForDrawing(options) || options.report) && DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
-    if (selection.error) return UsageFailure(*selection.error);
+    if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
     ResultsTarget output(options.output);
     if (!output.Open()) {

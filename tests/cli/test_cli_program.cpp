@@ -247,6 +247,8 @@ private slots:
         QVERIFY2(help.contains("  --tests LIST     実行するテスト"), qPrintable(help));
         QCOMPARE(cli.Run({"--repeat", "x"}), 2);
         QVERIFY2(cli.err.contains("--repeat には 1 から"), qPrintable(cli.err));
+        QCOMPARE(cli.Run({"--tests", "circle"}), 2);  // no display here
+        QVERIFY2(cli.err.contains("circle テストにはディスプレイが必要です"), qPrintable(cli.err));
     }
 
     // Without a display: every test that can run here, each as the history keeps it, and no work file left.
