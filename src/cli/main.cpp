@@ -48,6 +48,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 #include <unistd.h>
@@ -251,20 +252,38 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
 }
 
+// A usage error found before the program's application exists, in the desktop's language: the check that
+// found it runs again once its texts can be translated.
+int TranslatedUsageFailure(char** argv, const std::function<UsageError()>& check) {
+    int qtArgc = 1;
+    QCoreApplication core(qtArgc, argv);
+    InstallTranslations(core);
+    return UsageFailure(check());
+}
+
+// Help, version, the test list or a usage error, in the desktop's language: the command line is parsed
+// again once its texts can be translated.
+int AnswerWithoutRunning(const QStringList& arguments, char** argv) {
+    int qtArgc = 1;
+    QCoreApplication core(qtArgc, argv);
+    InstallTranslations(core);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (parsed.error) return UsageFailure(*parsed.error);
+    const CliOptions& options = parsed.options;
+    Print(stdout, options.help      ? HelpText()
+                  : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
+                                    : TestListText());
+    return ExitAllRan;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
-    if (parsed.error) return UsageFailure(*parsed.error);
     const CliOptions& options = parsed.options;
-    if (options.help || options.version || options.list) {
-        Print(stdout, options.help      ? HelpText()
-                      : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
-                                        : TestListText());
-        return ExitAllRan;
-    }
+    if (parsed.error || options.help || options.version || options.list) return AnswerWithoutRunning(arguments, argv);
 
     if (!EnsureHome()) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
@@ -273,14 +292,15 @@ int main(int argc, char** argv) {
     std::optional<StoreAddress> chosen;
     if (!options.store.isEmpty()) {
         const ParsedStoreAddress address = ParseStoreAddress(options.store);
-        if (!address.address) return UsageFailure(UsageError{address.error});
+        if (!address.address)
+            return TranslatedUsageFailure(argv, [&] { return UsageError{ParseStoreAddress(options.store).error}; });
         chosen = address.address;
     }
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
     const bool display = !options.history && options.compare.isEmpty() && (AsksForDrawing(options) || options.report) &&
                          DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
-    if (selection.error) return UsageFailure(*selection.error);
+    if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
     ResultsTarget output(options.output);
     if (!output.Open()) {
@@ -298,6 +318,7 @@ int main(int argc, char** argv) {
     }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
         ChosenStore store(chosen);
         return PrintHistory(options, store, output);
     }

@@ -183,6 +183,12 @@ private slots:
         LinuxDrives drives(settings);
         if (type >= 0) QCOMPARE(drives.DriveType(letter), type);
         QCOMPARE(drives.DriveType(letter.toLower()), drives.DriveType(letter));
+        // a folder chosen in the settings dialog is judged before any letter stands for it
+        const FakeSettings noMap;
+        if (!stored.isEmpty()) {
+            QCOMPARE(LinuxDrives(noMap).FolderType(stored), drives.DriveType(letter));
+            QCOMPARE(LinuxDrives(noMap).FolderFileSystem(stored), drives.FileSystem(QString(letter) + ":\\"));
+        }
         double total = -1;
         double free = -1;
         QCOMPARE(drives.FreeSpace(QString(letter) + QStringLiteral(":\\"), total, free), probes);

@@ -235,6 +235,23 @@ private slots:
         QVERIFY(memory.value("seconds").toDouble() > 0);
     }
 
+    // A Japanese desktop reads the command line's help and messages in Japanese; the usage line, the
+    // options and the machine-readable output stay as they are.
+    void japaneseLocale() {
+        CliProcess cli;
+        QProcessEnvironment environment = cli.process.processEnvironment();
+        environment.insert("LC_ALL", "ja_JP.UTF-8");
+        cli.process.setProcessEnvironment(environment);
+        QCOMPARE(cli.Run({"--help"}), 0);
+        const QString help = QString::fromUtf8(cli.out);
+        QVERIFY(help.startsWith(UsageStart));
+        QVERIFY2(help.contains("  --tests LIST     実行するテスト"), qPrintable(help));
+        QCOMPARE(cli.Run({"--repeat", "x"}), 2);
+        QVERIFY2(cli.err.contains("--repeat には 1 から"), qPrintable(cli.err));
+        QCOMPARE(cli.Run({"--tests", "circle"}), 2);  // no display here
+        QVERIFY2(cli.err.contains("circle テストにはディスプレイが必要です"), qPrintable(cli.err));
+    }
+
     // Without a display: every test that can run here, each as the history keeps it, and no work file left.
     void runsCpuMemoryAndDiskTestsWithoutADisplay() {
         CliProcess cli;

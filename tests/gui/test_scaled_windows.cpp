@@ -37,9 +37,15 @@ QRect TextRoom(QWidget* widget) {
                                            button);
 }
 
+// The text as drawn: a mnemonic's "&" takes no room ("&&" draws one "&").
+QString Drawn(QString text) {
+    static const QRegularExpression mnemonic(QStringLiteral("&(.)"));
+    return text.replace(mnemonic, QStringLiteral("\\1"));
+}
+
 QString TextOf(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->buddy() ? Drawn(label->text()) : label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return Drawn(button->text());
     return dynamic_cast<ShadowTitle*>(widget)->Text();
 }
 

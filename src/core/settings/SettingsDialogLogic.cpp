@@ -17,6 +17,10 @@ constexpr int RootLength = 3;
 
 bool IsDriveLetter(QChar letter) { return letter >= QLatin1Char('A') && letter <= QLatin1Char('Z'); }
 
+QString NotADiskText() {
+    return QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました");
+}
+
 }  // namespace
 
 SettingsDialogLogic::SettingsDialogLogic(SettingsDialogView& view, MessageBoxes& boxes, WorkLocationPorts location,
@@ -59,8 +63,7 @@ void SettingsDialogLogic::CheckDevice() {
     view_.SetText(DialogField::WorkDrive, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
     if (DriveTypeOf(view_.Text(DialogField::WorkDrive)) != FixedDisk) {
-        boxes_.Show(QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"),
-                    BoxIcon::None);
+        boxes_.Show(NotADiskText(), BoxIcon::None);
         view_.SetText(DialogField::WorkDrive, shownWorkDrive);
         view_.SetFocus(DialogField::WorkDrive);
     }
@@ -101,12 +104,11 @@ void SettingsDialogLogic::ChooseFolder() {
 bool SettingsDialogLogic::FolderAccepted(const QString& folder) {
     const int type = location_.drives.FolderType(folder);
     if (type == FixedDisk) return true;
-    boxes_.Show(type == RamDisk
-                    ? QCoreApplication::translate("SettingsDialogLogic",
-                                                  "%1 lies on %2, a memory file system, not a disk: HDD "
-                                                  "Write and HDD Read would time memory.")
-                          .arg(folder, location_.drives.FolderFileSystem(folder))
-                    : QCoreApplication::translate("SettingsDialogLogic", "HDD以外のデバイスが指定されました"),
+    boxes_.Show(type == RamDisk ? QCoreApplication::translate("SettingsDialogLogic",
+                                                              "%1 lies on %2, a memory file system, not a disk: HDD "
+                                                              "Write and HDD Read would time memory.")
+                                      .arg(folder, location_.drives.FolderFileSystem(folder))
+                                : NotADiskText(),
                 BoxIcon::None);
     return false;
 }
