@@ -37,13 +37,15 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
 }
 
 // A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
-QString Read(const QString& argument, const CliOptions& options, const RunsOfStore& stored, RunSet& set,
+QString Read(const QString& argument, const CliOptions& options, const StoreSelection& stored, RunSet& set,
              QStringList& notes) {
     if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
     const RunQuery query{argument.mid(MachinePrefix.size()),
                          options.since.isValid() ? UtcText(options.since) : QString(), options.last};
     try {
-        set = {argument, true, stored(query)};
+        const StoredRuns listed = stored(query);
+        for (const QString& warning : listed.warnings) notes << argument + QStringLiteral(": ") + warning;
+        set = {argument, true, listed.runs};
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
@@ -113,7 +115,7 @@ QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
 
 }  // namespace
 
-RunSetComparison CompareRunSets(const CliOptions& options, const RunsOfStore& stored) {
+RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored) {
     RunSetComparison result;
     RunSet baseline;
     RunSet candidate;

@@ -19,7 +19,7 @@ struct RunSetComparison {
 };
 
 // The stored runs a query selects; raises PlatformError where the store fails.
-using RunsOfStore = std::function<QList<RunRecord>(const RunQuery& query)>;
+using StoreSelection = std::function<StoredRuns(const RunQuery& query)>;
 
 // Reads the two run sets of --compare and compares the candidate's runs with the baseline's test by test: a
 // table of verdicts in words, or with --format json one object {"resultsFormat", "program", "programVersion",
@@ -27,4 +27,4 @@ using RunsOfStore = std::function<QList<RunRecord>(const RunQuery& query)>;
 // "unit", "baselineRuns", "candidateRuns", "ratio", "ciLow", "ciHigh", "verdict"}]}} where ratio is the
 // candidate's median rate over the baseline's, null where unknown. A set is a file of runs in any format the
 // program reads, or "machine:ID|HOST|NAME": that machine's stored runs (with --since and --last).
-RunSetComparison CompareRunSets(const CliOptions& options, const RunsOfStore& stored);
+RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored);

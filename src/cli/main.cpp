@@ -140,9 +140,7 @@ int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>&
             store.emplace(chosen);
             ImportOlderHistory(*store);
         }
-        const StoredRuns listed = store->List(query);
-        for (const QString& warning : listed.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        return listed.runs;
+        return store->List(query);
     };
     const RunSetComparison compared = CompareRunSets(options, stored);
     for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));

@@ -1,7 +1,5 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
-#include "core/history/RunIdentity.h"
-#include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
 #include <QFile>
