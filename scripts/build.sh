@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into ./build (or $BUILD_DIR); extra arguments go to the configure step. $BUILD_TARGET
-# builds that target (and what it needs) alone. A new build folder builds the programs alone (BUILD_TESTING
-# off); -DBUILD_TESTING=ON (as scripts/test.sh gives) adds the tests and benchmarks, and the folder keeps it.
+# builds those targets (one or a list, and what they need) alone. A new build folder builds the programs alone
+# (BUILD_TESTING off); -DBUILD_TESTING=ON (as scripts/test.sh gives) adds the tests and benchmarks, and the
+# folder keeps it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${BUILD_DIR:-build}"
@@ -16,4 +17,5 @@ if command -v ccache >/dev/null; then
   export CCACHE_IGNOREOPTIONS="-ffile-prefix-map=*"
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "${testing[@]}" "$@" >/dev/null
-cmake --build "$build" -j"$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
+# shellcheck disable=SC2086 # a list of targets
+cmake --build "$build" -j"$(nproc)" ${BUILD_TARGET:+--target $BUILD_TARGET}

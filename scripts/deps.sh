@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: with --run only what building and running the program
-# needs, otherwise also what the tests, benchmarks and package checks need.
+# needs, otherwise also what the tests, benchmarks, package checks, formatter and clang-tidy need.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libcpuid-dev libpci-dev
           libxcb1-dev ccache fonts-ipafont fonts-liberation2
           libqt6sql6-sqlite libqt6sql6-psql qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 if [[ "${1:-}" != "--run" ]]; then
-  packages+=(xvfb xauth imagemagick libbenchmark-dev desktop-file-utils appstream file dpkg-dev openbox xdotool
-             fio lintian btrfs-progs postgresql python3-pyatspi at-spi2-core)
+  packages+=(xvfb xauth imagemagick desktop-file-utils appstream file dpkg-dev openbox xdotool
+             fio lintian btrfs-progs postgresql python3-pyatspi at-spi2-core
+             clang-format clang-tidy)
 fi
 missing=()
 for p in "${packages[@]}"; do

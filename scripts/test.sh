@@ -1,19 +1,42 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; window tests run in a real X server (Xvfb).
 # --sanitize: the same suite built apart (build-sanitize) with AddressSanitizer and UndefinedBehaviorSanitizer.
+# --tsan: the unit and store tests (the labels that run threads of their own) built apart (build-tsan) with
+# ThreadSanitizer; only the programs those tests need are built.
+# The sanitized builds are optimised at -O1: quicker to build, and their reports keep the call stacks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 configure=(-DBUILD_TESTING=ON)
-if [[ "${1:-}" == "--sanitize" ]]; then
-  export BUILD_DIR="${BUILD_DIR:-build-sanitize}"
-  flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+labels=()
+sanitized() {  # folder, flags
+  export BUILD_DIR="${BUILD_DIR:-$1}"
+  local flags="$2 -fno-omit-frame-pointer"
   # fortified calls would bypass the sanitizers' own interceptors
-  configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" -DTAVORN_HARDENING=OFF)
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1"
-  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
-fi
-scripts/build.sh "${configure[@]}"
+  configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG"
+              "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags"
+              -DTAVORN_HARDENING=OFF)
+}
+case "${1:-}" in
+  --sanitize)
+    sanitized build-sanitize "-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
+    ;;
+  --tsan)
+    sanitized build-tsan "-fsanitize=thread"
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
+    labels=(unit store)
+    ;;
+esac
 build="${BUILD_DIR:-build}"
+if [ ${#labels[@]} -gt 0 ]; then
+  # each label has a target that builds its tests
+  BUILD_TARGET="${labels[*]/#/tests_}" scripts/build.sh "${configure[@]}"
+  only=(-L "^($(IFS='|'; echo "${labels[*]}"))\$")
+else
+  scripts/build.sh "${configure[@]}"
+  only=()
+fi
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure
+xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "${only[@]}"

@@ -7,7 +7,7 @@
 class StderrConsole : public ProgressOutput {
 public:
     explicit StderrConsole(bool quiet);
-    ~StderrConsole();
+    ~StderrConsole() override;
 
     void Status(const QString& test, const QString& status, int finished, int total) override;
     void Note(const QString& text) override;

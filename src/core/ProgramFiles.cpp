@@ -22,7 +22,7 @@ QString HelpFilePath(const Desktop& desktop) {
 }
 
 QString HelpToShow(const Desktop& desktop) {
-    const QString helpFile = HelpFilePath(desktop);
+    QString helpFile = HelpFilePath(desktop);
     if (QFileInfo(helpFile).isFile()) return helpFile;
     for (const QString& manual : desktop.ManualPaths())
         if (QFileInfo(manual).isFile()) return manual;

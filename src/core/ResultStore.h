@@ -27,10 +27,6 @@ struct TestTime {
 struct ResultStore {
     std::array<TestTime, TestCount> times;
     Tenths totalTime = 0;
-    // The disk tests' times in seconds, fixed point with four decimals (value × 10,000), as the report
-    // divides their work by them.
-    std::int64_t writeSeconds = 0;
-    std::int64_t readSeconds = 0;
 
     // Set by Stop, a failed check or an error; the run ends before its next test.
     bool stopped = false;

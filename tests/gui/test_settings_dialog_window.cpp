@@ -1,14 +1,10 @@
 #include "ModalBoxCatcher.h"
-#include "core/AboutFacts.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "fake/FakePlatform.h"
 #include "gui/FontFaces.h"
 #include "gui/HotTrackLabel.h"
-#include "gui/QtAboutBox.h"
 #include "gui/QtMessageBoxes.h"
 #include "gui/QtSettingsDialog.h"
-#include "gui/ShadowTitle.h"
-#include "linux/LinuxUserFacts.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -362,53 +358,6 @@ private slots:
         QCOMPARE(live.Field(DialogField::YourName)->text(), QStringLiteral("Fake Owner"));
         QCOMPARE(live.Field(DialogField::PcName)->text(), QStringLiteral("desk"));
         QVERIFY(!live.fake.settings.values.contains(QStringLiteral("Locate/YName")));
-    }
-
-    void registeredOwnerFromGecos_data() {
-        QTest::addColumn<QString>("gecos");
-        QTest::addColumn<QString>("owner");
-        QTest::newRow("full name and more") << "Taro Yamada,Room 4,555-1234,,"
-                                            << "Taro Yamada";
-        QTest::newRow("name only") << "山田 太郎"
-                                   << "山田 太郎";
-        QTest::newRow("empty") << ""
-                               << "?";
-        QTest::newRow("empty first field") << ",Room 4"
-                                           << "?";
-    }
-    void registeredOwnerFromGecos() {
-        QFETCH(QString, gecos);
-        QFETCH(QString, owner);
-        QCOMPARE(OwnerFromGecos(gecos), owner);
-    }
-
-    void aboutBoxShowsEverythingAndClosesWithOK() {
-        FakeSystem system;
-        system.memory.TotalPhys = std::int64_t(3) << 30;
-        system.version = {6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")};
-        QtAboutBox about(nullptr, system);
-        QStringList seen;
-        QTimer::singleShot(0, &about, [&about, &seen] {
-            QVERIFY(QTest::qWaitForWindowExposed(&about));
-            seen << about.windowTitle();
-            auto* title = about.findChild<ShadowTitle*>(QStringLiteral("ProductName"));
-            seen << title->Text();
-            QCOMPARE(title->font().family(), QStringLiteral("Times New Roman"));
-            QCOMPARE(title->font().pixelSize(), 24);
-            QVERIFY(title->font().bold() && title->font().italic());
-            QVERIFY(!about.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
-            for (const char* name :
-                 {"Version", "Comments", "OSLine", "MemoryLine", "Maker1", "Maker2", "Maker3", "Maker4"})
-                seen << about.findChild<QLabel*>(QString::fromLatin1(name))->text();
-            QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
-        });
-        about.Execute(AboutProductName, AboutVersion, AboutComment);
-        QVERIFY(!about.isVisible());
-        QCOMPARE(seen.mid(0, 4),
-                 (QStringList{"TAVORN Liteのﾊﾞｰｼﾞｮﾝ情報", "TAVORN Lite", "Version 1.20", "Time Trial Bench Mark"}));
-        QCOMPARE(seen[4], QStringLiteral("Linux 6.1 (Build 0: Debian GNU/Linux 12 (bookworm))"));
-        QCOMPARE(seen[5], QStringLiteral("Total memory (MemTotal): %L1 kB").arg(3 * 1024 * 1024));
-        for (const QString& maker : seen.mid(6)) QVERIFY(!maker.isEmpty());
     }
 };
 

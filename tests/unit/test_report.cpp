@@ -168,11 +168,15 @@ private slots:
         QCOMPARE(bench.RowStarting(QStringLiteral("   Bench No")), QStringLiteral("   Bench No      : 15"));
     }
 
-    void diskSecondsAreKeptInTheStore() {
+    // The disk tests' 100 MB are divided by their seconds, not by their tenths.
+    void diskRatesAreMegabytesPerSecond() {
         ReportBench bench;
+        bench.SetTimes({1, 1, 1, 1, 1, 1, 0, 1, 3, 7});
         bench.report.ReportClick();
-        QCOMPARE(bench.store.writeSeconds, std::int64_t(100 * 10000));
-        QCOMPARE(bench.store.readSeconds, std::int64_t(2 * 10000 + 5000));
+        QCOMPARE(bench.RowStarting(QStringLiteral("   HDD Write")),
+                 QStringLiteral("   HDD Write     :   0.3sec (   333.33 MByte/sec )"));
+        QCOMPARE(bench.RowStarting(QStringLiteral("   HDD Read")),
+                 QStringLiteral("   HDD Read      :   0.7sec (   142.86 MByte/sec )"));
     }
 
     void failedFreeSpaceProbeGivesTheDriveAlone() {
@@ -268,7 +272,6 @@ private slots:
                               QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(EACCES))}));
         QCOMPARE(bench.File(), QByteArray("earlier block\r\n"));
         QCOMPARE(bench.store.workDrive, QStringLiteral("E:\\"));  // settings are read after the open
-        QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
 
     void failedWriteKeepsRowsWrittenClosesAndShowsTheError() {
@@ -281,7 +284,6 @@ private slots:
         QCOMPARE(log.mid(1),
                  QStringList({QStringLiteral("file close"),
                               QStringLiteral("box error ") + QString::fromLocal8Bit(std::strerror(ENOSPC))}));
-        QCOMPARE(bench.store.writeSeconds, std::int64_t(0));
     }
 };
 

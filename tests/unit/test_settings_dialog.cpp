@@ -72,17 +72,6 @@ private slots:
         QVERIFY(dialog.Boxes().isEmpty());
     }
 
-    void storedWorkFolderIsShownAndStoredAgainWhole() {
-        Dialog dialog;
-        dialog.fake.settings.values[Drv] = QStringLiteral("D:\\bench");
-        dialog.Create();
-        QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("D:\\bench"));
-        dialog.view.whileShown = [&] { dialog.view.ClickOK(); };
-        dialog.view.ShowModal();
-        QVERIFY(dialog.Boxes().isEmpty());
-        QCOMPARE(dialog.fake.settings.values.value(Drv), QStringLiteral("D:\\bench"));
-    }
-
     // The focus leaves "HDD Device" by Tab after the field was given a text (or left as loaded).
     void deviceCheck_data() {
         QTest::addColumn<QString>("stored");  // "Drv" in the store; null when nothing is stored

@@ -36,7 +36,7 @@ bool RunEngine::Run(const RunPlan& plan) {
 
 void RunEngine::ResetState() {
     state_.times.fill(TestTime{});
-    state_.totalTime = state_.writeSeconds = state_.readSeconds = 0;
+    state_.totalTime = 0;
     state_.stopped = false;
     state_.finishedWorkers = 0;
     state_.processorCount = 0;

@@ -19,7 +19,7 @@ QString Unguarded(const QString& cell) { return cell.startsWith(Guard) && NeedsG
 
 QString CsvCell(const QString& text) {
     static const QString Special = QStringLiteral(",\"\r\n");
-    const QString cell = NeedsGuard(text) ? Guard + text : text;
+    QString cell = NeedsGuard(text) ? Guard + text : text;
     for (QChar c : cell)
         if (Special.contains(c))
             return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +

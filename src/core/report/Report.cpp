@@ -96,8 +96,6 @@ void Report::WriteBlock() {
     Row(QStringLiteral("     Stepping    : %1.%2.%3").arg(cpu.Family).arg(cpu.Model).arg(cpu.Stepping) +
         ProcessorTypeSuffix(cpu.ProcessorType) + ProcessorCountSuffix(store_.processorCount));
     Row(hddInfo);
-    store_.writeSeconds = FixedSeconds(store_.Time(TestId::DiskWrite).elapsed);
-    store_.readSeconds = FixedSeconds(store_.Time(TestId::DiskRead).elapsed);
     const MemoryFacts memory = machine_.system.Memory();
     Row(QStringLiteral("   Memory Info   : Free:%1MB  Total:%2MB")
             .arg(MemoryMB(memory.FreePhys))

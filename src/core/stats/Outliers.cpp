@@ -14,6 +14,7 @@ constexpr double OutlierScore = 3.5;
 int OutlierCount(const std::vector<double>& values) {
     const double median = Median(values);
     std::vector<double> deviations;
+    deviations.reserve(values.size());
     for (double value : values) deviations.push_back(std::abs(value - median));
     const double mad = Median(deviations);
     if (mad <= 0) return 0;
