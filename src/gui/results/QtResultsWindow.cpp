@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -341,13 +342,12 @@ void QtResultsWindow::UpdateComparison() {
     series_->Show({}, {}, 0, CompareBy::RelativeRate);  // its charts go, so that only the shown ones count
     charts_->show();
     if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
-    QList<int> colors;  // by the run's place in the store, so that hiding one run leaves the others' colours
-    for (const RunRecord& run : compared)
-        colors << static_cast<int>(
-            std::find_if(Runs().begin(), Runs().end(), [&](const RunRecord& r) { return r.runId == run.runId; }) -
-            Runs().begin());
-    const QList<RunRecord>& runs = compared;
-    const QStringList names = DistinctNames(runs);
+    // by the run's place in the store, so that hiding one run leaves the others' colours
+    QHash<QString, int> places;
+    for (int place = 0; place < Runs().size(); ++place) places.insert(Runs()[place].runId, place);
+    QList<int> colors;
+    for (const RunRecord& run : compared) colors << places.value(run.runId);
+    const QStringList names = DistinctNames(compared);
     // two runs of a handful whose places fall on the same colour: the later one takes the next free colour
     QSet<int> taken;
     for (int& color : colors) {
@@ -355,8 +355,8 @@ void QtResultsWindow::UpdateComparison() {
         taken.insert(color % ComparisonCharts::Colors);
     }
     const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
-    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(runs, reference_->currentIndex(), by);
-    charts_->Show(CompareRuns(runs, reference_->currentIndex(), by), names, colors, by);
+    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(compared, reference_->currentIndex(), by);
+    charts_->Show(CompareRuns(compared, reference_->currentIndex(), by), names, colors, by);
 }
 
 bool QtResultsWindow::ShowsSeries(int compared) const {
