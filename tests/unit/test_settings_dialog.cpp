@@ -314,7 +314,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, start);
         Dialog dialog;
-        dialog.fake.drives.folders[chosen] = FakeDrives::Drive{chosen, static_cast<DriveKind>(type), 1, 1, false, QStringLiteral("tmpfs")};
+        dialog.fake.drives.folders[chosen] =
+            FakeDrives::Drive{chosen, static_cast<DriveKind>(type), 1, 1, false, QStringLiteral("tmpfs")};
         dialog.fake.settings.values[Drv] = QStringLiteral("D:\\");
         dialog.Create();
         dialog.view.chosenFolder = chosen;
