@@ -66,19 +66,31 @@ MachineFacts MachineFromJson(const QJsonObject& o) {
 }
 
 QJsonObject ScalingToJson(const CopyScaling& s) {
-    return QJsonObject{{"copies", s.copies},
+    QJsonObject object{{"copies", s.copies},
                        {"ratio", s.ratio},
                        {"efficiency", s.Efficiency()},
                        {"physicalCores", s.physicalCores},
                        {"logicalProcessors", s.logicalProcessors},
                        {"startSkewMs", s.startSkewMs},
                        {"warning", s.warning}};
+    if (s.rounds > 0) {
+        object.insert(QLatin1String("ratioLow"), s.ratioLow);
+        object.insert(QLatin1String("ratioHigh"), s.ratioHigh);
+        object.insert(QLatin1String("rounds"), s.rounds);
+    }
+    return object;
 }
 
 CopyScaling ScalingFromJson(const QJsonObject& o) {
-    return CopyScaling{Int(o, "copies"),         Number(o, "ratio"),
-                       Int(o, "physicalCores"),  Int(o, "logicalProcessors"),
-                       Number(o, "startSkewMs"), Text(o, "warning")};
+    return CopyScaling{.copies = Int(o, "copies"),
+                       .ratio = Number(o, "ratio"),
+                       .physicalCores = Int(o, "physicalCores"),
+                       .logicalProcessors = Int(o, "logicalProcessors"),
+                       .startSkewMs = Number(o, "startSkewMs"),
+                       .warning = Text(o, "warning"),
+                       .ratioLow = Number(o, "ratioLow"),
+                       .ratioHigh = Number(o, "ratioHigh"),
+                       .rounds = Int(o, "rounds")};
 }
 
 // Unknown facts are written as null, never as a value that could be taken for one the system gave.
@@ -93,6 +105,7 @@ QJsonObject ConditionsToJson(const RunConditions& c) {
     return QJsonObject{
         {"kernel", TextOrNull(c.kernel)},
         {"virtualMachine", TextOrNull(c.virtualMachine)},
+        {"container", TextOrNull(c.container)},
         {"governors", ListOrNull(c.governors)},
         {"energyPreferences", ListOrNull(c.energyPreferences)},
         {"frequencyDriver", TextOrNull(c.frequencyDriver)},
@@ -134,6 +147,7 @@ RunConditions ConditionsFromJson(const QJsonObject& o) {
     RunConditions c;
     c.kernel = Text(o, "kernel");
     c.virtualMachine = Text(o, "virtualMachine");
+    c.container = Text(o, "container");
     c.governors = List(o, "governors");
     c.energyPreferences = List(o, "energyPreferences");
     c.frequencyDriver = Text(o, "frequencyDriver");
