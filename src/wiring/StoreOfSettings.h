@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backends/ChosenStore.h"
 #include "gui/results/StoreSettingButton.h"
 #include "linux/QtSettingsStore.h"
 #include "ports/files/SettingsStore.h"
+#include "wiring/ChosenStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
