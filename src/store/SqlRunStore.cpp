@@ -206,8 +206,12 @@ AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
         const QVariantList values = RowOf(runs[i]);
         for (int v = 0; v < values.size(); ++v) query.bindValue(v, values[v]);
         if (!query.exec()) {
-            if (address_.IsServer() && RefusesTheRow(query.lastError()))
-                throw RefusedRow{i, query.lastError().databaseText().trimmed()};
+            if (address_.IsServer() && RefusesTheRow(query.lastError())) {
+                const RefusedRow refused{i, query.lastError().databaseText().trimmed()};
+                // before the statement is freed, which an aborted transaction would refuse with a warning
+                QSqlQuery(QSqlDatabase::database(ThreadConnection(), false)).exec(QStringLiteral("ROLLBACK"));
+                throw refused;
+            }
             Fail(query.lastError());
         }
         if (query.numRowsAffected() > 0) {

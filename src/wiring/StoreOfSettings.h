@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/results/StoreSettingButton.h"
-#include "linux/QtSettingsStore.h"
+#include "qt/QtSettingsStore.h"
 #include "ports/files/SettingsStore.h"
 #include "wiring/ChosenStore.h"
 

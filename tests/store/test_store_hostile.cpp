@@ -1,8 +1,9 @@
 #include "StoreFixture.h"
 
-#include "backends/ChosenStore.h"
+#include "wiring/ChosenStore.h"
 #include "core/formats/ImportCounts.h"
 #include "core/history/SendingStore.h"
+#include "qt/ProgramTranslations.h"
 #include "store/PendingFile.h"
 #include "store/SetAsideFile.h"
 
@@ -43,11 +44,6 @@ class StoreHostileTest : public QObject {
         SendingStore sending;
     };
 
-    void Clean() {
-        for (const QString& name : QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot))
-            QFile::remove(dir_.filePath(name));
-    }
-
     static QString Incompressible(int length) {
         QString text;
         QRandomGenerator random(4711);
@@ -60,7 +56,15 @@ class StoreHostileTest : public QObject {
     }
 
 private slots:
-    void init() { Clean(); }
+    // The messages as an English desktop reads them, plural forms included.
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        InstallTranslations(*QCoreApplication::instance());
+    }
+    void init() {
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
 
     // Each odd text arrives as it was or is set aside alone, named with its member; the normal run after it
     // arrives, and nothing stays pending.

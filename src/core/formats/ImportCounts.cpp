@@ -11,9 +11,8 @@ QString ImportCountsText(const AddedRuns& added, const QString& file) {
     if (added.storedDifferent > 0)
         parts << QCoreApplication::translate("ImportCounts", "%n already stored (different content kept)", nullptr,
                                              added.storedDifferent);
-    if (!added.refused.isEmpty())
-        parts << QCoreApplication::translate("ImportCounts", "%n refused", nullptr,
-                                             static_cast<int>(added.refused.size()));
+    const int refused = static_cast<int>(added.refused.size());
+    if (refused > 0) parts << QCoreApplication::translate("ImportCounts", "%n refused", nullptr, refused);
     if (parts.isEmpty()) return QCoreApplication::translate("ImportCounts", "%1 holds no run.").arg(file);
     return QCoreApplication::translate("ImportCounts", "%1: %2.").arg(file, parts.join(QStringLiteral("; ")));
 }
