@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/results/StoreSettingButton.h"
-#include "qt/QtSettingsStore.h"
 #include "ports/files/SettingsStore.h"
+#include "qt/QtSettingsStore.h"
 #include "wiring/ChosenStore.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "StoreFixture.h"
 
-#include "wiring/ChosenStore.h"
 #include "core/formats/ImportCounts.h"
 #include "core/history/SendingStore.h"
 #include "qt/ProgramTranslations.h"
 #include "store/PendingFile.h"
 #include "store/SetAsideFile.h"
+#include "wiring/ChosenStore.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
