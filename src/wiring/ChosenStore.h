@@ -9,6 +9,7 @@
 #include "store/SqlRunStore.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <memory>
 #include <optional>
