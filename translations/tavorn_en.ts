@@ -278,6 +278,16 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: %n stored run could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+            <numerusform>tavorn-lite-cli: %n stored runs could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -337,6 +347,76 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
 %2</source>
         <translation>The results could not be added to the history %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCounts</name>
+    <message numerus="yes">
+        <source>%n run(s) added</source>
+        <translation>
+            <numerusform>%n run added</numerusform>
+            <numerusform>%n runs added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored</source>
+        <translation>
+            <numerusform>%n already stored</numerusform>
+            <numerusform>%n already stored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored (different content kept)</source>
+        <translation>
+            <numerusform>%n already stored (different content kept)</numerusform>
+            <numerusform>%n already stored (different content kept)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 holds no run.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n refused</source>
+        <translation>
+            <numerusform>%n refused</numerusform>
+            <numerusform>%n refused</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Stopping after the runs in hand...</source>
+        <translation>Stopping after the runs in hand...</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importing %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The runs could not be added to the history:
+%1</source>
+        <translation>The runs could not be added to the history:
+%1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>The import was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -404,6 +484,17 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+</context>
+<context>
+    <name>PendingFile</name>
+    <message>
+        <source>%1 could not be moved aside: %2</source>
+        <translation>%1 could not be moved aside: %2</translation>
+    </message>
+    <message>
+        <source>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</source>
+        <translation>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</translation>
     </message>
 </context>
 <context>
@@ -607,18 +698,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
 %2</translation>
     </message>
     <message>
-        <source>%1 could not be read:
-%2</source>
-        <translation>%1 could not be read:
-%2</translation>
-    </message>
-    <message>
-        <source>The runs could not be added to the history:
-%1</source>
-        <translation>The runs could not be added to the history:
-%1</translation>
-    </message>
-    <message>
         <source>%1 could not be written.</source>
         <translation>%1 could not be written.</translation>
     </message>
@@ -649,14 +728,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>%1 holds no run.</source>
-        <translation>%1 holds no run.</translation>
-    </message>
-    <message>
-        <source>%1 imported from %2.</source>
-        <translation>%1 imported from %2.</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -702,20 +773,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         <translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>No run imported from %1: all %n were in the history already.</source>
-        <translation>
-            <numerusform>No run imported from %1: it was in the history already.</numerusform>
-            <numerusform>No run imported from %1: all %n were in the history already.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
-        <translation>
-            <numerusform>%1 of %2 imported from %3; the other one was in the history already.</numerusform>
-            <numerusform>%1 of %2 imported from %3; the other %n were in the history already.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -825,6 +882,17 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>Work Folder</source>
         <translation>Work Folder</translation>
+    </message>
+</context>
+<context>
+    <name>RecordText</name>
+    <message>
+        <source>%1 holds the control character U+%2</source>
+        <translation>%1 holds the control character U+%2</translation>
+    </message>
+    <message>
+        <source>run %1 of %2</source>
+        <translation>run %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1038,21 @@ No program was found to open it.</translation>
         <source>The file is not a JSON array of runs: %1.</source>
         <translation>The file is not a JSON array of runs: %1.</translation>
     </message>
+    <message>
+        <source>The file is not readable text in its encoding.</source>
+        <translation>The file is not readable text in its encoding.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
+        <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
+    </message>
+</context>
+<context>
+    <name>RunsSetAside</name>
+    <message>
+        <source>The store refused %1 (%2); it was set aside in %3.</source>
+        <translation>The store refused %1 (%2); it was set aside in %3.</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>
@@ -992,6 +1075,16 @@ No program was found to open it.</translation>
 %n run is kept in %2 and sent with the next run.</numerusform>
             <numerusform>%1
 %n runs are kept in %2 and sent with the next run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n run(s) pending in %2.</source>
+        <translation>
+            <numerusform>%1
+%n run is pending in %2.</numerusform>
+            <numerusform>%1
+%n runs are pending in %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1031,6 +1124,13 @@ n = %5</translation>
     </message>
 </context>
 <context>
+    <name>SetAsideFile</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialogLogic</name>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
@@ -1056,20 +1156,60 @@ n = %5</translation>
         <translation>%1 names no database</translation>
     </message>
     <message>
-        <source>sslmode takes %1, not %2</source>
-        <translation>sslmode takes %1, not %2</translation>
-    </message>
-    <message>
-        <source>the store&apos;s URL cannot set %1</source>
-        <translation>the store&apos;s URL cannot set %1</translation>
-    </message>
-    <message>
-        <source>%1 holds a space or a semicolon</source>
-        <translation>%1 holds a space or a semicolon</translation>
-    </message>
-    <message>
         <source>the store needs a file or a postgresql:// URL</source>
         <translation>the store needs a file or a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1; it may set %2</source>
+        <translation>the store&apos;s URL cannot set %1; it may set %2</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL may set only %1</source>
+        <translation>the store&apos;s URL may set only %1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL sets %1 twice</source>
+        <translation>the store&apos;s URL sets %1 twice</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1</source>
+        <translation>sslmode takes %1</translation>
+    </message>
+    <message>
+        <source>the value of %1 in the store&apos;s URL holds a character it may not hold</source>
+        <translation>the value of %1 in the store&apos;s URL holds a character it may not hold</translation>
+    </message>
+    <message>
+        <source>%1 holds a # part, which a store&apos;s URL has none of</source>
+        <translation>%1 holds a # part, which a store&apos;s URL has none of</translation>
+    </message>
+    <message>
+        <source>the host in %1 may hold only letters, digits, dots and hyphens</source>
+        <translation>the host in %1 may hold only letters, digits, dots and hyphens</translation>
+    </message>
+    <message>
+        <source>the user in %1 may hold only letters, digits and . _ -</source>
+        <translation>the user in %1 may hold only letters, digits and . _ -</translation>
+    </message>
+    <message>
+        <source>the database in %1 may hold only letters, digits and . _ -</source>
+        <translation>the database in %1 may hold only letters, digits and . _ -</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address holds the control character U+%1</source>
+        <translation>the store&apos;s address holds the control character U+%1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address begins or ends with a space</source>
+        <translation>the store&apos;s address begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>%1 is neither a SQLite file nor a postgresql:// URL</source>
+        <translation>%1 is neither a SQLite file nor a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>%1 lacks a slash: a server is postgresql://user@host:port/dbname</source>
+        <translation>%1 lacks a slash: a server is postgresql://user@host:port/dbname</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1221,12 @@ n = %5</translation>
     <message>
         <source>Password for %1:</source>
         <translation>Password for %1:</translation>
+    </message>
+    <message>
+        <source>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</source>
+        <translation>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1098,12 +1244,14 @@ postgresql://user@host:port/dbname?sslmode=require
 (the password comes from ~/.pgpass or PGPASSWORD, or is asked for)</translation>
     </message>
     <message>
-        <source>The address must not hold a password.</source>
-        <translation>The address must not hold a password.</translation>
-    </message>
-    <message>
         <source>Results s&amp;tore...</source>
         <translation>Results s&amp;tore...</translation>
+    </message>
+    <message>
+        <source>The results store was not changed:
+%1</source>
+        <translation>The results store was not changed:
+%1</translation>
     </message>
 </context>
 <context>

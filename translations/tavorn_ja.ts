@@ -273,6 +273,14 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         <source>Verdict</source>
         <translation>判定</translation>
     </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -331,6 +339,72 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
 %2</source>
         <translation>結果を履歴 %1 に追加できませんでした:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCounts</name>
+    <message numerus="yes">
+        <source>%n run(s) added</source>
+        <translation>
+            <numerusform>%n 件を追加</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored</source>
+        <translation>
+            <numerusform>%n 件は保存済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored (different content kept)</source>
+        <translation>
+            <numerusform>%n 件は内容の異なるものが保存済み（保存済みのほうを残しました）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 には実行がありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n refused</source>
+        <translation>
+            <numerusform>%n 件は拒否</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Stopping after the runs in hand...</source>
+        <translation>取り込み中の実行を終えてから止めます...</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 を読めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 を取り込んでいます...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The runs could not be added to the history:
+%1</source>
+        <translation>実行を履歴に追加できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>取り込みをキャンセルしました。</translation>
     </message>
 </context>
 <context>
@@ -398,6 +472,17 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Machines...</source>
         <translation>マシン(&amp;M)...</translation>
+    </message>
+</context>
+<context>
+    <name>PendingFile</name>
+    <message>
+        <source>%1 could not be moved aside: %2</source>
+        <translation>%1 を退避できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</source>
+        <translation>送信待ちの実行のファイル %1 が壊れていました（%2）。%3 に退避し、新しいファイルを始めました。その中の実行は送信されていません。</translation>
     </message>
 </context>
 <context>
@@ -557,26 +642,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         </translation>
     </message>
     <message>
-        <source>%1 holds no run.</source>
-        <translation>%1 に実行は含まれていません。</translation>
-    </message>
-    <message>
-        <source>%1 imported from %2.</source>
-        <translation>%2 から %1 を取り込みました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>No run imported from %1: all %n were in the history already.</source>
-        <translation>
-            <numerusform>%1 からは何も取り込みませんでした。%n 件すべてが既に履歴にあります。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
-        <translation>
-            <numerusform>%3 から %2 件中 %1 を取り込みました。残りの %n 件は既に履歴にあります。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Saved runs</source>
         <translation>保存された実行</translation>
     </message>
@@ -637,18 +702,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
 %2</source>
         <translation>%1 に書き込めませんでした:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read:
-%2</source>
-        <translation>%1 を読み込めませんでした:
-%2</translation>
-    </message>
-    <message>
-        <source>The runs could not be added to the history:
-%1</source>
-        <translation>実行を履歴に追加できませんでした:
-%1</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -811,6 +864,17 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>%1 holds the control character U+%2</source>
+        <translation>%1 に制御文字 U+%2 が含まれています</translation>
+    </message>
+    <message>
+        <source>run %1 of %2</source>
+        <translation>%2 の実行 %1</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <source>The results were added to the report file
@@ -951,6 +1015,21 @@ No program was found to open it.</source>
         <source>The file is not a JSON array of runs: %1.</source>
         <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
     </message>
+    <message>
+        <source>The file is not readable text in its encoding.</source>
+        <translation>ファイルはその文字コードのテキストとして読めません。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
+        <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
+    </message>
+</context>
+<context>
+    <name>RunsSetAside</name>
+    <message>
+        <source>The store refused %1 (%2); it was set aside in %3.</source>
+        <translation>保存先が %1 を拒否しました（%2）。%3 に取り分けました。</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>
@@ -971,6 +1050,14 @@ No program was found to open it.</source>
         <translation>
             <numerusform>%1
 %n 件の実行を %2 に保管し、次の実行のときに送ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n run(s) pending in %2.</source>
+        <translation>
+            <numerusform>%1
+%n 件の実行が %2 で送信を待っています。</numerusform>
         </translation>
     </message>
 </context>
@@ -1008,6 +1095,13 @@ n = %5</translation>
     </message>
 </context>
 <context>
+    <name>SetAsideFile</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialogLogic</name>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
@@ -1033,20 +1127,60 @@ n = %5</translation>
         <translation>%1 にはデータベース名がありません</translation>
     </message>
     <message>
-        <source>sslmode takes %1, not %2</source>
-        <translation>sslmode には %1 のいずれかを指定してください（%2 は不可）</translation>
-    </message>
-    <message>
-        <source>the store&apos;s URL cannot set %1</source>
-        <translation>保存先の URL では %1 を設定できません</translation>
-    </message>
-    <message>
-        <source>%1 holds a space or a semicolon</source>
-        <translation>%1 に空白かセミコロンが含まれています</translation>
-    </message>
-    <message>
         <source>the store needs a file or a postgresql:// URL</source>
         <translation>保存先にはファイルか postgresql:// の URL が必要です</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1; it may set %2</source>
+        <translation>保存先の URL では %1 を設定できません。設定できるのは %2 です</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL may set only %1</source>
+        <translation>保存先の URL で設定できるのは %1 だけです</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL sets %1 twice</source>
+        <translation>保存先の URL が %1 を 2 回設定しています</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1</source>
+        <translation>sslmode には %1 のいずれかを指定します</translation>
+    </message>
+    <message>
+        <source>the value of %1 in the store&apos;s URL holds a character it may not hold</source>
+        <translation>保存先の URL の %1 の値に使えない文字が含まれています</translation>
+    </message>
+    <message>
+        <source>%1 holds a # part, which a store&apos;s URL has none of</source>
+        <translation>%1 に # 以降の部分がありますが、保存先の URL には使えません</translation>
+    </message>
+    <message>
+        <source>the host in %1 may hold only letters, digits, dots and hyphens</source>
+        <translation>%1 のホストに使えるのは英字、数字、ドット、ハイフンだけです</translation>
+    </message>
+    <message>
+        <source>the user in %1 may hold only letters, digits and . _ -</source>
+        <translation>%1 のユーザーに使えるのは英字、数字と . _ - だけです</translation>
+    </message>
+    <message>
+        <source>the database in %1 may hold only letters, digits and . _ -</source>
+        <translation>%1 のデータベースに使えるのは英字、数字と . _ - だけです</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address holds the control character U+%1</source>
+        <translation>保存先のアドレスに制御文字 U+%1 が含まれています</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address begins or ends with a space</source>
+        <translation>保存先のアドレスの先頭か末尾に空白があります</translation>
+    </message>
+    <message>
+        <source>%1 is neither a SQLite file nor a postgresql:// URL</source>
+        <translation>%1 は SQLite ファイルでも postgresql:// の URL でもありません</translation>
+    </message>
+    <message>
+        <source>%1 lacks a slash: a server is postgresql://user@host:port/dbname</source>
+        <translation>%1 にはスラッシュが足りません。サーバーは postgresql://user@host:port/dbname と書きます</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1192,12 @@ n = %5</translation>
     <message>
         <source>Password for %1:</source>
         <translation>%1 のパスワード:</translation>
+    </message>
+    <message>
+        <source>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</source>
+        <translation>結果の保存先の設定は使いません。実行はこのマシンの保存先に入ります:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1075,12 +1215,14 @@ postgresql://user@host:port/dbname?sslmode=require
 （パスワードは ~/.pgpass か PGPASSWORD から取るか、入力を求めます）</translation>
     </message>
     <message>
-        <source>The address must not hold a password.</source>
-        <translation>アドレスにパスワードを含めることはできません。</translation>
-    </message>
-    <message>
         <source>Results s&amp;tore...</source>
         <translation>結果の保存先(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>The results store was not changed:
+%1</source>
+        <translation>結果の保存先は変更していません:
+%1</translation>
     </message>
 </context>
 <context>

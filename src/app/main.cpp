@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     QtResultsWindow results(store, &window);
     results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
-    results.AddCommand(new StoreSettingButton(settings, [&] {
+    const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };
+    results.AddCommand(new StoreSettingButton(settings, refusal, [&] {
+        KeepSettingsPrivate();
         ChooseStoreOfSettings(settings, store);
         ImportOlderHistory(store);
         results.Reload();

@@ -29,8 +29,8 @@ QString Table(const QList<RunRecord>& runs) {
 
 }  // namespace
 
-QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* format) {
-    return format ? format->write(runs, {}) : Table(runs).toUtf8();
+QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* format, int unreadable) {
+    return format ? format->write(runs, {{QStringLiteral("unreadable"), unreadable}}) : Table(runs).toUtf8();
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

@@ -124,8 +124,15 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
     ImportOlderHistory(store);
     try {
         const StoredRuns stored = store.List(HistoryQuery(options));
+        for (const QString& note : stored.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
         for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        return Deliver(output, HistoryOutput(stored.runs, options.format)) ? ExitAllRan : ExitFailed;
+        const int unreadable = static_cast<int>(stored.warnings.size());
+        if (unreadable > 0)
+            Print(stderr, QCoreApplication::translate("Cli",
+                                                      "tavorn-lite-cli: %n stored run(s) could not be read (made by a "
+                                                      "newer version: update TAVORN Lite)\n",
+                                                      nullptr, unreadable));
+        return Deliver(output, HistoryOutput(stored.runs, options.format, unreadable)) ? ExitAllRan : ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
@@ -193,7 +200,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
                                .processors = processors,
                                .conditions = conditions};
     const WorkLocationPorts workLocation{.settings = settings, .drives = drives, .files = files, .storage = storage};
-    ImportOlderHistory(store);
+    if (!options.noHistory) ImportOlderHistory(store);  // --no-history touches no store
     RunStore* kept = options.noHistory ? nullptr : &store;
     RunEngine engine({clock, machine, workLocation, kept, ReadMachineIdentity()},
                      {frame, clock, threads, copies, workLocation, drawing ? &drawing->ports : nullptr});

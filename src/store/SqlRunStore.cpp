@@ -1,5 +1,6 @@
 #include "store/SqlRunStore.h"
 
+#include "core/history/RecordText.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 #include "ports/PlatformError.h"
@@ -49,6 +50,21 @@ std::optional<RunRecord> RunOf(const QSqlQuery& row) {
     return run;
 }
 
+// A row the server refused for what it holds (its data, not the connection or the rights): the run at that
+// place is left out and the others are stored without it.
+struct RefusedRow {
+    qsizetype index;
+    QString reason;
+};
+
+// SQLSTATE classes of a statement's data: data exceptions (22), constraints (23), limits such as an index
+// row too long (54). Any other failure is the store's, and no run is blamed for it.
+bool RefusesTheRow(const QSqlError& error) {
+    const QString state = error.nativeErrorCode();
+    return state.startsWith(QLatin1String("22")) || state.startsWith(QLatin1String("23")) ||
+           state.startsWith(QLatin1String("54"));
+}
+
 }  // namespace
 
 SqlRunStore::SqlRunStore(StoreAddress address, QString password)
@@ -66,8 +82,9 @@ SqlRunStore::SqlRunStore(StoreAddress address, QString password)
         db.setPassword(password_);
         db.setConnectOptions(address_.options);
     } else {
-        // Other processes write to the same file: wait for their transactions rather than fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+        // Other processes write to the same file: wait for their transactions rather than fail, but not so long
+        // that a store held by a stuck process freezes an import.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     }
 }
 
@@ -76,9 +93,16 @@ SqlRunStore::~SqlRunStore() {
     QSqlDatabase::removeDatabase(connection_);
 }
 
-void SqlRunStore::Fail(const QString& text) const {
+void SqlRunStore::Fail(const QString& text, int code) const {
     QSqlDatabase::database(ThreadConnection(), false).close();  // connect anew next time: the server may be back
-    throw PlatformError(EIO, QStringLiteral("%1: %2").arg(address_.text, text.trimmed()));
+    throw PlatformError(code, QStringLiteral("%1: %2").arg(address_.text, text.trimmed()));
+}
+
+// SQLite's "database disk image is malformed" (11) and "file is not a database" (26) say the file is damaged.
+void SqlRunStore::Fail(const QSqlError& error) const {
+    const bool damaged = !address_.IsServer() && (error.nativeErrorCode() == QLatin1String("11") ||
+                                                  error.nativeErrorCode() == QLatin1String("26"));
+    Fail(error.text(), damaged ? EBADMSG : EIO);
 }
 
 QSqlQuery SqlRunStore::Run(const QString& statement, const QVariantList& values) const {
@@ -87,12 +111,12 @@ QSqlQuery SqlRunStore::Run(const QString& statement, const QVariantList& values)
     // Statements without values (fixed text: transactions, the schema) run as they are: PostgreSQL
     // cannot prepare BEGIN or COMMIT.
     if (values.isEmpty()) {
-        if (!query.exec(statement)) Fail(query.lastError().text());
+        if (!query.exec(statement)) Fail(query.lastError());
         return query;
     }
-    if (!query.prepare(statement)) Fail(query.lastError().text());
+    if (!query.prepare(statement)) Fail(query.lastError());
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-    if (!query.exec()) Fail(query.lastError().text());
+    if (!query.exec()) Fail(query.lastError());
     return query;
 }
 
@@ -130,7 +154,7 @@ QSqlDatabase SqlRunStore::Database() const {
     if (db.isOpen()) return db;
     if (!address_.IsServer() && !QDir().mkpath(QFileInfo(address_.database).absolutePath()))
         Fail(QStringLiteral("the folder cannot be created"));
-    if (!db.open()) Fail(db.lastError().text());
+    if (!db.open()) Fail(db.lastError());
     if (!address_.IsServer()) {
         Run(QStringLiteral("PRAGMA journal_mode=WAL"));
         Run(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -171,32 +195,76 @@ void SqlRunStore::Migrate() const {
     }
 }
 
-int SqlRunStore::Insert(const QList<RunRecord>& runs) const {
+AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
     QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
     if (!query.prepare(QStringLiteral("INSERT INTO tavorn_runs (%1) VALUES (?, ?, ?, ?, ?, ?, ?) "
                                       "ON CONFLICT (run_id) DO NOTHING")
                            .arg(Columns)))
         Fail(query.lastError().text());
-    int added = 0;
-    for (const RunRecord& run : runs) {
-        const QVariantList values = RowOf(run);
-        for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-        if (!query.exec()) Fail(query.lastError().text());
-        added += query.numRowsAffected() > 0 ? 1 : 0;
+    AddedRuns result;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const QVariantList values = RowOf(runs[i]);
+        for (int v = 0; v < values.size(); ++v) query.bindValue(v, values[v]);
+        if (!query.exec()) {
+            if (address_.IsServer() && RefusesTheRow(query.lastError())) {
+                const RefusedRow refused{i, query.lastError().databaseText().trimmed()};
+                // before the statement is freed, which an aborted transaction would refuse with a warning
+                QSqlQuery(QSqlDatabase::database(ThreadConnection(), false)).exec(QStringLiteral("ROLLBACK"));
+                throw refused;
+            }
+            Fail(query.lastError());
+        }
+        if (query.numRowsAffected() > 0) {
+            ++result.added;
+            continue;
+        }
+        ++(StoredAlike(values[0].toString(), values[6].toString()) ? result.alreadyStored : result.storedDifferent);
     }
-    return added;
+    return result;
 }
 
-int SqlRunStore::Add(const QList<RunRecord>& runs) {
-    return InTransaction([&] { return Insert(runs); });
+// Whether the run stored under the id holds the record given, ids aside.
+bool SqlRunStore::StoredAlike(const QString& runId, const QString& record) const {
+    QSqlQuery stored = Run(QStringLiteral("SELECT record FROM tavorn_runs WHERE run_id = ?"), {runId});
+    return stored.next() && RunFromLine(stored.value(0).toString().toUtf8()) == RunFromLine(record.toUtf8());
+}
+
+// Runs whose text no member needs never reach a statement. A run the server refuses is taken out and the
+// others are stored again without it, in a new transaction: one run never holds back the rest.
+std::optional<AddedRuns> SqlRunStore::Store(const QList<RunRecord>& runs, const std::function<bool()>& first) {
+    AddedRuns result;
+    QList<RunRecord> storable;
+    for (const RunRecord& run : runs) {
+        const QString fault = RecordTextFault(run);
+        if (fault.isEmpty())
+            storable.append(run);
+        else
+            result.refused.append({run, fault});
+    }
+    for (;;) {
+        try {
+            const std::optional<AddedRuns> stored = InTransaction([&]() -> std::optional<AddedRuns> {
+                if (!first()) return std::nullopt;
+                return Insert(storable);
+            });
+            if (!stored) return std::nullopt;
+            return result += *stored;
+        } catch (const RefusedRow& row) {
+            result.refused.append({storable.takeAt(row.index), row.reason});
+        }
+    }
+}
+
+AddedRuns SqlRunStore::Add(const QList<RunRecord>& runs) {
+    return *Store(runs, [] { return true; });
 }
 
 int SqlRunStore::AddOnce(const QString& key, const QList<RunRecord>& runs) {
-    return InTransaction([&] {
-        const QSqlQuery mark =
-            Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key});
-        return mark.numRowsAffected() > 0 ? Insert(runs) : -1;
+    const std::optional<AddedRuns> stored = Store(runs, [&] {
+        return Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key})
+                   .numRowsAffected() > 0;
     });
+    return stored ? stored->added : -1;
 }
 
 bool SqlRunStore::Marked(const QString& key) const {

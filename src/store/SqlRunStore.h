@@ -5,14 +5,20 @@
 
 #include <QVariantList>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
+
 class QThread;
 
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 
 // A results store in SQLite (WAL, a busy wait instead of a failure while another process writes) or on a
 // PostgreSQL server, through Qt SQL. It connects on first use and migrates the schema then; after a
-// failure it connects again on the next call, so a server that comes back is used again.
+// failure it connects again on the next call, so a server that comes back is used again. A SQLite file that
+// is damaged or no database at all fails with EBADMSG.
 class SqlRunStore : public RunStore {
 public:
     // The password, when given, is kept in memory only; without one, libpq's own sources apply.
@@ -22,7 +28,7 @@ public:
     SqlRunStore& operator=(const SqlRunStore&) = delete;
 
     QString Name() const override { return address_.text; }
-    int Add(const QList<RunRecord>& runs) override;
+    AddedRuns Add(const QList<RunRecord>& runs) override;
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override;
     bool Marked(const QString& key) const override;
     StoredRuns List(const RunQuery& query) const override;
@@ -32,13 +38,17 @@ private:
     QString ThreadConnection() const;
     QSqlDatabase Database() const;
     QSqlQuery Run(const QString& statement, const QVariantList& values = {}) const;
-    [[noreturn]] void Fail(const QString& text) const;
+    [[noreturn]] void Fail(const QString& text, int code = EIO) const;
+    [[noreturn]] void Fail(const QSqlError& error) const;
     template <typename Work>
     auto InTransaction(Work work) const;
     void Begin() const;
     int StoredVersion() const;
     void Migrate() const;
-    int Insert(const QList<RunRecord>& runs) const;
+    AddedRuns Insert(const QList<RunRecord>& runs) const;
+    bool StoredAlike(const QString& runId, const QString& record) const;
+    // Stores the runs in one transaction after `first`, unless it says no (nullopt then).
+    std::optional<AddedRuns> Store(const QList<RunRecord>& runs, const std::function<bool()>& first);
 
     StoreAddress address_;
     QString password_;

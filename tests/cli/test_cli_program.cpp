@@ -435,6 +435,12 @@ private slots:
         QTest::newRow("SIGHUP twice during the float test")
             << "integer,float,memory"
             << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
+        QTest::newRow("SIGINT during the integer all-core test")
+            << "integer-all,float-all"
+            << "Integer (all cores):" << QList<int>{SIGINT} << 130 << QStringList{"integer-all"};
+        QTest::newRow("SIGTERM twice during the float all-core test")
+            << "integer-all,float-all"
+            << "Float (all cores):" << QList<int>{SIGTERM, SIGTERM} << 143 << QStringList{"integer-all"};
     }
     void stopSignals() {
         QFETCH(QString, tests);

@@ -14,23 +14,26 @@ class FakeRunStore : public RunStore {
 public:
     explicit FakeRunStore(EventLog& log) : log_(log) {}
     QString Name() const override { return QStringLiteral("/fake/data/TAVORN/results.sqlite"); }
-    int Add(const QList<RunRecord>& added) override {
+    AddedRuns Add(const QList<RunRecord>& added) override {
         log_.Add(QStringLiteral("store add"));
         if (addError != 0) throw PlatformError::FromErrno(addError);
-        int count = 0;
+        AddedRuns result;
         for (const RunRecord& run : added) {
             const RunRecord identified = WithDerivedIds(run, RunToLine(run));
-            if (ids_.contains(identified.runId)) continue;
+            if (ids_.contains(identified.runId)) {
+                ++result.alreadyStored;
+                continue;
+            }
             ids_.insert(identified.runId);
             runs.append(identified);
-            ++count;
+            ++result.added;
         }
-        return count;
+        return result;
     }
     int AddOnce(const QString& key, const QList<RunRecord>& added) override {
         if (marks.contains(key)) return -1;
         marks.append(key);
-        return Add(added);
+        return Add(added).added;
     }
     bool Marked(const QString& key) const override { return marks.contains(key); }
     StoredRuns List(const RunQuery&) const override { return {runs, {}}; }

@@ -98,11 +98,12 @@ void AnswerNextQuestion(QMessageBox::StandardButton answer) {
     });
 }
 
-// Keeps the text of the next box and presses its default button (or accepts it).
+// Keeps the text of the next box and presses its default button (or accepts it); an import's progress
+// dialog may come first.
 void ReadNextBox(QString& text) {
     QTimer::singleShot(50, [&text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box) return ReadNextBox(text);
         text = box->text();
         box->accept();
     });
@@ -450,10 +451,10 @@ private slots:
         there.fake.system.localNow = there.fake.system.localNow.addDays(-1);  // its own run is the oldest
         there.Run(7);
         there.window.Open();
-        QTimer::singleShot(50, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
+        QString text;
+        ReadNextBox(text);
         there.window.ImportFrom(out.filePath(name));
+        QCOMPARE(text, QStringLiteral("%1: 2 runs added.").arg(name));
         QCOMPARE(there.window.Table()->model()->rowCount(), 3);
         const QList<RunRecord> runs = there.Runs();
         QCOMPARE(runs.size(), 3);
@@ -478,10 +479,10 @@ private slots:
         QString text;
         ReadNextBox(text);
         there.window.ImportFrom(out.filePath("runs.json"));
-        QCOMPARE(text, QStringLiteral("2 runs imported from runs.json."));
+        QCOMPARE(text, QStringLiteral("runs.json: 2 runs added."));
         ReadNextBox(text);
         there.window.ImportFrom(out.filePath("runs.json"));
-        QCOMPARE(text, QStringLiteral("No run imported from runs.json: all 2 were in the history already."));
+        QCOMPARE(text, QStringLiteral("runs.json: 2 already stored."));
         QVERIFY(there.window.Status().startsWith("2 runs in "));
 
         there.window.Table()->selectRow(0);

@@ -53,7 +53,7 @@ private slots:
         QFETCH(int, last);
         QFETCH(QStringList, ids);
         SqlRunStore store(Fresh(engine));
-        QCOMPARE(store.Add({b_, c_, a_}), 3);
+        QCOMPARE(store.Add({b_, c_, a_}).added, 3);
         const StoredRuns listed = store.List({machine, since, last});
         QCOMPARE(IdsOf(listed), ids);
         QCOMPARE(listed.warnings, QStringList{});
@@ -64,11 +64,11 @@ private slots:
     void duplicateIdsStoredOnce() {
         QFETCH(Engine, engine);
         SqlRunStore store(Fresh(engine));
-        QCOMPARE(store.Add({a_, b_}), 2);
+        QCOMPARE(store.Add({a_, b_}).added, 2);
         RunRecord changed = a_;
         changed.host = QStringLiteral("elsewhere");
-        QCOMPARE(store.Add({changed}), 0);  // a retry changes nothing
-        QCOMPARE(store.Add({c_, c_}), 1);
+        QCOMPARE(store.Add({changed}).added, 0);  // a retry changes nothing
+        QCOMPARE(store.Add({c_, c_}).added, 1);
         QCOMPARE(store.List({}).runs, (QList<RunRecord>{a_, c_, b_}));
     }
 
@@ -91,8 +91,8 @@ private slots:
             run.runId.clear();
             run.machineId.clear();
         }
-        QCOMPARE(store.Add(runs), 3);
-        QCOMPARE(store.Add(runs), 0);
+        QCOMPARE(store.Add(runs).added, 3);
+        QCOMPARE(store.Add(runs).added, 0);
         const QList<RunRecord> listed = store.List({}).runs;
         QCOMPARE(listed.size(), 3);
         for (const RunRecord& run : listed) {

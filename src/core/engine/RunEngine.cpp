@@ -192,10 +192,12 @@ std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
 }
 
 // The results stay where they are shown either way; the failure only says that the history missed this run.
+// A run the store refused is set aside by it, and the notes say where.
 void RunEngine::Store(const RunRecord& run, RunEnd& end) {
     try {
-        ports_.store->Add({run});
-        end.stored = true;
+        const AddedRuns added = ports_.store->Add({run});
+        end.stored = added.refused.isEmpty();
+        end.storeFailure = added.notes.join(QLatin1Char('\n'));
     } catch (const std::exception& error) {
         end.storeFailure =
             QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")

@@ -17,6 +17,31 @@ struct RunQuery {
 struct StoredRuns {
     QList<RunRecord> runs;
     QStringList warnings;
+    QStringList notes = {};  // what was done on the way: pending runs sent or set aside, an outbox moved aside
+};
+
+// A run a store did not take, and why (RecordText.h), in words naming the member at fault.
+struct RefusedRun {
+    RunRecord run;
+    QString reason;
+};
+
+// What a store did with the runs it was given, each counted once.
+struct AddedRuns {
+    int added = 0;
+    int alreadyStored = 0;    // a run of the same id and record was stored already
+    int storedDifferent = 0;  // a run of the same id but another record was stored already, and was kept
+    QList<RefusedRun> refused;
+    QStringList notes;  // what was done on the way: runs set aside, a damaged outbox moved aside
+
+    AddedRuns& operator+=(const AddedRuns& more) {
+        added += more.added;
+        alreadyStored += more.alreadyStored;
+        storedDifferent += more.storedDifferent;
+        refused += more.refused;
+        notes += more.notes;
+        return *this;
+    }
 };
 
 // A results store of runs, told apart by their run ids. Every call is one transaction; every failure raises
@@ -26,8 +51,8 @@ public:
     virtual ~RunStore() = default;
     // The store for messages: a file path, or a server URL (which never holds a password).
     virtual QString Name() const = 0;
-    // Adds the runs whose id the store does not hold; returns how many were added.
-    virtual int Add(const QList<RunRecord>& runs) = 0;
+    // Adds the runs whose id the store does not hold, each refused run left out alone.
+    virtual AddedRuns Add(const QList<RunRecord>& runs) = 0;
     // Adds them as Add does, only if no earlier call used the key; -1 when one did.
     virtual int AddOnce(const QString& key, const QList<RunRecord>& runs) = 0;
     // Whether AddOnce has used the key.

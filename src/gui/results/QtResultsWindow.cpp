@@ -5,6 +5,7 @@
 #include "core/history/RunSeries.h"
 #include "gui/CloseKeys.h"
 #include "gui/results/ComparisonCharts.h"
+#include "gui/results/ImportProgress.h"
 #include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
 
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -90,22 +90,6 @@ QString RunList(const QList<RunRecord>& runs) {
     const int more = static_cast<int>(runs.size() - Shown);
     if (more > 0) names << QCoreApplication::translate("QtResultsWindow", "and %n more", nullptr, more);
     return names.join(QLatin1Char('\n'));
-}
-
-QString ImportText(int added, qsizetype read, const QString& file) {
-    if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
-    if (added == read)
-        return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
-    const int kept = static_cast<int>(read) - added;
-    if (added == 0)
-        return QCoreApplication::translate(
-                   "QtResultsWindow", "No run imported from %1: all %n were in the history already.", nullptr, kept)
-            .arg(file);
-    return QCoreApplication::translate(
-               "QtResultsWindow", "%1 of %2 imported from %3; the other %n were in the history already.", nullptr, kept)
-        .arg(RunsText(added))
-        .arg(read)
-        .arg(file);
 }
 
 }  // namespace
@@ -432,20 +416,13 @@ void QtResultsWindow::ExportTo(const QString& path) {
 }
 
 void QtResultsWindow::ImportFrom(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ShowError(tr("%1 could not be read:\n%2").arg(path, file.errorString()));
-    const ImportedRuns imported = RunsFromFile(file.readAll());
-    int added = 0;
-    try {
-        added = store_.Add(imported.runs);
-    } catch (const std::exception& error) {
-        ShowError(tr("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
-    }
+    const ImportOutcome outcome = ImportWithProgress(this, store_, path);
     Reload();
-    QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
-    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + FirstWarnings(imported.warnings);
-    QMessageBox::information(this, Title(), text);
+    const QString text = ImportOutcomeText(outcome, QFileInfo(path).fileName());
+    if (outcome.error.isEmpty())
+        QMessageBox::information(this, Title(), text);
+    else
+        ShowError(text);
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {
