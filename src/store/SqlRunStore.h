@@ -38,7 +38,10 @@ private:
     void Begin() const;
     int StoredVersion() const;
     void Migrate() const;
+    int Upgrade() const;
+    [[noreturn]] void FailNewer(int version) const;
     int Insert(const QList<RunRecord>& runs) const;
+    void InsertTags(const QString& runId, const RunTags& tags) const;
 
     StoreAddress address_;
     QString password_;

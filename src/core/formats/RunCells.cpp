@@ -5,8 +5,8 @@
 namespace {
 
 const QString TestsMember = QStringLiteral("tests");
-// The members that hold objects of facts, one cell per fact ("machine.os", "conditions.kernel").
-const QStringList GroupMembers{QStringLiteral("machine"), QStringLiteral("conditions")};
+// The members that hold objects of facts, one cell per fact ("machine.os", "conditions.kernel", "tags.kernel").
+const QStringList GroupMembers{QStringLiteral("machine"), QStringLiteral("conditions"), QStringLiteral("tags")};
 
 }  // namespace
 
@@ -42,8 +42,8 @@ QJsonObject RunObjectOfCells(const QMap<QString, QString>& cells, const QJsonArr
             run[it.key()] = it.value();
     }
     run[GroupMembers.front()] = groups.value(GroupMembers.front());
-    if (groups.contains(QStringLiteral("conditions")))
-        run[QStringLiteral("conditions")] = groups.value(QStringLiteral("conditions"));
+    for (const QString& group : GroupMembers.mid(1))
+        if (groups.contains(group)) run[group] = groups.value(group);
     run[TestsMember] = tests;
     return run;
 }
