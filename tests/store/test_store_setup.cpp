@@ -27,6 +27,7 @@ class StoreSetupTest : public QObject {
 
     // The command line with a home of its own, in the environment of the test server.
     int Cli(const QStringList& arguments, QByteArray* out = nullptr, QString* err = nullptr) {
+        QDir().mkpath(dir_.filePath(QStringLiteral("home")));
         QProcess cli;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.insert(QStringLiteral("HOME"), dir_.filePath(QStringLiteral("home")));
@@ -153,7 +154,8 @@ private slots:
             .Exec(QStringLiteral("UPDATE tavorn_schema SET version = %1").arg(SchemaVersion() + versionsAhead));
         const QString writer = ServerUrl(QStringLiteral("tavorn_writer"));
         QString err;
-        QCOMPARE(Cli({"--tests", "integer", "--quiet", "--store", writer, "--require-store"}, nullptr, &err), 3);
+        const int exitCode = Cli({"--tests", "integer", "--quiet", "--store", writer, "--require-store"}, nullptr, &err);
+        QVERIFY2(exitCode == 3, qPrintable(err));
         QVERIFY2(err.contains(message), qPrintable(err));
         RawDatabase(Engine::Postgresql, owner)
             .Exec(QStringLiteral("UPDATE tavorn_schema SET version = %1").arg(SchemaVersion()));
