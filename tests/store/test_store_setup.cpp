@@ -154,7 +154,8 @@ private slots:
             .Exec(QStringLiteral("UPDATE tavorn_schema SET version = %1").arg(SchemaVersion() + versionsAhead));
         const QString writer = ServerUrl(QStringLiteral("tavorn_writer"));
         QString err;
-        const int exitCode = Cli({"--tests", "integer", "--quiet", "--store", writer, "--require-store"}, nullptr, &err);
+        const int exitCode =
+            Cli({"--tests", "integer", "--quiet", "--store", writer, "--require-store"}, nullptr, &err);
         QVERIFY2(exitCode == 3, qPrintable(err));
         QVERIFY2(err.contains(message), qPrintable(err));
         RawDatabase(Engine::Postgresql, owner)
