@@ -285,7 +285,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    postgresql://user@host:port/dbname?sslmode=...。パスワードは
                    ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
                    ~/.config/Zuli/TAVORN.conf の Results/Store、次に
-                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
+                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければ
+                   このマシンの保存先
   --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
                    終わる（サーバー宛ての実行はそれでも保留として残る）
   --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
@@ -293,8 +294,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
   --history        テストを実行せず、保存された実行を古い順に表示する
                    （未送信の実行を先に送る）
   --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
-                   実行だけ
+  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）
+                   以降の実行だけ
   --last N         最新の N 件の実行だけ
   --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
                    それぞれ実行のファイル（JSON、CSV、JSON Lines）、
@@ -315,10 +316,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
 表示され、履歴に追加されます。
 
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
-いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
-読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
-保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の
+出力のいずれかが失敗した（--compare ではファイルを読めなかった、--import では
+ファイルを読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で
+選ばれた保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
 128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
 </translation>
     </message>
