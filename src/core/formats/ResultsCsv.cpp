@@ -30,23 +30,18 @@ QMap<QString, QString> RowCells(qsizetype number, const QJsonObject& run, const 
     return cells;
 }
 
-// The lead columns, then every other column of a run with a test, so that the header is the same for any runs
-// without labels; then a column per label key the runs have ("tags.kernel").
-QStringList Header(const QList<RunRecord>& runs) {
+// The lead columns, then every other column of a run with a test, so that the header is the same for any runs.
+QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
     sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
-    sample.tests[0].compressed = true;                                      // written only where it is true
+    sample.tags = {{QStringLiteral("set"), QStringLiteral("set")}};
+    sample.tests[0].compressed = true;  // written only where it is true
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())
         if (!header.contains(column)) header << column;
-    QStringList tagColumns;
-    for (const RunRecord& each : runs)
-        for (const QString& key : each.tags.keys()) tagColumns << QStringLiteral("tags.") + key;
-    tagColumns.sort();
-    tagColumns.removeDuplicates();
-    return header + tagColumns;
+    return header;
 }
 
 QString CsvLine(const QStringList& header, const QMap<QString, QString>& cells) {
@@ -86,7 +81,7 @@ std::pair<QJsonObject, qsizetype> RunAt(const QList<QStringList>& rows, qsizetyp
 }  // namespace
 
 QByteArray RunsToCsv(const QList<RunRecord>& runs) {
-    const QStringList header = Header(runs);
+    const QStringList header = Header();
     QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const QJsonObject run = RunToJson(runs[i]);
