@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     ChosenStore store;
-    ChooseStoreOfSettings(settings, store);
+    ChooseStoreOfSettings(store);
     ImportOlderHistory(store);
     QtResultsWindow results(store, &window);
     results.SetNoise(NoiseSetting(settings));
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };
     results.AddCommand(new StoreSettingButton(settings, refusal, [&] {
         KeepSettingsPrivate();
-        ChooseStoreOfSettings(settings, store);
+        ChooseStoreOfSettings(store);
         ImportOlderHistory(store);
         results.Reload();
     }));

@@ -34,5 +34,8 @@ QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* forma
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {
-    return RunQuery{options.machine, options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+    return RunQuery{.machine = options.machine,
+                    .sinceUtc = options.since.isValid() ? UtcText(options.since) : QString(),
+                    .last = options.last,
+                    .tags = options.tags};
 }

@@ -3,6 +3,7 @@
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
 #include "cli/ConsoleRun.h"
+#include "cli/FilesImport.h"
 #include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ResultsTarget.h"
@@ -39,6 +40,7 @@
 #include "qt/QtWorkerThreads.h"
 #include "wiring/ChosenStore.h"
 #include "wiring/DrawingBackend.h"
+#include "wiring/StoreOfSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -158,6 +160,22 @@ int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>&
     return Deliver(output, compared.output) ? compared.exitCode : ExitFailed;
 }
 
+// The files' runs into the store. A server is written to directly, not through the pending runs: the files
+// themselves are kept for another try, and the counts are the server's own.
+int ImportCommand(const CliOptions& options, const std::optional<StoreAddress>& chosen, ResultsTarget& output) {
+    std::optional<SqlRunStore> server;
+    std::optional<ChosenStore> local;
+    RunStore& store = chosen && chosen->IsServer() ? static_cast<RunStore&>(server.emplace(*chosen))
+                                                   : static_cast<RunStore&>(local.emplace(chosen));
+    if (local) ImportOlderHistory(*local);
+    const FilesImport imported = ImportFiles(options.importFiles, store);
+    if (!options.quiet || imported.unreadable || imported.storeFailed)
+        for (const QString& note : imported.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+    if (!Deliver(output, ImportOutput(imported.total, options.format))) return ExitFailed;
+    if (imported.storeFailed) return options.requireStore ? ExitNoStore : ExitFailed;
+    return imported.unreadable ? ExitFailed : ExitAllRan;
+}
+
 // The tests through the engine, with the console as its listener; a window exists only for drawing tests.
 int RunTests(const CliOptions& options, const TestSelection& selection, ChosenStore& store, ResultsTarget& output) {
     StderrConsole console(options.quiet);
@@ -240,7 +258,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
                                       .repeat = options.repeat,
                                       .warmup = options.warmup,
                                       .copies = options.threads,
-                                      .stopRequested = [] { return InterruptSignals::Received() != 0; }});
+                                      .stopRequested = [] { return InterruptSignals::Received() != 0; },
+                                      .tags = options.tags});
     if (drawing) drawing->window.hide();
     console.EndStatus();
 
@@ -254,7 +273,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     const QString warnings = WarningsText(runs);
     if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
-    return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
+    if (!complete || run.ErrorShown()) return ExitFailed;
+    return options.requireStore && run.StoreFailed() ? ExitNoStore : ExitAllRan;
 }
 
 // A usage error found before the program's application exists, in the desktop's language: the check that
@@ -294,16 +314,13 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
         return ExitFailed;
     }
-    std::optional<StoreAddress> chosen;
-    if (!options.store.isEmpty()) {
-        const ParsedStoreAddress address = ParseStoreAddress(options.store);
-        if (!address.address)
-            return TranslatedUsageFailure(argv, [&] { return UsageError{ParseStoreAddress(options.store).error}; });
-        chosen = address.address;
-    }
+    const StoreOfSettings named = NamedStore(options.store);
+    if (!named.error.isEmpty())
+        return TranslatedUsageFailure(argv, [&] { return UsageError{NamedStore(options.store).error}; });
+    const std::optional<StoreAddress>& chosen = named.address;
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
-    const bool display = !options.history && options.compare.isEmpty() && (AsksForDrawing(options) || options.report) &&
-                         DisplayReachable();
+    const bool display = !options.history && !options.import && options.compare.isEmpty() &&
+                         (AsksForDrawing(options) || options.report) && DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
@@ -320,6 +337,11 @@ int main(int argc, char** argv) {
         QCoreApplication core(qtArgc, argv);
         InstallTranslations(core);
         return CompareCommand(options, chosen, output);
+    }
+    if (options.import) {
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
+        return ImportCommand(options, chosen, output);
     }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);

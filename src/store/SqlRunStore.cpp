@@ -6,12 +6,15 @@
 #include "ports/PlatformError.h"
 #include "store/SqlSchema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,6 +68,43 @@ bool RefusesTheRow(const QSqlError& error) {
            state.startsWith(QLatin1String("54"));
 }
 
+// A silent server (one that accepts and never answers) costs this long per connection, not minutes; a
+// statement waits at most StatementSeconds for a lock or the server. A URL's own connect_timeout wins.
+constexpr int ConnectSeconds = 5;
+constexpr int StatementSeconds = 30;
+
+QString ServerOptions(const StoreAddress& address) {
+    QStringList options = address.options.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (!QUrlQuery(QUrl(address.text)).hasQueryItem(QStringLiteral("connect_timeout"))) {
+        options.removeIf([](const QString& option) { return option.startsWith(QStringLiteral("connect_timeout=")); });
+        options.append(QStringLiteral("connect_timeout=%1").arg(ConnectSeconds));
+    }
+    return options.join(QLatin1Char(';'));
+}
+
+// Qt's drivers are plugins of their own packages, which the library scan of a package cannot see.
+QString DriverMissing(const StoreAddress& address) {
+    return address.IsServer()
+               ? QCoreApplication::translate("SqlRunStore",
+                                             "Qt's PostgreSQL driver is missing: install the package libqt6sql6-psql")
+               : QCoreApplication::translate("SqlRunStore",
+                                             "Qt's SQLite driver is missing: install the package libqt6sql6-sqlite");
+}
+
+// Runs labelled with every one of the tags: one indexed lookup per tag.
+QString TagsCondition(const RunTags& tags) {
+    return QStringLiteral(
+               " AND run_id IN (SELECT run_id FROM tavorn_tags WHERE name = CAST(? AS TEXT) AND value = "
+               "CAST(? AS TEXT))")
+        .repeated(tags.size());
+}
+
+QVariantList TagValues(const RunTags& tags) {
+    QVariantList values;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) values << tag.key() << tag.value();
+    return values;
+}
+
 }  // namespace
 
 SqlRunStore::SqlRunStore(StoreAddress address, QString password)
@@ -80,7 +120,7 @@ SqlRunStore::SqlRunStore(StoreAddress address, QString password)
         db.setPort(address_.port);
         db.setUserName(address_.user);
         db.setPassword(password_);
-        db.setConnectOptions(address_.options);
+        db.setConnectOptions(ServerOptions(address_));
     } else {
         // Other processes write to the same file: wait for their transactions rather than fail, but not so long
         // that a store held by a stuck process freezes an import.
@@ -152,12 +192,16 @@ QString SqlRunStore::ThreadConnection() const {
 QSqlDatabase SqlRunStore::Database() const {
     QSqlDatabase db = QSqlDatabase::database(ThreadConnection(), false);
     if (db.isOpen()) return db;
+    if (!db.isValid()) Fail(DriverMissing(address_));
     if (!address_.IsServer() && !QDir().mkpath(QFileInfo(address_.database).absolutePath()))
         Fail(QStringLiteral("the folder cannot be created"));
     if (!db.open()) Fail(db.lastError());
-    if (!address_.IsServer()) {
+    if (address_.IsServer()) {
+        Run(QStringLiteral("SET statement_timeout = %1").arg(StatementSeconds * 1000));
+    } else {
         Run(QStringLiteral("PRAGMA journal_mode=WAL"));
         Run(QStringLiteral("PRAGMA synchronous=FULL"));
+        Run(QStringLiteral("PRAGMA foreign_keys=ON"));  // a run's labels go with it
     }
     Migrate();
     return db;
@@ -169,10 +213,31 @@ int SqlRunStore::StoredVersion() const {
     return query.value(0).toInt();
 }
 
-// Only a store below this program's version is written to, under a lock, so that processes starting at
-// once migrate it once; a user who may only add runs never needs the right to create tables.
+// A store of a newer version is refused before any statement that needs rights, so that a writer meeting
+// it during a rolling upgrade is told to update rather than refused a table. Only a store below this
+// program's version is written to, by its owner: a user who may only add runs never needs the right to
+// create tables, and is told to wait for the owner when a server's store is older or empty.
 void SqlRunStore::Migrate() const {
-    if (StoredVersion() == SchemaVersion()) return;
+    const int stored = StoredVersion();
+    if (stored == SchemaVersion()) return;
+    if (stored > SchemaVersion()) FailNewer(stored);
+    int found = stored;
+    try {
+        found = Upgrade();
+    } catch (const PlatformError& error) {
+        if (!address_.IsServer()) throw;
+        Fail(QCoreApplication::translate("SqlRunStore",
+                                         "the store's tables are missing or older than this version of TAVORN Lite, "
+                                         "and this user may not change them: its owner lists the store once first "
+                                         "(%1)")
+                 .arg(error.Text()));
+    }
+    if (found > SchemaVersion()) FailNewer(found);
+}
+
+// Under a lock, so that processes starting at once migrate the store once; returns the version it found
+// there, and leaves a store that became newer meanwhile alone.
+int SqlRunStore::Upgrade() const {
     Begin();
     try {
         if (address_.IsServer()) Run(QStringLiteral("SELECT pg_advisory_xact_lock(7462019)"));
@@ -182,17 +247,27 @@ void SqlRunStore::Migrate() const {
             Run(QStringLiteral("INSERT INTO tavorn_schema (version) VALUES (0)"));
             version = 0;
         }
-        if (version > SchemaVersion())
-            Fail(QStringLiteral("the store was made by a newer version of this program (schema %1)").arg(version));
+        if (version > SchemaVersion()) {
+            Run(QStringLiteral("ROLLBACK"));
+            return version;
+        }
         for (int step = version; step < SchemaVersion(); ++step)
             for (const QString& statement : SchemaSteps()[step]) Run(statement);
         Run(QStringLiteral("UPDATE tavorn_schema SET version = ?"), {SchemaVersion()});
         Run(QStringLiteral("COMMIT"));
+        return version;
     } catch (...) {
         QSqlQuery(QSqlDatabase::database(ThreadConnection(), false)).exec(QStringLiteral("ROLLBACK"));
         QSqlDatabase::database(ThreadConnection(), false).close();
         throw;
     }
+}
+
+void SqlRunStore::FailNewer(int version) const {
+    Fail(QCoreApplication::translate("SqlRunStore",
+                                     "the store (schema %1) was made by a newer version of TAVORN Lite: update this "
+                                     "machine")
+             .arg(version));
 }
 
 AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
@@ -216,6 +291,7 @@ AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
         }
         if (query.numRowsAffected() > 0) {
             ++result.added;
+            InsertTags(values.front().toString(), runs[i].tags);
             continue;
         }
         ++(StoredAlike(values[0].toString(), values[6].toString()) ? result.alreadyStored : result.storedDifferent);
@@ -255,6 +331,13 @@ std::optional<AddedRuns> SqlRunStore::Store(const QList<RunRecord>& runs, const 
     }
 }
 
+// A run's labels as rows of their own, so that a selection by label is an indexed lookup.
+void SqlRunStore::InsertTags(const QString& runId, const RunTags& tags) const {
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)
+        Run(QStringLiteral("INSERT INTO tavorn_tags (run_id, name, value) VALUES (?, ?, ?)"),
+            {runId, tag.key(), tag.value()});
+}
+
 AddedRuns SqlRunStore::Add(const QList<RunRecord>& runs) {
     return *Store(runs, [] { return true; });
 }
@@ -279,10 +362,12 @@ StoredRuns SqlRunStore::List(const RunQuery& filter) const {
     QSqlQuery query =
         Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
                            "CAST(? AS TEXT) OR host = CAST(? AS TEXT) OR pc_name = CAST(? AS TEXT)) "
-                           "AND date_utc >= CAST(? AS TEXT) ORDER BY date_utc DESC, run_id DESC LIMIT ?")
-                .arg(Columns),
-            {Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
-             Text(filter.sinceUtc), filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
+                           "AND date_utc >= CAST(? AS TEXT)%2 ORDER BY date_utc DESC, run_id DESC LIMIT ?")
+                .arg(Columns, TagsCondition(filter.tags)),
+            QVariantList{Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
+                         Text(filter.sinceUtc)} +
+                TagValues(filter.tags) +
+                QVariantList{filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
     StoredRuns stored;
     while (query.next()) {
         if (std::optional<RunRecord> run = RunOf(query))

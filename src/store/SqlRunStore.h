@@ -45,7 +45,10 @@ private:
     void Begin() const;
     int StoredVersion() const;
     void Migrate() const;
+    int Upgrade() const;
+    [[noreturn]] void FailNewer(int version) const;
     AddedRuns Insert(const QList<RunRecord>& runs) const;
+    void InsertTags(const QString& runId, const RunTags& tags) const;
     bool StoredAlike(const QString& runId, const QString& record) const;
     // Stores the runs in one transaction after `first`, unless it says no (nullopt then).
     std::optional<AddedRuns> Store(const QList<RunRecord>& runs, const std::function<bool()>& first);

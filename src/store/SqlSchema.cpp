@@ -1,7 +1,7 @@
 #include "store/SqlSchema.h"
 
 // Plain SQL both engines run alike. Version 1 held the runs and the marks of one-time imports; version 2
-// indexes what listings filter and sort by.
+// indexes what listings filter and sort by; version 3 keeps the runs' labels (--tag), which go with their run.
 const QList<QStringList>& SchemaSteps() {
     static const QList<QStringList> steps{
         {
@@ -13,6 +13,11 @@ const QList<QStringList>& SchemaSteps() {
         {
             QStringLiteral("CREATE INDEX tavorn_runs_date ON tavorn_runs (date_utc)"),
             QStringLiteral("CREATE INDEX tavorn_runs_machine ON tavorn_runs (machine_id, date_utc)"),
+        },
+        {
+            QStringLiteral("CREATE TABLE tavorn_tags (run_id TEXT NOT NULL REFERENCES tavorn_runs (run_id) "
+                           "ON DELETE CASCADE, name TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (run_id, name))"),
+            QStringLiteral("CREATE INDEX tavorn_tags_label ON tavorn_tags (name, value)"),
         },
     };
     return steps;

@@ -536,6 +536,10 @@ private slots:
         QTest::newRow("machine") << QStringList{"--machine", "BETA"} << QStringList{"2026-01-03"};
         QTest::newRow("last") << QStringList{"--last", "2"} << QStringList{"2026-01-02", "2026-01-03"};
         QTest::newRow("since") << QStringList{"--since=2026-01-02"} << QStringList{"2026-01-02", "2026-01-03"};
+        QTest::newRow("since a second after noon")
+            << QStringList{"--since", "2026-01-02T12:00:01Z"} << QStringList{"2026-01-03"};
+        QTest::newRow("since noon, in another zone")
+            << QStringList{"--since", "2026-01-02T21:00:00+09:00"} << QStringList{"2026-01-02", "2026-01-03"};
     }
     void historyListsStoredRuns() {
         QFETCH(QStringList, arguments);

@@ -54,7 +54,7 @@ private slots:
         QFETCH(QStringList, ids);
         SqlRunStore store(Fresh(engine));
         QCOMPARE(store.Add({b_, c_, a_}).added, 3);
-        const StoredRuns listed = store.List({machine, since, last});
+        const StoredRuns listed = store.List({machine, since, last, {}});
         QCOMPARE(IdsOf(listed), ids);
         QCOMPARE(listed.warnings, QStringList{});
         for (const RunRecord& run : listed.runs) QVERIFY(run == a_ || run == b_ || run == c_);  // every member

@@ -35,7 +35,8 @@ QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
     sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
-    sample.tests[0].compressed = true;                                      // written only where it is true
+    sample.tags = {{QStringLiteral("set"), QStringLiteral("set")}};
+    sample.tests[0].compressed = true;  // written only where it is true
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())

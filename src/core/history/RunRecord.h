@@ -2,6 +2,7 @@
 
 #include "core/Tenths.h"
 #include "core/conditions/RunConditions.h"
+#include "core/history/RunTags.h"
 
 #include <QDateTime>
 #include <QList>
@@ -83,6 +84,7 @@ struct RunRecord {
     QString runId;      // unique per run, so that a run sent twice is stored once
     QString machineId;  // keyed hash of the machine's id, never the id itself
     QString host;
+    RunTags tags;  // labels given to the run (--tag), empty in most
 
     // The test with the key; nullptr when it did not run.
     const TestResult* Test(const QString& key) const {

@@ -187,6 +187,12 @@ TestResult TestFromJson(const QJsonObject& o) {
                       ScalingFromJson(o.value(QLatin1String("scaling")).toObject())};
 }
 
+QJsonObject TagsToJson(const RunTags& tags) {
+    QJsonObject object;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) object[tag.key()] = tag.value();
+    return object;
+}
+
 }  // namespace
 
 QJsonObject RunToJson(const RunRecord& run) {
@@ -206,6 +212,7 @@ QJsonObject RunToJson(const RunRecord& run) {
     // Left out when empty, so that an older record reads and writes back unchanged.
     for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host}})
         if (!value.isEmpty()) object[QLatin1String(name)] = value;
+    if (!run.tags.isEmpty()) object[QLatin1String("tags")] = TagsToJson(run.tags);
     return object;
 }
 
@@ -226,6 +233,10 @@ std::optional<RunRecord> RunFromJson(const QJsonObject& object) {
     run.runId = Text(object, "runId");
     run.machineId = Text(object, "machineId");
     run.host = Text(object, "host");
+    const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)  // a label no --tag could give is left out
+        if (const auto parsed = ParseTag(tag.key() + QLatin1Char('=') + tag.value().toString()))
+            run.tags.insert(parsed->first, parsed->second);
     return run;
 }
 

@@ -11,6 +11,7 @@ struct RunQuery {
     QString machine;   // a machine id, host or PC name
     QString sinceUtc;  // as UtcText writes a date
     int last = 0;      // the newest N only; 0: all
+    RunTags tags;      // runs labelled with every one of them
 };
 
 // The runs a listing returned, oldest first, with a warning for each stored run that could not be read.
