@@ -278,6 +278,24 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         <source>Verdict</source>
         <translation>Verdict</translation>
     </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>Set %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! machine id measured under more than one host name (cloned image?): %1
+</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -404,6 +422,36 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 median (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1 (cloned image?)</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation> (from the host name)</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>Reading the machines of %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>one machine</numerusform>
+            <numerusform>%n machines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>one id with more than one host name: a copied system image?</numerusform>
+            <numerusform>%n ids with more than one host name: a copied system image?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -783,6 +831,14 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>Reading the store</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -873,6 +929,17 @@ No program was found to open it.</translation>
         <source>Measuring completion.</source>
         <comment>the run was stopped</comment>
         <translation>Measurement stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation> (cloned image?)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
     </message>
 </context>
 <context>

@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     results.AddCommand(new StoreSettingButton(settings, [&] {
+        results.FinishStoreWork();  // the worker may be reading the store about to go
         ChooseStoreOfSettings(settings, store);
         ImportOlderHistory(store);
         results.Reload();

@@ -123,9 +123,13 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
-        const StoredRuns stored = store.List(HistoryQuery(options));
-        for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        return Deliver(output, HistoryOutput(stored.runs, options.format)) ? ExitAllRan : ExitFailed;
+        QStringList warnings;
+        const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings);
+        for (const QString& warning : warnings) Print(stderr, warning + QLatin1Char('\n'));
+        if (written) return ExitAllRan;
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                          .arg(output.Name(), output.Error()));
+        return ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;

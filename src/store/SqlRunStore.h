@@ -10,6 +10,12 @@ class QThread;
 class QSqlDatabase;
 class QSqlQuery;
 
+// A statement's text (or part of one) and the values bound to it in order.
+struct SqlStatement {
+    QString text;
+    QVariantList values;
+};
+
 // A results store in SQLite (WAL, a busy wait instead of a failure while another process writes) or on a
 // PostgreSQL server, through Qt SQL. It connects on first use and migrates the schema then; after a
 // failure it connects again on the next call, so a server that comes back is used again.
@@ -25,7 +31,9 @@ public:
     int Add(const QList<RunRecord>& runs) override;
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override;
     bool Marked(const QString& key) const override;
-    StoredRuns List(const RunQuery& query) const override;
+    void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const override;
+    QList<RunKey> Keys(const RunQuery& query) const override;
+    QList<MachineSummary> Machines() const override;
     int Remove(const QStringList& runIds) override;
 
 private:
@@ -39,6 +47,10 @@ private:
     int StoredVersion() const;
     void Migrate() const;
     int Insert(const QList<RunRecord>& runs) const;
+    QSqlQuery ListingInsert() const;
+    void InsertListing(QSqlQuery& query, const QVariantList& values) const;
+    void FillListing() const;
+    SqlStatement Filter(const RunQuery& query) const;
 
     StoreAddress address_;
     QString password_;

@@ -28,10 +28,20 @@ int SendingStore::SendPending() const {
     return added;
 }
 
-// A failure to send leaves the runs pending; the listing then names the server's own error.
-StoredRuns SendingStore::List(const RunQuery& query) const {
+// A failure to send leaves the runs pending; the listing then names the server's own error. The records of
+// runs already listed (asked for by id) come without a try to send.
+void SendingStore::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
+    if (query.runIds.isEmpty()) {
+        try {
+            SendPending();
+        } catch (const PlatformError&) {}
+    }
+    server_.Stream(query, chunk, take);
+}
+
+QList<RunKey> SendingStore::Keys(const RunQuery& query) const {
     try {
         SendPending();
     } catch (const PlatformError&) {}
-    return server_.List(query);
+    return server_.Keys(query);
 }

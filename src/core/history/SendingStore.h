@@ -15,7 +15,9 @@ public:
     int Add(const QList<RunRecord>& runs) override;
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override { return server_.AddOnce(key, runs); }
     bool Marked(const QString& key) const override { return server_.Marked(key); }
-    StoredRuns List(const RunQuery& query) const override;
+    void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const override;
+    QList<RunKey> Keys(const RunQuery& query) const override;
+    QList<MachineSummary> Machines() const override { return server_.Machines(); }
     int Remove(const QStringList& runIds) override { return server_.Remove(runIds); }
 
     // Sends what is pending; returns how many runs the server added. Raises PlatformError, naming the outbox.
