@@ -4,7 +4,7 @@
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
-#include "linux/ProgramTranslations.h"
+#include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
 #include <QBarCategoryAxis>

@@ -1,8 +1,8 @@
 #include "StoreFixture.h"
 
-#include "backends/ChosenStore.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
+#include "wiring/ChosenStore.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>
