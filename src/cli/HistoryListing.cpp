@@ -3,6 +3,7 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
+#include "core/history/RunRecordJson.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -330,7 +330,7 @@ void SqlRunStore::Stream(const RunQuery& query, int chunk, const std::function<v
         return;
     }
     const SqlStatement filter = Filter(query);
-    QVariantList after{QString(), QString()};
+    QVariantList after{Text({}), Text({})};  // before every run
     for (;;) {
         QVariantList values = filter.values;
         values << after << chunk;
@@ -368,7 +368,7 @@ QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
                              .arg(filter.text, order),
                          filter.values);
     QList<RunKey> keys;
-    while (rows.next()) keys.append({rows.value(0).toString(), rows.value(1).toString()});
+    while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
     return keys;
 }
 
@@ -404,7 +404,7 @@ QList<MachineSummary> SqlRunStore::Machines() const {
     QSqlQuery figures = Run(medians.join(QStringLiteral(" UNION ALL ")));
     while (figures.next())
         machines[figures.value(1).toString()].medians.append(
-            {figures.value(0).toString(), figures.value(2).toDouble(), figures.value(3).toInt()});
+            TestMedian{figures.value(0).toString(), figures.value(2).toDouble(), figures.value(3).toInt()});
     return NewestFirst(machines.values());
 }
 

@@ -66,12 +66,15 @@ private slots:
             files << (content == "-" ? dir_.filePath(QStringLiteral("missing")) : FileHolding(content));
         const MachineIdentity identity = ReadMachineIdentity(files, host);
         QCOMPARE(identity.host, host);
-        if (!fromContent.isEmpty())
-            return QCOMPARE(identity.machineId, ReadMachineIdentity({FileHolding(fromContent)}).machineId);
-        if (host.isEmpty()) return QVERIFY(identity.machineId.isEmpty());
-        QVERIFY(identity.machineId.startsWith(HostNamePrefix));
-        QVERIFY(!identity.machineId.contains(host));
-        QVERIFY(identity.machineId != ReadMachineIdentity(files, host + QLatin1Char('x')).machineId);
+        if (!fromContent.isEmpty()) {
+            QCOMPARE(identity.machineId, ReadMachineIdentity({FileHolding(fromContent)}).machineId);
+        } else if (host.isEmpty()) {
+            QVERIFY(identity.machineId.isEmpty());
+        } else {
+            QVERIFY(identity.machineId.startsWith(HostNamePrefix));
+            QVERIFY(!identity.machineId.contains(host));
+            QVERIFY(identity.machineId != ReadMachineIdentity(files, host + QLatin1Char('x')).machineId);
+        }
     }
 };
 

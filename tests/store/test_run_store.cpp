@@ -125,7 +125,7 @@ private slots:
         };
         QCOMPARE(chunks({}), (QList<QStringList>{all.mid(0, 3), all.mid(3, 3), all.mid(6)}));
         QCOMPARE(chunks({.last = 4}), (QList<QStringList>{all.mid(3, 3), all.mid(6)}));
-        QCOMPARE(chunks({.runIds = {"run-5", "run-1", "run-x"}}), QList<QStringList>{{"run-1", "run-5"}});
+        QCOMPARE(chunks({.runIds = {"run-5", "run-1", "run-x"}}), (QList<QStringList>{{"run-1", "run-5"}}));
     }
 
     // Per machine: its host names (two under one id: a cloned image), runs, latest facts, median per test.

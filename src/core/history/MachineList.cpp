@@ -57,7 +57,7 @@ QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
             machine.machineId = id;
             machine.derivedId = IsDerivedMachineId(id);
             machines.append(machine);
-            rates.append({});
+            rates.append(QMap<QString, QList<double>>());
         }
         MachineSummary& machine = machines[*found];
         ++machine.runs;
@@ -68,7 +68,8 @@ QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
     for (qsizetype i = 0; i < machines.size(); ++i) {
         machines[i].hosts.sort();
         for (auto test = rates[i].begin(); test != rates[i].end(); ++test)
-            machines[i].medians.append({test.key(), Median(test.value()), static_cast<int>(test.value().size())});
+            machines[i].medians.append(
+                TestMedian{test.key(), Median(test.value()), static_cast<int>(test.value().size())});
     }
     return NewestFirst(machines);
 }

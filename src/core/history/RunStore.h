@@ -11,11 +11,11 @@
 
 // Which runs a listing returns and in which order; empty members select everything.
 struct RunQuery {
-    QString machine;         // a machine id (or its start), host or PC name
-    QString sinceUtc;        // as UtcText writes a date
-    int last = 0;            // the newest N only; 0: all
-    QStringList runIds;      // only these runs
-    QStringList machineIds;  // only the runs of these machines (whole ids)
+    QString machine = {};         // a machine id (or its start), host or PC name
+    QString sinceUtc = {};        // as UtcText writes a date
+    int last = 0;                 // the newest N only; 0: all
+    QStringList runIds = {};      // only these runs
+    QStringList machineIds = {};  // only the runs of these machines (whole ids)
     // What RunKeys sorts by: "date", "host", "pcName", "processor", "total" or a test's key (its seconds;
     // runs without the test last); ties in date order. Listings are always in date order.
     QString sortBy = QStringLiteral("date");
