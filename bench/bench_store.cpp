@@ -98,7 +98,7 @@ QList<RunRecord> SampleRuns(int first, int count) {
         for (const QString& key : keys) {
             TestResult test;
             test.key = key;
-            test.seconds = 1.0 + (i * 7 + key.size()) % 97 / 100.0;
+            test.seconds = 1.0 + static_cast<double>((i * 7 + key.size()) % 97) / 100.0;
             test.tenths = static_cast<Tenths>(test.seconds * 10);
             test.rate = 1000.0 / test.seconds;
             test.unit = QStringLiteral("KInOp/sec");
@@ -142,7 +142,7 @@ int WindowFigures(const QString& store) {
         Settle(window);
     });
     std::printf("open %.3f\nrows %d\nrss %.1f\n", open, window.Table()->model()->rowCount(),
-                StatusKb(QCoreApplication::applicationPid(), "VmRSS:") / 1024.0);
+                static_cast<double>(StatusKb(QCoreApplication::applicationPid(), "VmRSS:")) / 1024.0);
     const double sortHost = WallSecondsOf([&] {
         window.Table()->sortByColumn(RunsTableModel::HostColumn, Qt::AscendingOrder);
         Settle(window);
@@ -167,7 +167,7 @@ int WindowFigures(const QString& store) {
     });
     std::printf("compare %.3f\ncompared %lld\nhwm %.1f\n", compare,
                 static_cast<long long>(window.Table()->selectionModel()->selectedRows().size()),
-                StatusKb(QCoreApplication::applicationPid(), "VmHWM:") / 1024.0);
+                static_cast<double>(StatusKb(QCoreApplication::applicationPid(), "VmHWM:")) / 1024.0);
     return 0;
 }
 

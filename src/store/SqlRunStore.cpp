@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <optional>
@@ -21,6 +22,24 @@
 namespace {
 
 int connections = 0;
+
+// The connections a thread other than a store's own made, removed when that thread ends; numbered by thread,
+// since a thread's system id comes back for a later thread.
+std::atomic<quint64> threads{0};
+struct ThreadConnections {
+    const quint64 number = ++threads;
+    QStringList names;
+    ThreadConnections() = default;
+    ThreadConnections(const ThreadConnections&) = delete;
+    ThreadConnections& operator=(const ThreadConnections&) = delete;
+    ~ThreadConnections() {
+        for (const QString& name : names) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+thread_local ThreadConnections threadConnections;
 
 const QString Columns = QStringLiteral("run_id, machine_id, host, date_utc, processor, pc_name, record");
 
@@ -99,8 +118,13 @@ SqlRunStore::SqlRunStore(StoreAddress address, QString password)
       password_(std::move(password)),
       connection_(QStringLiteral("tavorn-store-%1").arg(++connections)),
       owner_(QThread::currentThread()) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection_);
+    AddConnection(connection_);
+}
+
+// A connection of this store's, made in the thread that will use it: a driver serves only its own thread.
+void SqlRunStore::AddConnection(const QString& name) const {
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(address_.database);
     if (address_.IsServer()) {
         db.setHostName(address_.host);
@@ -160,11 +184,14 @@ auto SqlRunStore::InTransaction(Work work) const {
 }
 
 // A connection serves only the thread that made it: another thread (the command line's second signal
-// still adds the finished tests) gets a copy of its own.
+// still adds the finished tests, the Results window lists on a worker) gets one of its own.
 QString SqlRunStore::ThreadConnection() const {
     if (QThread::currentThread() == owner_) return connection_;
-    const QString name = connection_ + QStringLiteral("-thread-%1").arg(quintptr(QThread::currentThreadId()));
-    if (!QSqlDatabase::contains(name)) QSqlDatabase::cloneDatabase(connection_, name);
+    const QString name = connection_ + QStringLiteral("-thread-%1").arg(threadConnections.number);
+    if (!threadConnections.names.contains(name)) {
+        AddConnection(name);
+        threadConnections.names.append(name);
+    }
     return name;
 }
 

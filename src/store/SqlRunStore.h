@@ -37,6 +37,7 @@ public:
     int Remove(const QStringList& runIds) override;
 
 private:
+    void AddConnection(const QString& name) const;
     QString ThreadConnection() const;
     QSqlDatabase Database() const;
     QSqlQuery Run(const QString& statement, const QVariantList& values = {}) const;

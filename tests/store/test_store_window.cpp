@@ -81,7 +81,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FinishStoreWork();
         QAbstractItemModel* model = window.Table()->model();
-        QCOMPARE(model->rowCount(), Count);
+        QVERIFY2(model->rowCount() == Count, qPrintable(window.Status()));
         const auto dateAt = [model](int row) {
             return model->index(row, RunsTableModel::DateColumn).data().toString();
         };

@@ -100,6 +100,7 @@ private:
     QProgressBar* busy_;
     int waiting_ = 0;       // store work started and not yet shown
     QString listed_;        // how many runs the store holds
+    QString note_;          // on the selection
     QStringList warnings_;  // runs read for the table that could not be read
     QComboBox* by_;
     QComboBox* reference_;
