@@ -136,8 +136,9 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
     resize(1240, 860);
     view_ = new QComboBox;
     BuildControls();
+    // the window's own reading touches the folder too (SQLite's shared memory): only a write reloads
     const auto changed = [this] {
-        if (isVisible()) Reload();
+        if (isVisible() && StoreStamp() != stamp_) Reload();
     };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
@@ -310,12 +311,11 @@ void QtResultsWindow::HistoryChanged() {
 // The keys are read on the worker in the table's order; the records of the shown rows only when shown.
 void QtResultsWindow::Reload() {
     WatchStore();
-    QSet<QString> selected;
-    for (int row : SelectedRows()) selected.insert(model_->Keys()[row].runId);
+    stamp_ = StoreStamp();
     RunQuery query;
     query.sortBy = model_->SortBy();
     query.descending = model_->Descending();
-    InBackground([this, query, selected] {
+    InBackground([this, query] {
         QList<RunKey> keys;
         QString failure;
         try {
@@ -323,7 +323,7 @@ void QtResultsWindow::Reload() {
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
-        return [this, keys, selected, failure] { ShowKeys(keys, selected, failure); };
+        return [this, keys, failure] { ShowKeys(keys, failure); };
     });
 }
 
@@ -351,8 +351,10 @@ void QtResultsWindow::ShowStatus(const QString& note) {
     status_->setText(lines.join(QLatin1Char('\n')));
 }
 
-// A store that could not be read shows no run, and says why.
-void QtResultsWindow::ShowKeys(const QList<RunKey>& keys, const QSet<QString>& selected, const QString& failure) {
+// The runs selected when the keys arrive stay selected; a store that could not be read shows no run, and says why.
+void QtResultsWindow::ShowKeys(const QList<RunKey>& keys, const QString& failure) {
+    QSet<QString> selected;
+    for (int row : SelectedRows()) selected.insert(model_->Keys()[row].runId);
     model_->SetKeys(keys);
     warnings_.clear();
     listed_ = failure.isEmpty()
@@ -482,6 +484,17 @@ void QtResultsWindow::WatchStore() {
         if (!path.isEmpty() && QFileInfo::exists(watched) && !watcher_->files().contains(watched) &&
             !watcher_->directories().contains(watched))
             watcher_->addPath(watched);
+}
+
+// What a write to a store file changes: its size and time and those of its write-ahead log.
+QString QtResultsWindow::StoreStamp() const {
+    QStringList stamp;
+    for (const QString& path : {store_.Name(), store_.Name() + QStringLiteral("-wal")}) {
+        const QFileInfo file(path);
+        stamp << QString::number(file.exists() ? file.size() : -1)
+              << QString::number(file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0);
+    }
+    return stamp.join(QLatin1Char(' '));
 }
 
 void QtResultsWindow::UpdateButtons() {

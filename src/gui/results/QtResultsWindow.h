@@ -78,13 +78,14 @@ private:
     void FitIntoScreen();
     QList<RunRecord> RecordsOf(const QStringList& runIds);
     void ShowStatus(const QString& note);
-    void ShowKeys(const QList<RunKey>& keys, const QSet<QString>& selected, const QString& failure);
+    void ShowKeys(const QList<RunKey>& keys, const QString& failure);
     void SelectRows(const std::function<bool(const RunKey&)>& wanted);
     QList<int> SelectedRows() const;
     void UpdateComparison();
     bool ShowsSeries(int compared) const;
     void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
     void WatchStore();
+    QString StoreStamp() const;
     void UpdateReferenceBox(const QList<RunRecord>& compared);
     void UpdateButtons();
     void ShowError(const QString& text);
@@ -114,5 +115,6 @@ private:
     SeriesCharts* series_;
     QWidget* chartArea_;           // the run or series charts, whichever shows
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
+    QString stamp_;                // the store files as the last listing found them
     double noise_;
 };
