@@ -839,6 +839,10 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Host</source>
         <translation>Host</translation>
     </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>

@@ -820,6 +820,10 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Host</source>
         <translation>ホスト</translation>
     </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
