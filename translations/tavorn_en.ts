@@ -346,6 +346,23 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>%1 is not tag:KEY=VALUE</source>
         <translation>%1 is not tag:KEY=VALUE</translation>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>Set %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! machine id measured under more than one host name (cloned image?): %1
+</translation>
     </message>
 </context>
 <context>
@@ -543,6 +560,36 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 median (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1 (cloned image?)</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation> (from the host name)</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>Reading the machines of %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>one machine</numerusform>
+            <numerusform>%n machines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>one id with more than one host name: a copied system image?</numerusform>
+            <numerusform>%n ids with more than one host name: a copied system image?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -899,6 +946,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>Reading the store</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -1000,6 +1059,17 @@ No program was found to open it.</translation>
         <source>Measuring completion.</source>
         <comment>the run was stopped</comment>
         <translation>Measurement stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation> (cloned image?)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
     </message>
 </context>
 <context>

@@ -341,6 +341,23 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>%1 is not tag:KEY=VALUE</source>
         <translation>%1 は tag:KEY=VALUE の形ではありません</translation>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>セット %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>秒数はその実行のテストの合計です。同じセットの実行どうしでだけ比べてください。
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! 複数のホスト名で計測されたマシン ID（複製されたイメージ？）: %1
+</translation>
     </message>
 </context>
 <context>
@@ -533,6 +550,34 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>&amp;Machines...</source>
         <translation>マシン(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 中央値 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation>（ホスト名から）</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>%1 のマシンを読み込んでいます...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>%n 台のマシン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>複数のホスト名を持つ ID が %n 個: システムイメージの複製？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -880,6 +925,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>保存先を読み込み中</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -981,6 +1038,17 @@ No program was found to open it.</source>
     <message>
         <source>計測を中止しました。</source>
         <translation>計測を中止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation>（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（名前なし）</translation>
     </message>
 </context>
 <context>

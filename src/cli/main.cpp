@@ -125,16 +125,20 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
-        const StoredRuns stored = store.List(HistoryQuery(options));
-        for (const QString& note : stored.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
-        for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        const int unreadable = static_cast<int>(stored.warnings.size());
-        if (unreadable > 0)
+        QStringList warnings;
+        QStringList notes;
+        const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings, notes);
+        for (const QString& note : notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+        for (const QString& warning : warnings) Print(stderr, warning + QLatin1Char('\n'));
+        if (!warnings.isEmpty())
             Print(stderr, QCoreApplication::translate("Cli",
                                                       "tavorn-lite-cli: %n stored run(s) could not be read (made by a "
                                                       "newer version: update TAVORN Lite)\n",
-                                                      nullptr, unreadable));
-        return Deliver(output, HistoryOutput(stored.runs, options.format, unreadable)) ? ExitAllRan : ExitFailed;
+                                                      nullptr, static_cast<int>(warnings.size())));
+        if (written) return ExitAllRan;
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                          .arg(output.Name(), output.Error()));
+        return ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
