@@ -97,6 +97,18 @@ std::optional<UsageError> NonEmpty(const QString& option, const QString& text, Q
     return std::nullopt;
 }
 
+// The fleet page's reference: a machine as --compare's run sets name one.
+std::optional<UsageError> ParseReference(const QString& text, CliOptions& options) {
+    const QString prefix = QStringLiteral("machine:");
+    if (!text.startsWith(prefix) || text.size() == prefix.size())
+        return UsageError{
+            QCoreApplication::translate("Cli", "--reference takes machine:ID|HOST|NAME, not %1").arg(Quoted(text))};
+    options.reference = text.mid(prefix.size());
+    return std::nullopt;
+}
+
+bool WritesPage(const CliOptions& options) { return options.format && options.format->name == QStringLiteral("html"); }
+
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
@@ -128,6 +140,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
         {QStringLiteral("--since"), ParseSince},
         {QStringLiteral("--last"), ParseLast},
         {QStringLiteral("--noise"), ParseNoise},
+        {QStringLiteral("--reference"), ParseReference},
     };
     return options;
 }
@@ -198,8 +211,10 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
     if (!parsed.error && !o.compare.isEmpty() && o.history)
         parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare and --history do not go together")};
-    if (!parsed.error && !o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json"))
-        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare writes a table or json")};
+    if (!parsed.error && !o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json") && !WritesPage(o))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare writes a table, json or html")};
+    if (!parsed.error && !o.reference.isEmpty() && !(o.history && WritesPage(o)))
+        parsed.error = UsageError{QCoreApplication::translate("Cli", "--reference goes with --history --format html")};
     return parsed;
 }
 
@@ -232,14 +247,15 @@ bool AsksForDrawing(const CliOptions& options) {
 QString UsageLine() {
     return QStringLiteral(
         "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"
-        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
+        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv|html]\n"
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
         "         [--list] [-h|--help] [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
-        "         [--since DATE] [--last N] [--format table|json|csv] [--output FILE]\n"
+        "         [--since DATE] [--last N] [--format table|json|csv|html] [--output FILE]\n"
+        "         [--reference machine:ID|HOST|NAME]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
         "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
-        "         [--format table|json] [--output FILE]\n");
+        "         [--format table|json|html] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -292,7 +308,15 @@ QString HelpText() {
                              "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
                              "output failed (with --compare: a file could not be read); 2 usage error;\n"
                              "4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130\n"
-                             "SIGINT, 143 SIGTERM, 129 SIGHUP).\n");
+                             "SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
+           QCoreApplication::translate(
+               "Cli",
+               "\n"
+               "Web pages: --format html writes one page that needs nothing else and holds its runs\n"
+               "(it imports as they): with --compare the comparison, with --history the fleet, a\n"
+               "row per machine against a reference machine, otherwise the runs' series.\n"
+               "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
+               "                   (default: the first the runs name)\n");
 }
 
 QString TestListText() {

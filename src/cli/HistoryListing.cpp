@@ -1,6 +1,7 @@
 #include "cli/HistoryListing.h"
 
 #include <QCoreApplication>
+#include "core/formats/FleetPage.h"
 #include "core/history/RunIdentity.h"
 
 namespace {
@@ -27,10 +28,21 @@ QString Table(const QList<RunRecord>& runs) {
     return text;
 }
 
+// The selection in words, as the fleet page names it.
+QString SelectionText(const CliOptions& options) {
+    QStringList parts{options.store.isEmpty() ? QStringLiteral("the local store") : options.store};
+    if (!options.machine.isEmpty()) parts << QStringLiteral("machine %1").arg(options.machine);
+    if (options.since.isValid()) parts << QStringLiteral("since %1").arg(options.since.toString(Qt::ISODate));
+    if (options.last > 0) parts << QStringLiteral("the newest %1").arg(options.last);
+    return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
-QByteArray HistoryOutput(const QList<RunRecord>& runs, const ResultFormat* format) {
-    return format ? format->write(runs, {}) : Table(runs).toUtf8();
+QByteArray HistoryOutput(const QList<RunRecord>& runs, const CliOptions& options) {
+    if (options.format && options.format->name == QStringLiteral("html"))
+        return FleetPage({SelectionText(options), runs, options.reference, DefaultNoise, QDateTime::currentDateTime()});
+    return options.format ? options.format->write(runs, {}) : Table(runs).toUtf8();
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

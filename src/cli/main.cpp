@@ -6,6 +6,7 @@
 #include "cli/ConsoleFrame.h"
 #include "cli/ConsoleRun.h"
 #include "cli/HistoryListing.h"
+#include "core/formats/FleetPage.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ResultsTarget.h"
 #include "cli/RunSetComparison.h"
@@ -125,7 +126,12 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
     try {
         const StoredRuns stored = store.List(HistoryQuery(options));
         for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        return Deliver(output, HistoryOutput(stored.runs, options.format)) ? ExitAllRan : ExitFailed;
+        if (!options.reference.isEmpty() && !FleetHasMachine(stored.runs, options.reference)) {
+            Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: no machine %1 among the selected runs\n")
+                              .arg(options.reference));
+            return ExitFailed;
+        }
+        return Deliver(output, HistoryOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
