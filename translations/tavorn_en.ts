@@ -145,10 +145,6 @@
         <translation>--compare and --history do not go together</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare writes a table or json</translation>
-    </message>
-    <message>
         <source>
   --tests LIST     tests to run, comma-separated (see --list);
                    default: every test that can run here
@@ -277,6 +273,40 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>--reference takes machine:ID|HOST|NAME, not %1</source>
+        <translation>--reference takes machine:ID|HOST|NAME, not %1</translation>
+    </message>
+    <message>
+        <source>--compare writes a table, json or html</source>
+        <translation>--compare writes a table, json or html</translation>
+    </message>
+    <message>
+        <source>--reference goes with --history --format html</source>
+        <translation>--reference goes with --history --format html</translation>
+    </message>
+    <message>
+        <source>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</source>
+        <translation>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: no machine %1 among the selected runs
+</source>
+        <translation>tavorn-lite-cli: no machine %1 among the selected runs
+</translation>
     </message>
 </context>
 <context>
@@ -841,6 +871,13 @@ No program was found to open it.</translation>
     </message>
 </context>
 <context>
+    <name>ResultFormat</name>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation>Web page (HTML)</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHistory</name>
     <message>
         <source>%1: line %2 is not a readable run and was skipped.</source>
@@ -969,6 +1006,10 @@ No program was found to open it.</translation>
     <message>
         <source>The file is not a JSON array of runs: %1.</source>
         <translation>The file is not a JSON array of runs: %1.</translation>
+    </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>The web page holds no runs of this program.</translation>
     </message>
 </context>
 <context>

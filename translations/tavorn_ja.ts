@@ -144,10 +144,6 @@
         <translation>--compare と --history は同時に使えません</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare が書き出すのは table か json です</translation>
-    </message>
-    <message>
         <source>
   --tests LIST     tests to run, comma-separated (see --list);
                    default: every test that can run here
@@ -272,6 +268,40 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Verdict</source>
         <translation>判定</translation>
+    </message>
+    <message>
+        <source>--reference takes machine:ID|HOST|NAME, not %1</source>
+        <translation>--reference には machine:ID|HOST|NAME を指定します（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>--compare writes a table, json or html</source>
+        <translation>--compare が書き出すのは table、json か html です</translation>
+    </message>
+    <message>
+        <source>--reference goes with --history --format html</source>
+        <translation>--reference は --history --format html と一緒に使います</translation>
+    </message>
+    <message>
+        <source>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</source>
+        <translation>
+Web ページ: --format html はほかに何も要らず実行結果をそのまま含む 1 枚のページを
+書き出します（その実行結果としてインポートできます）。--compare では比較、
+--history ではマシンごとに 1 行で基準マシンと比べた一覧、それ以外は実行の系列です。
+  --reference machine:ID|HOST|NAME  一覧ページの基準マシン
+                   （既定: 実行結果が最初に挙げるマシン）
+</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: no machine %1 among the selected runs
+</source>
+        <translation>tavorn-lite-cli: 選ばれた実行にマシン %1 はありません
+</translation>
     </message>
 </context>
 <context>
@@ -824,6 +854,13 @@ No program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>ResultFormat</name>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation>Web ページ (HTML)</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHistory</name>
     <message>
         <source>%1: line %2 is not a readable run and was skipped.</source>
@@ -950,6 +987,10 @@ No program was found to open it.</source>
     <message>
         <source>The file is not a JSON array of runs: %1.</source>
         <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
+    </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
     </message>
 </context>
 <context>

@@ -313,8 +313,8 @@ QString HelpText() {
                "Cli",
                "\n"
                "Web pages: --format html writes one page that needs nothing else and holds its runs\n"
-               "(it imports as they): with --compare the comparison, with --history the fleet, a\n"
-               "row per machine against a reference machine, otherwise the runs' series.\n"
+               "(it imports as those runs): with --compare the comparison, with --history the fleet\n"
+               "(a row per machine against a reference machine), otherwise the runs' series.\n"
                "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
                "                   (default: the first the runs name)\n");
 }

@@ -1,6 +1,5 @@
 #include "core/formats/ComparisonPage.h"
 
-#include "core/TestCatalog.h"
 #include "core/conditions/RunWarnings.h"
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
@@ -8,6 +7,7 @@
 
 #include <QMap>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -137,7 +137,8 @@ QString Warnings(const ComparisonContent& content) {
             QString text = said.mid(0, MostWarningTexts).join(QStringLiteral("; "));
             if (said.size() > MostWarningTexts)
                 text += QStringLiteral("; and %1 more alike").arg(said.size() - MostWarningTexts);
-            html += QStringLiteral("<li>%1 of %2 runs: %3</li>").arg(counts[key]).arg(runs.size()).arg(Escaped(text));
+            html += QStringLiteral("<li>%1 of %2 runs: %3</li>")
+                        .arg(QString::number(counts[key]), QString::number(runs.size()), Escaped(text));
         }
         html += QStringLiteral("</ul>");
     }
@@ -222,7 +223,7 @@ QString TestSection(const ComparisonContent& content, const SeriesTest& test) {
                                                    QString::number(f.upperQuartile, 'f', 1),
                                                    QString::number(f.min, 'f', 1), QString::number(f.max, 'f', 1),
                                                    test.unit, QString::number(f.runs));
-        boxes << PageBox{QStringLiteral("%1 (%2)").arg(name).arg(f.runs), SeriesClass(i), f, tip};
+        boxes << PageBox{QStringLiteral("%1 (%2)").arg(name, QString::number(f.runs)), SeriesClass(i), f, tip};
         described << tip;
     }
     const QString title = QStringLiteral("%1 rate in %2 per series").arg(test.name, test.unit);

@@ -1,6 +1,5 @@
 #include "core/formats/FleetPage.h"
 
-#include "core/TestCatalog.h"
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
 #include "core/history/MachineList.h"
@@ -123,7 +122,7 @@ QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<Seri
                     .arg(isReference ? QStringLiteral(" class=\"reference\"") : QString(), Escaped(fleet.names[i]),
                          isReference ? QStringLiteral("<span class=\"flag\">reference</span>") : QString(),
                          Escaped(machine.pcName), Escaped(machine.processor));
-        html += NumberCell(machine.processors, 0) + NumberCell(static_cast<double>(machine.memoryMB), 0, "MB") +
+        html += NumberCell(machine.processors, 0) + NumberCell(static_cast<double>(machine.memoryMB), 0, QStringLiteral("MB")) +
                 NumberCell(machine.runs, 0);
         html += QStringLiteral("<td data-v=\"%1\">%2</td>")
                     .arg(QString::number(machine.lastRun.toMSecsSinceEpoch()),
@@ -144,16 +143,13 @@ QString Chart(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest
         const QString label = i == reference ? fleet.names[i] + QStringLiteral(" (reference)") : fleet.names[i];
         bars << PageBar{label, median, verdicts.cls,
                         QStringLiteral("%1: median %2 %3 of %4 run(s); %5")
-                            .arg(fleet.names[i], QString::number(median, 'f', 1), test.unit)
-                            .arg(test.cells[i].runs)
-                            .arg(verdicts.sentence)};
+                            .arg(fleet.names[i], QString::number(median, 'f', 1), test.unit,
+                                 QString::number(test.cells[i].runs), verdicts.sentence)};
     }
     std::stable_sort(bars.begin(), bars.end(), [](const PageBar& a, const PageBar& b) { return a.value > b.value; });
     const QString description =
         QStringLiteral("Median %1 rate of %2 machine(s), highest first: %3 is the highest at %4 %5.")
-            .arg(test.name)
-            .arg(bars.size())
-            .arg(bars.isEmpty() ? QString() : bars.front().label,
+            .arg(test.name, QString::number(bars.size()), bars.isEmpty() ? QString() : bars.front().label,
                  bars.isEmpty() ? QString() : QString::number(bars.front().value, 'f', 1), test.unit);
     return QStringLiteral("<section class=\"chart\" id=\"chart-%1\"><h3>%2 <span class=\"muted\">(%3)</span></h3>"
                           "<figure>%4</figure></section>\n")
