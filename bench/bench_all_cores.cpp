@@ -6,7 +6,7 @@
 
 #include "BenchArguments.h"
 #include "LoopDisassembly.h"
-#include "core/cpu/AllCoreTests.h"
+#include "core/cpu/AllCoreRoutines.h"
 #include "core/cpu/CopiesTogether.h"
 #include "core/stats/Quantiles.h"
 #include "linux/LinuxProcessorSet.h"

@@ -1,5 +1,3 @@
-#include "backends/StoreOfSettings.h"
-#include "backends/WindowBackend.h"
 #include "core/MainWindowLogic.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "core/stats/NoiseSetting.h"
@@ -16,12 +14,14 @@
 #include "linux/LinuxMachineIdentity.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
-#include "linux/ProgramTranslations.h"
 #include "linux/QtDesktop.h"
-#include "linux/QtSettingsStore.h"
-#include "linux/QtWorkerThreads.h"
 #include "linux/SignalCleanup.h"
 #include "linux/XDisplayChoice.h"
+#include "qt/ProgramTranslations.h"
+#include "qt/QtSettingsStore.h"
+#include "qt/QtWorkerThreads.h"
+#include "wiring/StoreOfSettings.h"
+#include "wiring/WindowBackend.h"
 
 #include <QApplication>
 

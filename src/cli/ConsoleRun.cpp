@@ -14,7 +14,7 @@ void ConsoleRun::TestStarting(const TestEntry* test) {
                                    finished_, total_);
 }
 
-void ConsoleRun::TestFinished(const TestEntry&, const ResultStore&) {
+void ConsoleRun::TestFinished(const TestEntry&, const RunState&) {
     ++finished_;
     if (warmup_ || !recordSoFar) return;
     std::optional<RunRecord> record = recordSoFar();
@@ -32,14 +32,14 @@ void ConsoleRun::ShowError(const QString& text) {
     console_.Error(QStringLiteral("TAVORN Lite: ") + (explain ? explain(text) : text));
 }
 
-void ConsoleRun::TestsEnded(const TestsEnd& end, const ResultStore&) {
+void ConsoleRun::TestsEnded(const TestsEnd& end, const RunState&) {
     console_.EndStatus();
     if (!end.failure.isEmpty()) ShowError(end.failure);
 }
 
 // A store that cannot take the run is named even when quiet; the results stand and are printed all the same,
 // and the exit code does not change.
-void ConsoleRun::RunEnded(const RunEnd& end, const ResultStore&) {
+void ConsoleRun::RunEnded(const RunEnd& end, const RunState&) {
     if (!end.storeFailure.isEmpty())
         console_.Error(QStringLiteral("tavorn-lite-cli: ") +
                        QString(end.storeFailure).replace(QLatin1Char('\n'), QLatin1Char(' ')));

@@ -29,10 +29,10 @@ public:
     void RunStarting(const RunStart& start) override { warmup_ = start.warmup; }
     void RunStarted(const RunStart&) override {}
     void TestStarting(const TestEntry* test) override;
-    void TestFinished(const TestEntry& test, const ResultStore& state) override;
+    void TestFinished(const TestEntry& test, const RunState& state) override;
     void Notice(const QString& text, BoxIcon icon) override;
-    void TestsEnded(const TestsEnd& end, const ResultStore& state) override;
-    void RunEnded(const RunEnd& end, const ResultStore& state) override;
+    void TestsEnded(const TestsEnd& end, const RunState& state) override;
+    void RunEnded(const RunEnd& end, const RunState& state) override;
 
     // The Report command's messages, as the engine's.
     void Show(const QString& text, BoxIcon icon) override { Notice(text, icon); }

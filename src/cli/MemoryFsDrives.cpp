@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 bool MemoryFsDrives::InMemory(const QString& workDrive) const {
-    return !workDrive.isEmpty() && drives_.DriveType(workDrive.front()) == RamDisk;
+    return !workDrive.isEmpty() && drives_.DriveType(workDrive.front()) == DriveKind::RamDisk;
 }
 
 QString MemoryFsDrives::FileSystem(const QString& drivePath) const {

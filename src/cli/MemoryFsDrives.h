@@ -7,17 +7,15 @@
 // asks for it (--allow-memory-fs); the run's record then names its file system as a memory one.
 class MemoryFsDrives : public Drives {
 public:
-    static constexpr int RamDisk = 6;  // DriveType of a memory file system
-
     explicit MemoryFsDrives(const Drives& drives) : drives_(drives) {}
-    int DriveType(QChar letter) const override { return drives_.DriveType(letter); }
+    DriveKind DriveType(QChar letter) const override { return drives_.DriveType(letter); }
     QString LocalPath(const QString& drivePath) const override { return drives_.LocalPath(drivePath); }
     bool FreeSpace(const QString& drivePath, double& total, double& free) const override {
         return drives_.FreeSpace(drivePath, total, free);
     }
     // "tmpfs (memory file system)" where the drive is one.
     QString FileSystem(const QString& drivePath) const override;
-    int FolderType(const QString& folder) const override { return drives_.FolderType(folder); }
+    DriveKind FolderType(const QString& folder) const override { return drives_.FolderType(folder); }
     QString FolderFileSystem(const QString& folder) const override { return drives_.FolderFileSystem(folder); }
 
     // Whether the work drive lies on a memory file system.

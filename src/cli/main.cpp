@@ -1,5 +1,3 @@
-#include "backends/ChosenStore.h"
-#include "backends/DrawingBackend.h"
 #include "cli/CliOptions.h"
 #include "cli/CliResults.h"
 #include "cli/ConsoleDesktop.h"
@@ -20,7 +18,6 @@
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
 #include "linux/DisplayConnection.h"
-#include "linux/EventLoopFrame.h"
 #include "linux/HomeFolder.h"
 #include "linux/InterruptSignals.h"
 #include "linux/LinuxConditions.h"
@@ -35,11 +32,14 @@
 #include "linux/LiveWorkFiles.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
-#include "linux/ProgramTranslations.h"
 #include "linux/QtDesktop.h"
-#include "linux/QtSettingsStore.h"
-#include "linux/QtWorkerThreads.h"
 #include "linux/StdCopyThreads.h"
+#include "qt/EventLoopFrame.h"
+#include "qt/ProgramTranslations.h"
+#include "qt/QtSettingsStore.h"
+#include "qt/QtWorkerThreads.h"
+#include "wiring/ChosenStore.h"
+#include "wiring/DrawingBackend.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -168,7 +168,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     SettingsStore& settings = options.workDir.isEmpty() ? static_cast<SettingsStore&>(storedSettings) : workDirSettings;
     LinuxDrives linuxDrives(settings);
     MemoryFsDrives drives(linuxDrives);
-    ResultStore location;
+    RunState location;
     ReadWorkDrive(settings, location);
     const WorkLocationNames names(location.workDrive, drives.LocalPath(location.workDrive));
     if (!options.workDir.isEmpty() && drives.InMemory(location.workDrive)) {

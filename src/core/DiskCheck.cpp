@@ -10,14 +10,14 @@ namespace {
 constexpr std::int64_t RequiredFreeMiB = 250;
 constexpr double BytesPerMiB = 1048576.0;
 
-void StopWith(MessageBoxes& boxes, ResultStore& store, const QString& text) {
+void StopWith(MessageBoxes& boxes, RunState& store, const QString& text) {
     store.stopped = true;
     boxes.Show(text, BoxIcon::Error);
 }
 
 }  // namespace
 
-void DiskCheck(MessageBoxes& boxes, WorkLocationPorts location, ResultStore& store, WorkFiles& files) {
+void DiskCheck(MessageBoxes& boxes, WorkLocationPorts location, RunState& store, WorkFiles& files) {
     ReadWorkDrive(location.settings, store);
     const QString noInformation =
         QCoreApplication::translate("DiskCheck", "HDD情報が取得できません。計測を中止します。");

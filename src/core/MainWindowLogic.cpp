@@ -18,7 +18,7 @@ MainWindowLogic::MainWindowLogic(const ProgramPorts& ports)
     engine_.AddListener(*this);
 }
 
-MainWindowLogic::MainWindowLogic(const ProgramPorts& ports, TestSuite& suite)
+MainWindowLogic::MainWindowLogic(const ProgramPorts& ports, RoutineSuite& suite)
     : ports_(ports),
       engine_(EnginePortsOf(ports), suite),
       report_(ports.window.boxes, ports.location, ports.machine, ports.desktop, ports.reportFile, engine_.State()) {

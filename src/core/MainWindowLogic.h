@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ProgramPorts.h"
-#include "core/ResultStore.h"
-#include "core/TestSuite.h"
+#include "core/RoutineSuite.h"
+#include "core/RunState.h"
 #include "core/engine/RunEngine.h"
 #include "core/engine/RunListener.h"
 #include "core/engine/TestChoice.h"
@@ -14,7 +14,7 @@ class MainWindowLogic : public RunListener {
 public:
     explicit MainWindowLogic(const ProgramPorts& ports);
     // With a suite of its own in place of the program's tests (the run sequence alone).
-    MainWindowLogic(const ProgramPorts& ports, TestSuite& suite);
+    MainWindowLogic(const ProgramPorts& ports, RoutineSuite& suite);
 
     void Created();
     // A click on a button, a caption label or a menu item; an error it raises is shown, not passed on.
@@ -41,16 +41,16 @@ public:
     // their own and shows them in the Results window.
     void AllCoresClick();
 
-    ResultStore& Store() { return engine_.State(); }
+    RunState& Store() { return engine_.State(); }
     bool Running() const { return running_; }
 
     void RunStarting(const RunStart& start) override;
     void RunStarted(const RunStart& start) override;
     void TestStarting(const TestEntry* test) override;
-    void TestFinished(const TestEntry& test, const ResultStore& state) override;
+    void TestFinished(const TestEntry& test, const RunState& state) override;
     void Notice(const QString& text, BoxIcon icon) override { ports_.window.boxes.Show(text, icon); }
-    void TestsEnded(const TestsEnd& end, const ResultStore& state) override;
-    void RunEnded(const RunEnd& end, const ResultStore& state) override;
+    void TestsEnded(const TestsEnd& end, const RunState& state) override;
+    void RunEnded(const RunEnd& end, const RunState& state) override;
 
 private:
     // The tests the check boxes tick, read when the run reaches each.
@@ -65,7 +65,7 @@ private:
 
     void Dispatch(Control control);
     void ResetResults();
-    void ShowResult(const TestEntry& test, const ResultStore& state);
+    void ShowResult(const TestEntry& test, const RunState& state);
     void ShowRunEnd(bool complete);
     void ShowFailure(const QString& text);
     void ShowStatus(const QString& text);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double NsPerSecond = 1e9;
 
-QString TotalHint(const ResultStore& store) {
+QString TotalHint(const RunState& store) {
     std::int64_t totalNs = 0;
     for (const TestTime& time : store.times)
         if (time.finished) totalNs += time.preciseNs;
@@ -16,18 +16,18 @@ QString TotalHint(const ResultStore& store) {
 
 }  // namespace
 
-void ShowPreciseHint(Controls& controls, const TestEntry& test, const ResultStore& store) {
+void ShowPreciseHint(Controls& controls, const TestEntry& test, const RunState& store) {
     const double seconds = static_cast<double>(store.Time(test.id).preciseNs) / NsPerSecond;
     QString hint = PreciseHint(seconds, RateOf(test, seconds), QString::fromLatin1(test.unit), QLocale());
     if (store.Time(test.id).stored == StoredForm::Compressed) hint += QLatin1Char('\n') + NotADiskFigure();
     controls.SetHint(test.Result(), hint);
 }
 
-void ShowTotalHint(Controls& controls, const ResultStore& store) {
+void ShowTotalHint(Controls& controls, const RunState& store) {
     controls.SetHint(Control::TotalResult, TotalHint(store));
 }
 
-void ShowWarningsHint(Controls& controls, const ResultStore& store, const QString& warnings) {
+void ShowWarningsHint(Controls& controls, const RunState& store, const QString& warnings) {
     if (!warnings.isEmpty()) controls.SetHint(Control::TotalResult, TotalHint(store) + QLatin1Char('\n') + warnings);
 }
 

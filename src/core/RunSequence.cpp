@@ -72,7 +72,7 @@ void MainWindowLogic::TestStarting(const TestEntry* test) {
     ports_.window.frame.RepaintNow();
 }
 
-void MainWindowLogic::TestFinished(const TestEntry& test, const ResultStore& state) {
+void MainWindowLogic::TestFinished(const TestEntry& test, const RunState& state) {
     if (!InWindow(test)) return;
     ShowResult(test, state);
     ShowPreciseHint(ports_.window.controls, test, state);
@@ -81,13 +81,13 @@ void MainWindowLogic::TestFinished(const TestEntry& test, const ResultStore& sta
 }
 
 // The Integer test only processes messages after its result; every other test also repaints first.
-void MainWindowLogic::ShowResult(const TestEntry& test, const ResultStore& state) {
+void MainWindowLogic::ShowResult(const TestEntry& test, const RunState& state) {
     ports_.window.controls.SetText(test.Result(), SecondsText(state.Time(test.id).elapsed));
     if (test.id != TestId::Integer) ports_.window.frame.RepaintNow();
     ports_.window.frame.ProcessMessages();
 }
 
-void MainWindowLogic::TestsEnded(const TestsEnd& end, const ResultStore&) {
+void MainWindowLogic::TestsEnded(const TestsEnd& end, const RunState&) {
     if (end.kind != RunKind::Window) return;
     if (!end.failure.isEmpty()) return ShowFailure(end.failure);
     ShowTotal();
@@ -130,7 +130,7 @@ void MainWindowLogic::ShowFailure(const QString& text) {
     ports_.window.controls.SetFocus(Control::StartButton);
 }
 
-void MainWindowLogic::RunEnded(const RunEnd& end, const ResultStore& state) {
+void MainWindowLogic::RunEnded(const RunEnd& end, const RunState& state) {
     if (end.kind == RunKind::Window) {
         ports_.window.controls.SetText(Control::StatusLine, CpuLine(ports_.machine.cpu.Name(), end.clockMHz));
         if (end.record) ShowWarningsHint(ports_.window.controls, state, WarningLines(WarningsOf(*end.record), true));

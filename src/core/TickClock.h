@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/Tenths.h"
 #include "ports/machine/Clock.h"
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum : int { Unknown = 0, NoRoot = 1, Removable = 2, LocalDisk = 3, Network = 4, Optical = 5, RamDisk = 6 };
-
 const QStringList MountParents{QStringLiteral("/mnt"), QStringLiteral("/media"), QStringLiteral("/run/media")};
 
 bool UnderMountParent(const QString& mountPoint) {
@@ -56,18 +54,18 @@ QMap<QChar, QString> LinuxDrives::AutomaticMap(const QString& home, const QStrin
     return map;
 }
 
-int LinuxDrives::TypeOf(const QByteArray& fileSystem, const QByteArray& device, bool removable) {
+DriveKind LinuxDrives::TypeOf(const QByteArray& fileSystem, const QByteArray& device, bool removable) {
     static const QList<QByteArray> network{"nfs",       "nfs4",           "cifs", "smb3",   "smbfs",
                                            "sshfs",     "fuse.sshfs",     "9p",   "ceph",   "fuse.ceph",
                                            "glusterfs", "fuse.glusterfs", "afs",  "lustre", "ncpfs"};
     static const QList<QByteArray> optical{"iso9660", "udf"};
     static const QList<QByteArray> ram{"tmpfs", "ramfs"};
-    if (fileSystem.isEmpty()) return Unknown;
-    if (network.contains(fileSystem)) return Network;
-    if (optical.contains(fileSystem) || device.startsWith("/dev/sr")) return Optical;
-    if (ram.contains(fileSystem) || device.startsWith("/dev/zram")) return RamDisk;
-    if (removable) return Removable;
-    return LocalDisk;
+    if (fileSystem.isEmpty()) return DriveKind::Unknown;
+    if (network.contains(fileSystem)) return DriveKind::Network;
+    if (optical.contains(fileSystem) || device.startsWith("/dev/sr")) return DriveKind::Optical;
+    if (ram.contains(fileSystem) || device.startsWith("/dev/zram")) return DriveKind::RamDisk;
+    if (removable) return DriveKind::Removable;
+    return DriveKind::LocalDisk;
 }
 
 QString LinuxDrives::DirectoryOf(QChar letter) const {
@@ -78,12 +76,12 @@ QString LinuxDrives::DirectoryOf(QChar letter) const {
     return AutomaticMap(QDir::homePath(), MountPoints()).value(upper);
 }
 
-int LinuxDrives::DriveType(QChar letter) const { return FolderType(DirectoryOf(letter)); }
+DriveKind LinuxDrives::DriveType(QChar letter) const { return FolderType(DirectoryOf(letter)); }
 
-int LinuxDrives::FolderType(const QString& directory) const {
-    if (directory.isEmpty() || !QFileInfo(directory).isDir()) return NoRoot;
+DriveKind LinuxDrives::FolderType(const QString& directory) const {
+    if (directory.isEmpty() || !QFileInfo(directory).isDir()) return DriveKind::NoRoot;
     const QStorageInfo volume(directory);
-    if (!volume.isValid()) return Unknown;
+    if (!volume.isValid()) return DriveKind::Unknown;
     return TypeOf(volume.fileSystemType(), volume.device(), DeviceIsRemovable(volume.device()));
 }
 

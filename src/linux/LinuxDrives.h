@@ -13,17 +13,17 @@
 class LinuxDrives : public Drives {
 public:
     explicit LinuxDrives(const SettingsStore& settings) : settings_(settings) {}
-    int DriveType(QChar letter) const override;
+    DriveKind DriveType(QChar letter) const override;
     QString LocalPath(const QString& drivePath) const override;
     bool FreeSpace(const QString& drivePath, double& total, double& free) const override;
     QString FileSystem(const QString& drivePath) const override;
-    int FolderType(const QString& folder) const override;
+    DriveKind FolderType(const QString& folder) const override;
     QString FolderFileSystem(const QString& folder) const override;
 
     // The letters the machine maps by itself, from the home directory and all mount points.
     static QMap<QChar, QString> AutomaticMap(const QString& home, const QStringList& mountPoints);
     // The drive type of a volume holding a directory, from its file system and device.
-    static int TypeOf(const QByteArray& fileSystem, const QByteArray& device, bool removable);
+    static DriveKind TypeOf(const QByteArray& fileSystem, const QByteArray& device, bool removable);
 
 private:
     // Empty when the letter is not mapped.

@@ -158,7 +158,7 @@ private slots:
         QFETCH(QByteArray, device);
         QFETCH(bool, removable);
         QFETCH(int, type);
-        QCOMPARE(LinuxDrives::TypeOf(fileSystem, device, removable), type);
+        QCOMPARE(static_cast<int>(LinuxDrives::TypeOf(fileSystem, device, removable)), type);
     }
 
     void liveDrives_data() {
@@ -181,7 +181,7 @@ private slots:
         FakeSettings settings;
         if (!stored.isEmpty()) settings.values[QStringLiteral("Drives/E")] = stored;
         LinuxDrives drives(settings);
-        if (type >= 0) QCOMPARE(drives.DriveType(letter), type);
+        if (type >= 0) QCOMPARE(static_cast<int>(drives.DriveType(letter)), type);
         QCOMPARE(drives.DriveType(letter.toLower()), drives.DriveType(letter));
         // a folder chosen in the settings dialog is judged before any letter stands for it
         const FakeSettings noMap;

@@ -1,5 +1,5 @@
-#include "linux/QtSettingsStore.h"
 #include "ports/PlatformError.h"
+#include "qt/QtSettingsStore.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "linux/QtWorkerThreads.h"
 #include "ports/PlatformError.h"
+#include "qt/QtWorkerThreads.h"
 
 #include <QFile>
 #include <QPointer>

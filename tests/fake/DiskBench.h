@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TestCatalog.h"
-#include "core/memdisk/MemDiskTests.h"
+#include "core/memdisk/MemDiskRoutines.h"
 #include "core/memdisk/WorkFiles.h"
 #include "fake/FakePlatform.h"
 
@@ -12,9 +12,9 @@ inline QString Home(int number) { return QStringLiteral("/fake/home/TAVORN%1.dat
 // tests, the read file is TAVORN1002 and the write file TAVORN1005.
 struct DiskBench {
     FakePlatform fake;
-    ResultStore store;
+    RunState store;
     WorkFiles files{fake.boxes, fake.frame, fake.location, store};
-    MemDiskTests tests{fake.clock, fake.files, store, files};
+    MemDiskRoutines tests{fake.clock, fake.files, store, files};
     bool readChosen = true;  // whether the read test's file is prepared
 
     DiskBench() { store.fileNumber = 999; }

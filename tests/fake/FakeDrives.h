@@ -10,7 +10,7 @@ class FakeDrives : public Drives {
 public:
     struct Drive {
         QString directory;
-        int type = 3;
+        DriveKind type = DriveKind::LocalDisk;
         double total = 100.0 * 1024 * 1024 * 1024;
         double free = 50.0 * 1024 * 1024 * 1024;
         bool probeFails = false;
@@ -18,9 +18,9 @@ public:
     };
     // C: is a roomy local disk unless a test says otherwise.
     FakeDrives() { drives[QLatin1Char('C')] = Drive{QStringLiteral("/fake/home")}; }
-    int DriveType(QChar letter) const override {
+    DriveKind DriveType(QChar letter) const override {
         if (letter.toUpper() == unreadable) throw PlatformError(22, QStringLiteral("bad drive entry %1").arg(letter));
-        return drives.contains(letter.toUpper()) ? drives[letter.toUpper()].type : 1;
+        return drives.contains(letter.toUpper()) ? drives[letter.toUpper()].type : DriveKind::NoRoot;
     }
     QString LocalPath(const QString& drivePath) const override {
         if (drivePath.size() < 2 || drivePath[1] != QLatin1Char(':') || !drives.contains(drivePath[0].toUpper()))
@@ -43,7 +43,7 @@ public:
         return drives[drivePath[0].toUpper()].fileSystem;
     }
     // A folder the user may choose: the one of a declared folder drive, else a local disk with ext4.
-    int FolderType(const QString& folder) const override { return folders.value(folder, Drive{folder}).type; }
+    DriveKind FolderType(const QString& folder) const override { return folders.value(folder, Drive{folder}).type; }
     QString FolderFileSystem(const QString& folder) const override {
         return folders.value(folder, Drive{folder}).fileSystem;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResultStore.h"
-#include "core/TestSuite.h"
+#include "core/RoutineSuite.h"
+#include "core/RunState.h"
 #include "fake/EventLog.h"
 
 #include <QMap>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 // Test routines that only log their call and fill their record with a chosen time.
-class RecordingSuite : public TestSuite {
+class RecordingSuite : public RoutineSuite {
 public:
     explicit RecordingSuite(EventLog& log) : log_(log) {}
 
@@ -37,7 +37,7 @@ public:
     }
 
     // The store the routines fill: the form's own.
-    ResultStore* store = nullptr;
+    RunState* store = nullptr;
     // Tenths each test reports, by its key; 0 when not listed.
     QMap<QString, Tenths> times;
     // Routine that raises an error instead of finishing.

@@ -11,7 +11,7 @@
 #include "gui/QtSettingsDialog.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/ProgramTranslations.h"
+#include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
 #include <QAbstractButton>

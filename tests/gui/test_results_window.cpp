@@ -3,7 +3,7 @@
 #include "fake/RecordedForm.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/ProgramTranslations.h"
+#include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
 #include <QBarCategoryAxis>

@@ -39,8 +39,8 @@ struct LiveDialog {
     std::unique_ptr<SettingsDialogLogic> form;
 
     LiveDialog() {
-        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), 3};
-        fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), 5};
+        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), DriveKind::LocalDisk};
+        fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), DriveKind::Optical};
     }
     void Create() {
         form = std::make_unique<SettingsDialogLogic>(dialog, boxes, fake.location, fake.user);

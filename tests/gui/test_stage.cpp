@@ -1,5 +1,5 @@
-#include "core/ResultStore.h"
-#include "core/graphics/GraphicsTests.h"
+#include "core/RunState.h"
+#include "core/graphics/GraphicsRoutines.h"
 #include "fake/FakePlatform.h"
 #include "gui/DisplayRoundTrip.h"
 #include "gui/FontFaces.h"
@@ -143,10 +143,10 @@ struct LiveStage {
     ProbeCanvas canvasProbe{surface};
     ProbeMemo memoProbe{memo};
     MonotonicClock clock;
-    ResultStore store;
+    RunState store;
     Random random;
-    GraphicsTests tests{MainWindowPorts{.controls = window, .frame = window, .boxes = fake.boxes}, clock,
-                        DrawingPorts{.stage = stage, .canvas = canvasProbe, .memo = memoProbe}, store, random};
+    GraphicsRoutines tests{MainWindowPorts{.controls = window, .frame = window, .boxes = fake.boxes}, clock,
+                           DrawingPorts{.stage = stage, .canvas = canvasProbe, .memo = memoProbe}, store, random};
 
     LiveStage() {
         window.CentreOnScreen();

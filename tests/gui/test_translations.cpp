@@ -6,7 +6,7 @@
 #include "gui/QtAboutBox.h"
 #include "gui/QtMainWindow.h"
 #include "gui/QtSettingsDialog.h"
-#include "linux/ProgramTranslations.h"
+#include "qt/ProgramTranslations.h"
 
 #include <QAction>
 #include <QCoreApplication>

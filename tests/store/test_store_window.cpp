@@ -1,7 +1,7 @@
 #include "StoreFixture.h"
 
-#include "backends/ChosenStore.h"
 #include "gui/results/QtResultsWindow.h"
+#include "wiring/ChosenStore.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>

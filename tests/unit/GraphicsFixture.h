@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ResultStore.h"
-#include "core/graphics/GraphicsTests.h"
+#include "core/RunState.h"
+#include "core/graphics/GraphicsRoutines.h"
 #include "fake/FakePlatform.h"
 
 #include <QStringList>
@@ -11,17 +11,17 @@
 // The drawing tests on the fake platform, picked by their captions.
 struct GraphicsFixture {
     FakePlatform fake;
-    ResultStore store;
+    RunState store;
     Random random;
-    GraphicsTests tests{fake.window, fake.clock, fake.drawing, store, random};
+    GraphicsRoutines tests{fake.window, fake.clock, fake.drawing, store, random};
 
     void Run(const QString& test) {
-        const std::map<QString, void (GraphicsTests::*)()> routines{
-            {QStringLiteral("Quadrangle"), &GraphicsTests::QuadrangleTest},
-            {QStringLiteral("Circle"), &GraphicsTests::CircleTest},
-            {QStringLiteral("Triangle"), &GraphicsTests::TriangleTest},
-            {QStringLiteral("Text"), &GraphicsTests::TextTest},
-            {QStringLiteral("Scroll"), &GraphicsTests::ScrollTest},
+        const std::map<QString, void (GraphicsRoutines::*)()> routines{
+            {QStringLiteral("Quadrangle"), &GraphicsRoutines::QuadrangleTest},
+            {QStringLiteral("Circle"), &GraphicsRoutines::CircleTest},
+            {QStringLiteral("Triangle"), &GraphicsRoutines::TriangleTest},
+            {QStringLiteral("Text"), &GraphicsRoutines::TextTest},
+            {QStringLiteral("Scroll"), &GraphicsRoutines::ScrollTest},
         };
         (tests.*routines.at(test))();
     }

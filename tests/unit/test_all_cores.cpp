@@ -1,6 +1,6 @@
 #include "cli/CliOptions.h"
 #include "core/TestCatalog.h"
-#include "core/cpu/AllCoreTests.h"
+#include "core/cpu/AllCoreRoutines.h"
 #include "core/cpu/CopiesTogether.h"
 #include "core/cpu/CopiesWarning.h"
 #include "core/history/RunRecordJson.h"
@@ -18,7 +18,7 @@ constexpr std::int64_t NsPerMs = 1'000'000;
 struct OneProcessorBench {
     FakePlatform fake;
     std::atomic<std::int64_t> workNs{0};
-    AllCoreTests tests{fake.clock, fake.copies, Loads()};
+    AllCoreRoutines tests{fake.clock, fake.copies, Loads()};
 
     OneProcessorBench() {
         fake.clock.unseenWorkNs = [this] { return workNs.load(); };

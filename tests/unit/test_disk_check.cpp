@@ -29,7 +29,7 @@ private slots:
         QFETCH(QStringList, boxes);
         FakePlatform fake;
         fake.drives.drives[QLatin1Char('C')].free = freeBytes;
-        ResultStore store;
+        RunState store;
         WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), boxes);
@@ -50,7 +50,7 @@ private slots:
         FakePlatform fake;
         fake.settings.values[QStringLiteral("Locate/Drv")] = drv;
         fake.drives.drives[QLatin1Char('C')].probeFails = probeFails;
-        ResultStore store;
+        RunState store;
         WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{NoDiskInfo});
@@ -63,7 +63,7 @@ private slots:
         fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/data")};
         fake.drives.drives[QLatin1Char('D')].free = 100 * MiB;
         fake.settings.values[QStringLiteral("Locate/Drv")] = QStringLiteral("D:\\");
-        ResultStore store;
+        RunState store;
         WorkFiles files{fake.boxes, fake.frame, fake.location, store};
         DiskCheck(fake.boxes, fake.location, store, files);
         QCOMPARE(fake.log.Matching("box "), QStringList{TooLittleSpace});

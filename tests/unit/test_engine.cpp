@@ -20,16 +20,16 @@ struct EventRecorder : RunListener {
     void TestStarting(const TestEntry* test) override {
         events << (test ? QStringLiteral("test ") + QLatin1String(test->key) : QStringLiteral("prepare disk data"));
     }
-    void TestFinished(const TestEntry& test, const ResultStore&) override {
+    void TestFinished(const TestEntry& test, const RunState&) override {
         events << QStringLiteral("done ") + QLatin1String(test.key);
     }
     void Notice(const QString& text, BoxIcon) override { events << QStringLiteral("notice ") + text; }
-    void TestsEnded(const TestsEnd& end, const ResultStore&) override {
+    void TestsEnded(const TestsEnd& end, const RunState&) override {
         events << (!end.failure.isEmpty() ? QStringLiteral("failed: ") + end.failure
                    : end.complete         ? QStringLiteral("tests complete")
                                           : QStringLiteral("tests stopped"));
     }
-    void RunEnded(const RunEnd& end, const ResultStore&) override {
+    void RunEnded(const RunEnd& end, const RunState&) override {
         ends << end;
         events << QStringLiteral("ended %1, %2 tests, %3")
                       .arg(end.complete ? "complete" : "stopped")

@@ -1,5 +1,5 @@
 #include "core/PreciseHints.h"
-#include "core/history/RunFromStore.h"
+#include "core/history/RecordOfRun.h"
 #include "core/history/RunRecordJson.h"
 #include "core/memdisk/DiskFigure.h"
 #include "fake/DiskBench.h"
@@ -62,7 +62,7 @@ private slots:
         QFETCH(bool, marked);
         CompressingBench bench(compression);
         bench.RunDiskTests();
-        const RunRecord run = RunFromStore(bench.store, MachineFacts{}, QDateTime::currentDateTime(), true, {}, {});
+        const RunRecord run = RecordOfRun(bench.store, MachineFacts{}, QDateTime::currentDateTime(), true, {}, {});
         const std::optional<RunRecord> stored = RunFromLine(RunToLine(run));
         QVERIFY(stored.has_value());
         QCOMPARE(stored->tests.size(), 2);

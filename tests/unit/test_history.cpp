@@ -1,6 +1,6 @@
 #include "core/TestCatalog.h"
+#include "core/history/RecordOfRun.h"
 #include "core/history/ResultsHistory.h"
-#include "core/history/RunFromStore.h"
 #include "core/history/RunRecordJson.h"
 #include "fake/FakeHistoryFile.h"
 #include "fake/FakePlatform.h"
@@ -103,13 +103,13 @@ private slots:
         QFETCH(qint64, preciseNs);
         QFETCH(double, rate);
         QFETCH(QString, unit);
-        ResultStore store;
+        RunState store;
         TestTime& time = store.Time(TestCatalog[row].id);
         time.elapsed = preciseNs / 100'000'000;
         time.preciseNs = preciseNs;
         time.finished = true;
         store.Time(TestId::Text).elapsed = 7;  // did not finish: left out
-        const RunRecord run = RunFromStore(store, MachineFacts{}, QDateTime::currentDateTime(), true, "y", "p");
+        const RunRecord run = RecordOfRun(store, MachineFacts{}, QDateTime::currentDateTime(), true, "y", "p");
         QCOMPARE(run.tests.size(), 1);
         QCOMPARE(run.tests[0].key, QString::fromLatin1(TestCatalog[row].key));
         QCOMPARE(run.tests[0].tenths, time.elapsed);

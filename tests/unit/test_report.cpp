@@ -1,5 +1,5 @@
 #include "core/MainWindowLogic.h"
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/report/Report.h"
 #include "fake/FakePlatform.h"
 
@@ -14,7 +14,7 @@ const QString ReportFilePath = QStringLiteral("/fake/bin/tavorn-lite.txt");
 // A completed run's results and a machine whose every fact is chosen, ready for Report.
 struct ReportBench {
     FakePlatform fake;
-    ResultStore store;
+    RunState store;
     Report report{fake.boxes, fake.location, fake.machine, fake.desktop, fake.reportFile, store};
 
     ReportBench() {
@@ -23,7 +23,7 @@ struct ReportBench {
         fake.settings.values[QStringLiteral("Locate/YName")] = QStringLiteral("Taro Yamada");
         fake.settings.values[QStringLiteral("Locate/PCName")] = QStringLiteral("BENCH-PC");
         fake.drives.drives[QLatin1Char('D')] =
-            FakeDrives::Drive{QStringLiteral("/fake/data"), 3, 10737418240.0, 5369233408.0};
+            FakeDrives::Drive{QStringLiteral("/fake/data"), DriveKind::LocalDisk, 10737418240.0, 5369233408.0};
         fake.processor.mhz = 2394.56;
         fake.system.localNow = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 7), Qt::UTC);
         fake.system.memory = {536870912, 134217727};

@@ -155,7 +155,7 @@ private slots:
 
     void othersTimeIsTheBusyTimeLessOursOverTheWallTime() {
         FakePlatform fake;
-        ResultStore store;
+        RunState store;
         ConditionsRecorder recorder(fake.conditions, fake.clock, store);
         fake.conditions.busyPerSample = 3;
         fake.conditions.ownPerSample = 2;

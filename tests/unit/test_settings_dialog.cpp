@@ -22,10 +22,10 @@ struct Dialog {
     std::unique_ptr<SettingsDialogLogic> form;
 
     Dialog() {
-        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), 3};
-        fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), 5};
-        fake.drives.drives[QLatin1Char('F')] = FakeDrives::Drive{QStringLiteral("/fake/f"), 2};
-        fake.drives.drives[QLatin1Char('R')] = FakeDrives::Drive{QStringLiteral("/fake/r"), 6};
+        fake.drives.drives[QLatin1Char('D')] = FakeDrives::Drive{QStringLiteral("/fake/d"), DriveKind::LocalDisk};
+        fake.drives.drives[QLatin1Char('E')] = FakeDrives::Drive{QStringLiteral("/fake/e"), DriveKind::Optical};
+        fake.drives.drives[QLatin1Char('F')] = FakeDrives::Drive{QStringLiteral("/fake/f"), DriveKind::Removable};
+        fake.drives.drives[QLatin1Char('R')] = FakeDrives::Drive{QStringLiteral("/fake/r"), DriveKind::RamDisk};
     }
     // Created as at program start, once the test has arranged the store.
     void Create() {
@@ -132,7 +132,7 @@ private slots:
 
     void storedEOnAFixedDiskIsCompletedWhenLeft() {
         Dialog dialog;
-        dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
+        dialog.fake.drives.drives[QLatin1Char('E')].type = DriveKind::LocalDisk;
         dialog.fake.settings.values[Drv] = QStringLiteral("E");
         dialog.Create();
         QCOMPARE(dialog.Text(DialogField::WorkDrive), QStringLiteral("E"));
@@ -168,7 +168,8 @@ private slots:
         const QLocale previous;
         QLocale::setDefault(QLocale(locale));
         Dialog dialog;
-        dialog.fake.drives.drives[QLatin1Char('I')] = FakeDrives::Drive{QStringLiteral("/fake/i"), 3};
+        dialog.fake.drives.drives[QLatin1Char('I')] =
+            FakeDrives::Drive{QStringLiteral("/fake/i"), DriveKind::LocalDisk};
         dialog.Create();
         dialog.view.Type(QStringLiteral("i"));
         dialog.view.Tab();
@@ -313,7 +314,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, start);
         Dialog dialog;
-        dialog.fake.drives.folders[chosen] = FakeDrives::Drive{chosen, type, 1, 1, false, QStringLiteral("tmpfs")};
+        dialog.fake.drives.folders[chosen] =
+            FakeDrives::Drive{chosen, static_cast<DriveKind>(type), 1, 1, false, QStringLiteral("tmpfs")};
         dialog.fake.settings.values[Drv] = QStringLiteral("D:\\");
         dialog.Create();
         dialog.view.chosenFolder = chosen;
@@ -424,7 +426,7 @@ private slots:
 
     void environmentCommandAfterOK() {
         Dialog dialog;
-        dialog.fake.drives.drives[QLatin1Char('E')].type = 3;
+        dialog.fake.drives.drives[QLatin1Char('E')].type = DriveKind::LocalDisk;
         dialog.Create();
         MainWindowLogic main(dialog.fake.ports);
         dialog.view.whileShown = [&] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/ConditionsSource.h"
 
@@ -8,7 +8,7 @@
 // and after each test's routine, never inside its timed part.
 class ConditionsRecorder {
 public:
-    ConditionsRecorder(ConditionsSource& source, const Clock& clock, ResultStore& store)
+    ConditionsRecorder(ConditionsSource& source, const Clock& clock, RunState& store)
         : source_(source), clock_(clock), store_(store) {}
     void Begin();
     void BeforeTest();
@@ -21,7 +21,7 @@ private:
 
     ConditionsSource& source_;
     const Clock& clock_;
-    ResultStore& store_;
+    RunState& store_;
     ConditionsSample start_;
     ConditionsSample beforeTest_;
     std::int64_t beforeTestNs_ = 0;

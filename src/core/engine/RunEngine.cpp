@@ -1,8 +1,8 @@
 #include "core/engine/RunEngine.h"
 
 #include "core/HandlerErrors.h"
-#include "core/cpu/AllCoreTests.h"
-#include "core/history/RunFromStore.h"
+#include "core/cpu/AllCoreRoutines.h"
+#include "core/history/RecordOfRun.h"
 #include "core/history/RunIdentity.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ void RunEngine::NoticeBoxes::Show(const QString& text, BoxIcon icon) {
 RunEngine::RunEngine(const EnginePorts& ports, const RoutinePorts& routines)
     : ports_(ports), suite_(programTests_.emplace(routines, state_, random_, notices_)) {}
 
-RunEngine::RunEngine(const EnginePorts& ports, TestSuite& suite) : ports_(ports), suite_(suite) {}
+RunEngine::RunEngine(const EnginePorts& ports, RoutineSuite& suite) : ports_(ports), suite_(suite) {}
 
 bool RunEngine::Run(const RunPlan& plan) {
     bool complete = true;
@@ -186,7 +186,7 @@ bool RunEngine::FinishRun(const RunStart& start, bool complete) {
 std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
     const bool anyFinished = kind_ == RunKind::AllCores ? !allCoreResults_.isEmpty() : AnyTestFinished(state_);
     if (!anyFinished) return std::nullopt;
-    RunRecord run = RunFromStore(ports_.machine, ports_.location, state_, clockMHz, false);
+    RunRecord run = RecordOfRun(ports_.machine, ports_.location, state_, clockMHz, false);
     run.tests.append(allCoreResults_);
     return Identified(run, ports_.identity);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ProgramTests.h"
+#include "core/ProgramRoutines.h"
 #include "core/Random.h"
-#include "core/ResultStore.h"
-#include "core/TestSuite.h"
+#include "core/RoutineSuite.h"
+#include "core/RunState.h"
 #include "core/conditions/ConditionsRecorder.h"
 #include "core/engine/EnginePorts.h"
 #include "core/engine/RoutinePorts.h"
@@ -20,7 +20,7 @@ class RunEngine {
 public:
     RunEngine(const EnginePorts& ports, const RoutinePorts& routines);
     // With routines of the caller's own in place of the program's tests; they fill State().
-    RunEngine(const EnginePorts& ports, TestSuite& suite);
+    RunEngine(const EnginePorts& ports, RoutineSuite& suite);
 
     void AddListener(RunListener& listener) { listeners_.push_back(&listener); }
 
@@ -34,7 +34,7 @@ public:
     // Ends the run in progress before its next test.
     void RequestStop() { state_.stopped = true; }
     bool Running() const { return running_; }
-    ResultStore& State() { return state_; }
+    RunState& State() { return state_; }
     Random& Randomness() { return random_; }
     // The run in progress as a record of the tests finished so far, for a program ending at once.
     std::optional<RunRecord> RecordSoFar(double clockMHz) const;
@@ -70,11 +70,11 @@ private:
     EnginePorts ports_;
     std::vector<RunListener*> listeners_;
     NoticeBoxes notices_{listeners_};
-    ResultStore state_;
+    RunState state_;
     Random random_;
     ConditionsRecorder conditions_{ports_.machine.conditions, ports_.clock, state_};
-    std::optional<ProgramTests> programTests_;
-    TestSuite& suite_;
+    std::optional<ProgramRoutines> programTests_;
+    RoutineSuite& suite_;
     QList<TestResult> allCoreResults_;  // of the run in progress
     RunKind kind_ = RunKind::Window;
     bool running_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/TestCatalog.h"
 #include "core/engine/RunEvents.h"
 #include "ports/ui/MessageBoxes.h"
@@ -18,9 +18,9 @@ public:
     virtual void RunStarted(const RunStart& start) = 0;
     // A test's routine, or with `test` null the disk data's preparation, begins after its pause.
     virtual void TestStarting(const TestEntry* test) = 0;
-    virtual void TestFinished(const TestEntry& test, const ResultStore& state) = 0;
+    virtual void TestFinished(const TestEntry& test, const RunState& state) = 0;
     // A message for the user, as the window shows it in a box.
     virtual void Notice(const QString& text, BoxIcon icon) = 0;
-    virtual void TestsEnded(const TestsEnd& end, const ResultStore& state) = 0;
-    virtual void RunEnded(const RunEnd& end, const ResultStore& state) = 0;
+    virtual void TestsEnded(const TestsEnd& end, const RunState& state) = 0;
+    virtual void RunEnded(const RunEnd& end, const RunState& state) = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/memdisk/DiskFile.h"
 #include "core/memdisk/MemStream.h"
 #include "core/memdisk/WorkFileName.h"
@@ -18,7 +18,7 @@ class WorkFiles {
 public:
     static constexpr int ScratchFiles = 25;
 
-    WorkFiles(MessageBoxes& boxes, WindowFrame& frame, WorkLocationPorts location, ResultStore& store)
+    WorkFiles(MessageBoxes& boxes, WindowFrame& frame, WorkLocationPorts location, RunState& store)
         : boxes_(boxes), frame_(frame), location_(location), store_(store) {}
     // Takes the work location for this run, until RemoveWorkFiles, and removes what a run that was
     // killed left there; false when another run holds it.
@@ -58,7 +58,7 @@ private:
     MessageBoxes& boxes_;
     WindowFrame& frame_;
     WorkLocationPorts location_;
-    ResultStore& store_;
+    RunState& store_;
     std::array<WorkFileName, 6> workFiles_;
     std::vector<WorkFileName> unremoved_;
     bool claimed_ = false;

@@ -124,7 +124,7 @@ void Report::WriteTestRows() {
 }
 
 QString Report::HddInfoText() {
-    const QString label = QStringLiteral("   HDD Info      : ") + store_.workDrive;
+    QString label = QStringLiteral("   HDD Info      : ") + store_.workDrive;
     double total = 0;
     double free = 0;
     if (!location_.drives.FreeSpace(store_.workDrive, total, free)) return label;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "ports/files/Desktop.h"
 #include "ports/files/ReportFile.h"
 #include "ports/files/WorkLocationPorts.h"
@@ -14,7 +14,7 @@
 class Report {
 public:
     Report(MessageBoxes& boxes, WorkLocationPorts location, MachinePorts machine, Desktop& desktop,
-           ReportFile& reportFile, ResultStore& store)
+           ReportFile& reportFile, RunState& store)
         : boxes_(boxes),
           location_(location),
           machine_(machine),
@@ -36,5 +36,5 @@ private:
     MachinePorts machine_;
     Desktop& desktop_;
     ReportFile& reportFile_;
-    ResultStore& store_;
+    RunState& store_;
 };

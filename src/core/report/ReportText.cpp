@@ -25,7 +25,7 @@ std::int64_t VolumeMB(double bytes) { return RoundHalfEven(bytes / 1048576.0); }
 std::int64_t MemoryMB(std::int64_t bytes) { return bytes / 1048576 + 1; }
 
 QString DateTimeText(const QDateTime& now, const QLocale& locale) {
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    QString date = locale.toString(now.date(), QLocale::ShortFormat);
     const QTime time = now.time();
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0) return date;
     return date + QLatin1Char(' ') + locale.toString(now, WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int FixedDisk = 3;
-constexpr int NoSuchRoot = 1;
-constexpr int RamDisk = 6;
 constexpr char16_t CarriageReturn = 13;
 const QString RootSuffix = QStringLiteral(":\\");
 constexpr int RootLength = 3;
@@ -62,7 +59,7 @@ void SettingsDialogLogic::CheckDevice() {
     const QString text = view_.Text(DialogField::WorkDrive);
     view_.SetText(DialogField::WorkDrive, QLocale().toUpper(text.left(RootLength)) + text.mid(RootLength));
     view_.RepaintNow();
-    if (DriveTypeOf(view_.Text(DialogField::WorkDrive)) != FixedDisk) {
+    if (DriveTypeOf(view_.Text(DialogField::WorkDrive)) != DriveKind::LocalDisk) {
         boxes_.Show(NotADiskText(), BoxIcon::None);
         view_.SetText(DialogField::WorkDrive, shownWorkDrive);
         view_.SetFocus(DialogField::WorkDrive);
@@ -74,8 +71,8 @@ void SettingsDialogLogic::CheckDevice() {
 }
 
 // Only the first character names the drive; anything but A to Z stands for a blank, never a drive.
-int SettingsDialogLogic::DriveTypeOf(const QString& text) const {
-    if (text.isEmpty() || !IsDriveLetter(text.front())) return NoSuchRoot;
+DriveKind SettingsDialogLogic::DriveTypeOf(const QString& text) const {
+    if (text.isEmpty() || !IsDriveLetter(text.front())) return DriveKind::NoRoot;
     const auto chosen = chosenFolders_.constFind(text.front());
     if (chosen != chosenFolders_.constEnd()) return location_.drives.FolderType(*chosen);
     return location_.drives.DriveType(text.front());
@@ -102,13 +99,14 @@ void SettingsDialogLogic::ChooseFolder() {
 
 // The rule of the device check: a local disk only. A memory file system is named, as it looks like one.
 bool SettingsDialogLogic::FolderAccepted(const QString& folder) {
-    const int type = location_.drives.FolderType(folder);
-    if (type == FixedDisk) return true;
-    boxes_.Show(type == RamDisk ? QCoreApplication::translate("SettingsDialogLogic",
-                                                              "%1 lies on %2, a memory file system, not a disk: HDD "
-                                                              "Write and HDD Read would time memory.")
-                                      .arg(folder, location_.drives.FolderFileSystem(folder))
-                                : NotADiskText(),
+    const DriveKind type = location_.drives.FolderType(folder);
+    if (type == DriveKind::LocalDisk) return true;
+    boxes_.Show(type == DriveKind::RamDisk
+                    ? QCoreApplication::translate("SettingsDialogLogic",
+                                                  "%1 lies on %2, a memory file system, not a disk: HDD "
+                                                  "Write and HDD Read would time memory.")
+                          .arg(folder, location_.drives.FolderFileSystem(folder))
+                    : NotADiskText(),
                 BoxIcon::None);
     return false;
 }

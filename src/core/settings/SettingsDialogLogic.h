@@ -33,7 +33,7 @@ public:
 private:
     void LoadSettings();
     void CheckDevice();
-    int DriveTypeOf(const QString& text) const;
+    DriveKind DriveTypeOf(const QString& text) const;
     void ChooseFolder();
     // Whether the folder may hold the work files; says why not when it may not.
     bool FolderAccepted(const QString& folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "ports/files/SettingsStore.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ inline const QString ValuePCName = QStringLiteral("PCName");
 inline const QString DefaultWorkDrive = QStringLiteral("C:\\");
 
 // The work drive alone from the store, as the disk check and the work-data preparations re-read it.
-void ReadWorkDrive(const SettingsStore& settings, ResultStore& store);
+void ReadWorkDrive(const SettingsStore& settings, RunState& store);
 
 // The work drive, your name and the PC name from the store, read in that order; the names default to empty.
-void ReadStoredSettings(const SettingsStore& settings, ResultStore& store);
+void ReadStoredSettings(const SettingsStore& settings, RunState& store);

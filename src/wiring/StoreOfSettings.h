@@ -1,8 +1,8 @@
 #pragma once
 
-#include "backends/ChosenStore.h"
 #include "gui/results/StoreSettingButton.h"
 #include "ports/files/SettingsStore.h"
+#include "wiring/ChosenStore.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

@@ -1,4 +1,4 @@
-#include "core/graphics/GraphicsTests.h"
+#include "core/graphics/GraphicsRoutines.h"
 
 #include "core/TickClock.h"
 
@@ -16,19 +16,19 @@ const QString TextSample = QStringLiteral("Graphic");
 
 }  // namespace
 
-void GraphicsTests::QuadrangleTest() { ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle)); }
+void GraphicsRoutines::QuadrangleTest() { ShapeTest(Shape::Rectangle, store_.Time(TestId::Quadrangle)); }
 
-void GraphicsTests::CircleTest() { ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle)); }
+void GraphicsRoutines::CircleTest() { ShapeTest(Shape::Ellipse, store_.Time(TestId::Circle)); }
 
-void GraphicsTests::TriangleTest() { ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle)); }
+void GraphicsRoutines::TriangleTest() { ShapeTest(Shape::Triangle, store_.Time(TestId::Triangle)); }
 
-void GraphicsTests::TextTest() {
+void GraphicsRoutines::TextTest() {
     PaintBoxTest(store_.Time(TestId::Text), [this] {
         for (int count = Passes; count > 0; --count) DrawText();
     });
 }
 
-void GraphicsTests::ShapeTest(Shape shape, TestTime& time) {
+void GraphicsRoutines::ShapeTest(Shape shape, TestTime& time) {
     PaintBoxTest(time, [this, shape] {
         for (int count = Passes; count > 0; --count) DrawShape(shape);
         ClearSurface();
@@ -37,7 +37,7 @@ void GraphicsTests::ShapeTest(Shape shape, TestTime& time) {
 }
 
 // Each coordinate is its own statement: the draws must come in this order.
-void GraphicsTests::DrawShape(Shape shape) {
+void GraphicsRoutines::DrawShape(Shape shape) {
     Canvas& canvas = drawing_.canvas;
     const int width = canvas.Width();
     const int height = canvas.Height();
@@ -66,7 +66,7 @@ void GraphicsTests::DrawShape(Shape shape) {
         canvas.Ellipse(x1, y1, x2, y2);
 }
 
-void GraphicsTests::DrawText() {
+void GraphicsRoutines::DrawText() {
     Canvas& canvas = drawing_.canvas;
     const int size = random_.Draw(FontSizes) + 1;
     const int x = random_.Draw(canvas.Width()) - Overhang;
@@ -77,14 +77,14 @@ void GraphicsTests::DrawText() {
 }
 
 // Components are drawn blue first; none reaches 255.
-RgbColor GraphicsTests::RandomColor() {
+RgbColor GraphicsRoutines::RandomColor() {
     const RgbColor blue = static_cast<RgbColor>(random_.Draw(255));
     const RgbColor green = static_cast<RgbColor>(random_.Draw(255));
     const RgbColor red = static_cast<RgbColor>(random_.Draw(255));
     return red + 256 * green + 65'536 * blue;
 }
 
-void GraphicsTests::ClearSurface() {
+void GraphicsRoutines::ClearSurface() {
     Canvas& canvas = drawing_.canvas;
     canvas.SetPenColor(White);
     canvas.SetBrushColor(White);
@@ -92,7 +92,7 @@ void GraphicsTests::ClearSurface() {
     canvas.Refresh();
 }
 
-void GraphicsTests::PaintBoxTest(TestTime& time, const std::function<void()>& work) {
+void GraphicsRoutines::PaintBoxTest(TestTime& time, const std::function<void()>& work) {
     OnStage(
         [&] {
             stage_.ApplyGeometry();
@@ -105,10 +105,10 @@ void GraphicsTests::PaintBoxTest(TestTime& time, const std::function<void()>& wo
             work();
             EndTimingOnDisplay(time);
         },
-        &GraphicsTests::LeavePaintBoxStage);
+        &GraphicsRoutines::LeavePaintBoxStage);
 }
 
-void GraphicsTests::OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved)) {
+void GraphicsRoutines::OnStage(const std::function<void()>& work, void (GraphicsRoutines::*leave)(WindowSize saved)) {
     const WindowSize saved = stage_.SaveWindowSize();
     try {
         work();
@@ -119,7 +119,7 @@ void GraphicsTests::OnStage(const std::function<void()>& work, void (GraphicsTes
     (this->*leave)(saved);
 }
 
-void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
+void GraphicsRoutines::LeavePaintBoxStage(WindowSize saved) {
     stage_.RestoreWindowSize(saved);
     window_.controls.SetVisible(Control::DrawingSurface, false);
     stage_.CentreWindow();
@@ -127,7 +127,7 @@ void GraphicsTests::LeavePaintBoxStage(WindowSize saved) {
 }
 
 // The figure never ends before the display server has put the drawing on the screen.
-void GraphicsTests::EndTimingOnDisplay(TestTime& time) {
+void GraphicsRoutines::EndTimingOnDisplay(TestTime& time) {
     drawing_.stage.WaitForDisplay();
     EndTiming(time, clock_);
 }

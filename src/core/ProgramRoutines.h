@@ -2,22 +2,22 @@
 
 #include "core/DiskCheck.h"
 #include "core/Random.h"
-#include "core/ResultStore.h"
-#include "core/TestSuite.h"
-#include "core/cpu/AllCoreTests.h"
-#include "core/cpu/CpuTests.h"
+#include "core/RoutineSuite.h"
+#include "core/RunState.h"
+#include "core/cpu/AllCoreRoutines.h"
+#include "core/cpu/CpuRoutines.h"
 #include "core/engine/RoutinePorts.h"
-#include "core/graphics/GraphicsTests.h"
-#include "core/memdisk/MemDiskTests.h"
+#include "core/graphics/GraphicsRoutines.h"
+#include "core/memdisk/MemDiskRoutines.h"
 #include "core/memdisk/WorkFiles.h"
 
 #include <optional>
 
 // The program's own test routines, work data and disk check behind the engine. They fill `state` and tell
 // the user what they must through `boxes`.
-class ProgramTests : public TestSuite {
+class ProgramRoutines : public RoutineSuite {
 public:
-    ProgramTests(const RoutinePorts& ports, ResultStore& state, Random& random, MessageBoxes& boxes)
+    ProgramRoutines(const RoutinePorts& ports, RunState& state, Random& random, MessageBoxes& boxes)
         : boxes_(boxes),
           location_(ports.location),
           state_(state),
@@ -40,14 +40,14 @@ public:
     }
 
 private:
-    GraphicsTests& Graphics();
+    GraphicsRoutines& Graphics();
 
     MessageBoxes& boxes_;
     WorkLocationPorts location_;
-    ResultStore& state_;
-    CpuTests cpu_;
+    RunState& state_;
+    CpuRoutines cpu_;
     WorkFiles workFiles_;
-    MemDiskTests memDisk_;
-    AllCoreTests allCores_;
-    std::optional<GraphicsTests> graphics_;
+    MemDiskRoutines memDisk_;
+    AllCoreRoutines allCores_;
+    std::optional<GraphicsRoutines> graphics_;
 };

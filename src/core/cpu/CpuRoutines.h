@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/cpu/CpuLoops.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/WorkerThreads.h"
@@ -21,9 +21,9 @@ struct CpuLoads {
 };
 
 // The Integer and Float tests: a load on the user-interface thread while a worker runs its own.
-class CpuTests {
+class CpuRoutines {
 public:
-    CpuTests(WindowFrame& frame, Clock& clock, WorkerThreads& threads, ResultStore& store, CpuLoads loads = {})
+    CpuRoutines(WindowFrame& frame, Clock& clock, WorkerThreads& threads, RunState& store, CpuLoads loads = {})
         : frame_(frame), clock_(clock), threads_(threads), store_(store), loads_(std::move(loads)) {}
     // Each test starts its worker (WorkerDone as the worker's finish handler), then times its own load.
     void StartIntegerWorker();
@@ -38,7 +38,7 @@ private:
     WindowFrame& frame_;
     Clock& clock_;
     WorkerThreads& threads_;
-    ResultStore& store_;
+    RunState& store_;
     CpuLoads loads_;
 };
 

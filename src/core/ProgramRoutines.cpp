@@ -1,8 +1,8 @@
-#include "core/ProgramTests.h"
+#include "core/ProgramRoutines.h"
 
 #include <stdexcept>
 
-void ProgramTests::Run(TestId test) {
+void ProgramRoutines::Run(TestId test) {
     switch (test) {
     case TestId::Integer: cpu_.StartIntegerWorker(); return cpu_.IntegerTest();
     case TestId::Float: cpu_.StartFloatWorker(); return cpu_.FloatTest();
@@ -21,7 +21,7 @@ void ProgramTests::Run(TestId test) {
 }
 
 // Callers leave the drawing tests out where there is no window; reaching one anyway is a wiring error.
-GraphicsTests& ProgramTests::Graphics() {
+GraphicsRoutines& ProgramRoutines::Graphics() {
     if (!graphics_) throw std::logic_error("the drawing tests need a window");
     return *graphics_;
 }

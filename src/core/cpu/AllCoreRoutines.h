@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TestCatalog.h"
-#include "core/cpu/CpuTests.h"
+#include "core/cpu/CpuRoutines.h"
 #include "core/history/RunRecord.h"
 #include "ports/machine/Clock.h"
 #include "ports/machine/CopyThreads.h"
@@ -9,9 +9,9 @@
 
 // The Integer and Float tests' workers on every processor: one copy alone, then `copies` copies
 // released together, both timed from the release to the end of the last copy.
-class AllCoreTests {
+class AllCoreRoutines {
 public:
-    AllCoreTests(const Clock& clock, CopyThreads& threads, CpuLoads loads = {})
+    AllCoreRoutines(const Clock& clock, CopyThreads& threads, CpuLoads loads = {})
         : clock_(clock), threads_(threads), loads_(std::move(loads)) {}
 
     // The test's result: the copies' total work over their time, and how they scaled against one copy.

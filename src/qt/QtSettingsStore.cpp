@@ -1,4 +1,4 @@
-#include "linux/QtSettingsStore.h"
+#include "qt/QtSettingsStore.h"
 
 #include "ports/PlatformError.h"
 

@@ -1,4 +1,4 @@
-#include "linux/ProgramTranslations.h"
+#include "qt/ProgramTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -5,9 +5,9 @@
 #include "ports/machine/ProcessorSet.h"
 
 // The routines the run sequence plugs in: the checks and preparations around the tests, and each test's own.
-class TestSuite {
+class RoutineSuite {
 public:
-    virtual ~TestSuite() = default;
+    virtual ~RoutineSuite() = default;
     virtual void DiskCheck() = 0;
     virtual void PrepareMemoryData() = 0;
     // The test's routine: it times the test into its record of the result store.

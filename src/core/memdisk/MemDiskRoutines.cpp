@@ -1,4 +1,4 @@
-#include "core/memdisk/MemDiskTests.h"
+#include "core/memdisk/MemDiskRoutines.h"
 
 #include "core/TickClock.h"
 #include "core/memdisk/NamedFileError.h"
@@ -12,7 +12,7 @@ constexpr int PauseBeforeMeasuringMs = 2000;
 
 }  // namespace
 
-void MemDiskTests::MemoryTest() {
+void MemDiskRoutines::MemoryTest() {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     TestTime& time = store_.Time(TestId::Memory);
     StartTiming(time, clock_);
@@ -23,7 +23,7 @@ void MemDiskTests::MemoryTest() {
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file. A
 // file it writes is checked after the timed part; the read test's file was checked when it was prepared.
 template <typename Transfer>
-void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, bool writes, Transfer transfer) {
+void MemDiskRoutines::TimedFileTest(TestTime& time, const WorkFileName& testFile, bool writes, Transfer transfer) {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     StartTiming(time, clock_);
     transfer(testFile);
@@ -32,7 +32,7 @@ void MemDiskTests::TimedFileTest(TestTime& time, const WorkFileName& testFile, b
     files_.RemoveIfExists(testFile);
 }
 
-void MemDiskTests::DiskWriteTest() {
+void MemDiskRoutines::DiskWriteTest() {
     files_.ScratchPass();
     PatternBlock block;
     block.Fill();
@@ -44,7 +44,7 @@ void MemDiskTests::DiskWriteTest() {
     });
 }
 
-void MemDiskTests::DiskReadTest() {
+void MemDiskRoutines::DiskReadTest() {
     files_.ScratchPass();
     const WorkFileName& readFile = files_.WorkFile(3);
     // the write-through open would create a missing file, and the test would time reading nothing

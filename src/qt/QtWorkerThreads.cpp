@@ -1,4 +1,4 @@
-#include "linux/QtWorkerThreads.h"
+#include "qt/QtWorkerThreads.h"
 
 #include "ports/PlatformError.h"
 

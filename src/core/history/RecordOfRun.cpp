@@ -1,4 +1,4 @@
-#include "core/history/RunFromStore.h"
+#include "core/history/RecordOfRun.h"
 
 #include "core/AboutFacts.h"
 #include "core/TestCatalog.h"
@@ -22,7 +22,7 @@ void AddWorkLocation(const Drives& drives, MachineFacts& machine) {
 
 // "yes" where the file system compressed a disk test's file, "no" where it kept them whole, empty where
 // no disk test ran or the file system did not tell.
-QString FilesCompressed(const ResultStore& store) {
+QString FilesCompressed(const RunState& store) {
     QString answer;
     for (TestId id : {TestId::DiskWrite, TestId::DiskRead}) {
         const TestTime& time = store.Time(id);
@@ -55,15 +55,15 @@ MachineFacts GatherMachineFacts(MachinePorts facts, WorkLocationPorts location, 
     machine.screenWidth = screen.Width;
     machine.screenHeight = screen.Height;
     machine.colorDepth = screen.Depth;
-    ResultStore settings;
+    RunState settings;
     ReadWorkDrive(location.settings, settings);
     machine.workDrive = settings.workDrive;
     AddWorkLocation(location.drives, machine);
     return machine;
 }
 
-RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, const QDateTime& date, bool complete,
-                       const QString& yourName, const QString& pcName) {
+RunRecord RecordOfRun(const RunState& store, const MachineFacts& machine, const QDateTime& date, bool complete,
+                      const QString& yourName, const QString& pcName) {
     RunRecord run;
     run.date = date;
     run.complete = complete;
@@ -84,19 +84,19 @@ RunRecord RunFromStore(const ResultStore& store, const MachineFacts& machine, co
     return run;
 }
 
-RunRecord RunFromStore(MachinePorts machine, WorkLocationPorts location, const ResultStore& store, double clockMHz,
-                       bool complete) {
-    ResultStore settings;
+RunRecord RecordOfRun(MachinePorts machine, WorkLocationPorts location, const RunState& store, double clockMHz,
+                      bool complete) {
+    RunState settings;
     ReadStoredSettings(location.settings, settings);
-    RunRecord run = RunFromStore(store, GatherMachineFacts(machine, location, clockMHz), machine.system.LocalNow(),
-                                 complete, settings.yourName, settings.pcName);
+    RunRecord run = RecordOfRun(store, GatherMachineFacts(machine, location, clockMHz), machine.system.LocalNow(),
+                                complete, settings.yourName, settings.pcName);
     const MountFacts mount = machine.conditions.Mount(run.machine.workPath);
     run.conditions.fileSystem = mount.type;
     run.conditions.mountOptions = mount.options;
     return run;
 }
 
-bool AnyTestFinished(const ResultStore& store) {
+bool AnyTestFinished(const RunState& store) {
     for (const TestEntry& work : TestCatalog)
         if (store.Time(work.id).finished) return true;
     return false;

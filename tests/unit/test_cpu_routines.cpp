@@ -1,6 +1,6 @@
 #include "core/MainWindowLogic.h"
 #include "core/cpu/CpuLoops.h"
-#include "core/cpu/CpuTests.h"
+#include "core/cpu/CpuRoutines.h"
 #include "fake/FakePlatform.h"
 #include "fake/RecordedForm.h"
 #include "fake/RecordingSuite.h"
@@ -40,8 +40,8 @@ enum class Load { Integer, Float };
 
 struct CpuBench {
     FakePlatform fake;
-    ResultStore store;
-    CpuTests tests{fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass}};
+    RunState store;
+    CpuRoutines tests{fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass}};
     int processed = 0;
 
     // Message processing number deliverAt hands the worker's finish to the user-interface thread;
@@ -77,7 +77,7 @@ public:
         }
         RecordingSuite::Run(test);
     }
-    CpuTests* cpu = nullptr;
+    CpuRoutines* cpu = nullptr;
 };
 
 // Milliseconds one pass of each load takes.
@@ -95,7 +95,7 @@ struct CpuRun {
     FakePlatform fake;
     CpuSuite suite{fake.log};
     MainWindowLogic form{fake.ports, suite};
-    CpuTests cpu;
+    CpuRoutines cpu;
     int processings = 0;
 
     explicit CpuRun(PassTimes ms) : cpu(fake.frame, fake.clock, fake.threads, form.Store(), Loads(ms)) {
@@ -130,7 +130,7 @@ QStringList FivePasses(const char* load, int ms, const char* thread) {
 
 }  // namespace
 
-class CpuTestsTest : public QObject {
+class CpuRoutinesTest : public QObject {
     Q_OBJECT
 private slots:
     void integerPassesWrapAroundLikeTheProcessor_data() {
@@ -227,7 +227,7 @@ private slots:
         QFETCH(Tenths, trigElapsed);
         CpuRun run(ms);
         run.form.StartClick();
-        const ResultStore& store = run.form.Store();
+        const RunState& store = run.form.Store();
         QCOMPARE(run.fake.log.Matching("load "),
                  FivePasses("IntegerWorker", ms.integerWorker, "worker") + FivePasses("IntegerUi", ms.integerUi, "ui") +
                      FivePasses("FloatWorker", ms.floatWorker, "worker") + FivePasses("FloatUi", ms.floatUi, "ui"));
@@ -251,8 +251,8 @@ private slots:
 
     void workersRunOnTheirThreadsAndReportOnce() {
         FakePlatform fake;
-        ResultStore store;
-        CpuTests tests(fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass});
+        RunState store;
+        CpuRoutines tests(fake.frame, fake.clock, fake.threads, store, {.roundsPerPass = ShortPass});
         tests.StartIntegerWorker();
         tests.StartFloatWorker();
         QCOMPARE(fake.log.Matching("worker").size(), 2);
@@ -262,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(CpuTestsTest)
-#include "test_cpu_tests.moc"
+QTEST_GUILESS_MAIN(CpuRoutinesTest)
+#include "test_cpu_routines.moc"

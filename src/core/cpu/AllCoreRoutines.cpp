@@ -1,4 +1,4 @@
-#include "core/cpu/AllCoreTests.h"
+#include "core/cpu/AllCoreRoutines.h"
 
 #include "core/cpu/CopiesTogether.h"
 #include "core/cpu/CopiesWarning.h"
@@ -13,12 +13,12 @@ constexpr std::int64_t NsPerTenth = 100'000'000;
 }  // namespace
 
 // Each copy gets its own copy of the loads, so that the copies share nothing.
-std::function<void()> AllCoreTests::Load(TestId test) const {
+std::function<void()> AllCoreRoutines::Load(TestId test) const {
     if (test == TestId::FloatAllCores) return [loads = loads_] { FloatWorker::Execute(loads); };
     return [loads = loads_] { IntegerWorker::Execute(loads); };
 }
 
-TestResult AllCoreTests::Run(const TestEntry& test, int copies, const ProcessorCounts& counts) {
+TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const ProcessorCounts& counts) {
     const std::function<void()> load = Load(test.id);
     const CopyTimings one = RunCopiesTogether(threads_, clock_, 1, load);
     const CopyTimings all = RunCopiesTogether(threads_, clock_, copies, load);

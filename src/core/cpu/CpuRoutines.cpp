@@ -1,4 +1,4 @@
-#include "core/cpu/CpuTests.h"
+#include "core/cpu/CpuRoutines.h"
 
 #include "core/TickClock.h"
 
@@ -17,17 +17,17 @@ void IntegerWorker::Execute(const CpuLoads& loads) { FivePasses(loads.integerWor
 void FloatWorker::Execute(const CpuLoads& loads) { FivePasses(loads.floatWorker, loads.roundsPerPass); }
 
 // The worker gets its own copy of the loads, so that it shares nothing with the user-interface thread.
-void CpuTests::StartIntegerWorker() {
+void CpuRoutines::StartIntegerWorker() {
     threads_.Start([loads = loads_] { IntegerWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
-void CpuTests::StartFloatWorker() {
+void CpuRoutines::StartFloatWorker() {
     threads_.Start([loads = loads_] { FloatWorker::Execute(loads); }, [this] { WorkerDone(); });
 }
 
 // Times the five user-interface passes, then a busy wait until the worker's finish handler has run
 // (it runs while messages are processed).
-void CpuTests::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
+void CpuRoutines::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
     StartTiming(time, clock_);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, loads_.roundsPerPass);
@@ -37,6 +37,6 @@ void CpuTests::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
     EndTiming(time, clock_);
 }
 
-void CpuTests::IntegerTest() { TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi); }
+void CpuRoutines::IntegerTest() { TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi); }
 
-void CpuTests::FloatTest() { TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi); }
+void CpuRoutines::FloatTest() { TimeWithWorker(store_.Time(TestId::Float), loads_.floatUi); }

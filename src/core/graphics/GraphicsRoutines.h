@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Random.h"
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/graphics/DrawingStage.h"
 #include "ports/drawing/Canvas.h"
 #include "ports/drawing/DrawingPorts.h"
@@ -12,9 +12,9 @@
 
 // The drawing tests, each on the main window turned into a 640 x 480 stage. The stage is left on every
 // path out of a test, also when a drawing call raises an error, so the window never stays a stage.
-class GraphicsTests {
+class GraphicsRoutines {
 public:
-    GraphicsTests(MainWindowPorts window, Clock& clock, DrawingPorts drawing, ResultStore& store, Random& random)
+    GraphicsRoutines(MainWindowPorts window, Clock& clock, DrawingPorts drawing, RunState& store, Random& random)
         : window_(window),
           clock_(clock),
           drawing_(drawing),
@@ -38,7 +38,7 @@ private:
     // The stage frame of the paint-box tests around the timed work.
     void PaintBoxTest(TestTime& time, const std::function<void()>& work);
     // Runs the work on the stage; leave puts the window back to its saved size, whether the work ends or fails.
-    void OnStage(const std::function<void()>& work, void (GraphicsTests::*leave)(WindowSize saved));
+    void OnStage(const std::function<void()>& work, void (GraphicsRoutines::*leave)(WindowSize saved));
     void LeavePaintBoxStage(WindowSize saved);
     void LeaveScrollStage(WindowSize saved);
     void FillScrollBox();
@@ -47,7 +47,7 @@ private:
     MainWindowPorts window_;
     Clock& clock_;
     DrawingPorts drawing_;
-    ResultStore& store_;
+    RunState& store_;
     Random& random_;
     DrawingStage stage_;
 };

@@ -1,9 +1,9 @@
-#include "core/graphics/GraphicsTests.h"
+#include "core/graphics/GraphicsRoutines.h"
 
 #include "core/TickClock.h"
 #include "core/graphics/ScrollLines.h"
 
-void GraphicsTests::ScrollTest() {
+void GraphicsRoutines::ScrollTest() {
     OnStage(
         [this] {
             stage_.ApplyGeometry();
@@ -20,10 +20,10 @@ void GraphicsTests::ScrollTest() {
             FillScrollBox();
             EndTimingOnDisplay(store_.Time(TestId::Scroll));
         },
-        &GraphicsTests::LeaveScrollStage);
+        &GraphicsRoutines::LeaveScrollStage);
 }
 
-void GraphicsTests::FillScrollBox() {
+void GraphicsRoutines::FillScrollBox() {
     for (int size : ScrollLines::PhaseSizes) {
         drawing_.memo.SetFontSize(size);
         for (int count = ScrollLines::PassesPerPhase; count > 0; --count) {
@@ -36,7 +36,7 @@ void GraphicsTests::FillScrollBox() {
     }
 }
 
-void GraphicsTests::LeaveScrollStage(WindowSize saved) {
+void GraphicsRoutines::LeaveScrollStage(WindowSize saved) {
     window_.controls.SetEnabled(Control::ScrollBox, false);
     window_.controls.SetVisible(Control::ScrollBox, false);
     drawing_.memo.SetAlign(MemoAlign::Bottom);

@@ -24,7 +24,7 @@ struct TestTime {
 };
 
 // The program-wide results and run state; touched only on the user-interface thread.
-struct ResultStore {
+struct RunState {
     std::array<TestTime, TestCount> times;
     Tenths totalTime = 0;
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/ResultStore.h"
+#include "core/RunState.h"
 #include "core/memdisk/WorkFiles.h"
 #include "ports/files/WorkFileSystem.h"
 #include "ports/machine/Clock.h"
 
 // The Memory, HDD Write and HDD Read tests.
-class MemDiskTests {
+class MemDiskRoutines {
 public:
-    MemDiskTests(Clock& clock, WorkFileSystem& fileSystem, ResultStore& store, WorkFiles& files)
+    MemDiskRoutines(Clock& clock, WorkFileSystem& fileSystem, RunState& store, WorkFiles& files)
         : clock_(clock), fileSystem_(fileSystem), store_(store), files_(files) {}
     void MemoryTest();
     void DiskWriteTest();
@@ -20,6 +20,6 @@ private:
 
     Clock& clock_;
     WorkFileSystem& fileSystem_;
-    ResultStore& store_;
+    RunState& store_;
     WorkFiles& files_;
 };
