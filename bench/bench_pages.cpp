@@ -18,9 +18,11 @@ namespace {
 
 constexpr double GoalSeconds = 5;
 constexpr qint64 GoalBytes = 5'000'000;
-const char* const Usage = "usage: bench_pages [--machines N] [--runs N]\n";
+const char* const Usage =
+    "usage: bench_pages [--machines N] [--runs N] [--output FILE]\n"
+    "  --output FILE  keep the page there, to look at it\n";
 
-// Each machine a little faster than the one before, each run a little off its machine's figure, every test run.
+// Machines from 0.8 to 1.2 times as fast, each run a little off its machine's figure, every test run.
 QList<RunRecord> Fleet(int machines, int runsEach) {
     QList<RunRecord> runs;
     for (int run = 0; run < runsEach; ++run)
@@ -33,7 +35,7 @@ QList<RunRecord> Fleet(int machines, int runsEach) {
             record.host = QStringLiteral("lab-node-%1").arg(machine, 3, 10, QLatin1Char('0'));
             record.machine.processor = QStringLiteral("Processor model %1").arg(machine % 9);
             FillLikeARealRun(record);
-            const double speed = 1 + 0.002 * machine + 0.01 * ((run * 7 + machine) % 5 - 2);
+            const double speed = 0.8 + 0.04 * ((machine * 7 + 5) % 11) + 0.01 * ((run * 7 + machine) % 5 - 2);
             for (const TestEntry& entry : TestCatalog) {
                 TestResult test;
                 test.key = QString::fromLatin1(entry.key);
@@ -57,21 +59,24 @@ int main(int argc, char** argv) {
     BenchArguments arguments(argc, argv, Usage);
     int machines = 200;
     int runsEach = 3;
+    const char* output = nullptr;
     while (const char* argument = arguments.Next()) {
         if (std::strcmp(argument, "--machines") == 0)
             machines = arguments.Count(arguments.ValueOf(argument), 100000);
         else if (std::strcmp(argument, "--runs") == 0)
             runsEach = arguments.Count(arguments.ValueOf(argument), 1000);
+        else if (std::strcmp(argument, "--output") == 0)
+            output = arguments.ValueOf(argument);
         else
             arguments.Bad("unknown argument", argument);
     }
     const QList<RunRecord> runs = Fleet(machines, runsEach);
     QTemporaryDir dir;
-    QSaveFile file(dir.filePath(QStringLiteral("fleet.html")));
+    QSaveFile file(output ? QString::fromLocal8Bit(output) : dir.filePath(QStringLiteral("fleet.html")));
     qint64 bytes = 0;
     const double seconds = WallSecondsOf([&] {
-        const QByteArray page = FleetPage({QStringLiteral("bench"), runs, QString(), DefaultNoise,
-                                           QDateTime::currentDateTime()});
+        const QByteArray page =
+            FleetPage({QStringLiteral("bench"), runs, QString(), DefaultNoise, QDateTime::currentDateTime()});
         bytes = page.size();
         if (!file.open(QIODevice::WriteOnly) || file.write(page) != bytes || !file.commit())
             std::printf("the page could not be written\n");

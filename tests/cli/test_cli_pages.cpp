@@ -8,8 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -62,8 +62,8 @@ struct Folder {
 
 // Headless Chromium as scripts/deps.sh installs it, run as any user (root needs the sandbox off).
 QStringList Browser(const QStringList& arguments) {
-    return QStringList{"--headless", "--disable-gpu", "--no-sandbox", "--enable-logging=stderr", "--v=0",
-                       "--hide-scrollbars"} +
+    return QStringList{"--headless", "--disable-gpu",    "--no-sandbox", "--enable-logging=stderr",
+                       "--v=0",      "--hide-scrollbars"} +
            arguments;
 }
 
@@ -116,8 +116,8 @@ private slots:
         for (const char* shown : {"desk-a", "desk-b", "b.json is 10.0 % slower than a.json (95 % CI", "within noise"})
             QVERIFY2(dom.contains(QLatin1String(shown)), shown);
         QVERIFY2(dom.contains("<button type=\"button\">Date</button>"), "the sorting script ran");
-        QCOMPARE(folder.Run(ChromiumProgram(),
-                            Browser({"--window-size=1200,1600", "--screenshot=" + folder.dir.filePath("shot.png"), url})),
+        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--window-size=1200,1600",
+                                                        "--screenshot=" + folder.dir.filePath("shot.png"), url})),
                  0);
         const QImage shot(folder.dir.filePath("shot.png"));
         QCOMPARE(shot.size(), QSize(1200, 1600));
@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(folder.Run(Program, {"--history", "--store", store, "--format", "html", "--reference",
                                       "machine:node-7", "--output", "fleet.html"}),
                  0);
-        QCOMPARE(folder.Run(Program, {"--history", "--store", store, "--format", "html", "--reference", "machine:none"}),
-                 1);
+        QCOMPARE(
+            folder.Run(Program, {"--history", "--store", store, "--format", "html", "--reference", "machine:none"}), 1);
         QVERIFY2(folder.err.contains("no machine none among the selected runs"), qPrintable(folder.err));
         const QString url = QUrl::fromLocalFile(folder.dir.filePath("fleet.html")).toString();
         QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--dump-dom", url})), 0);
@@ -150,8 +150,8 @@ private slots:
             QVERIFY2(dom.contains(QStringLiteral("<th scope=\"row\">node-%1<").arg(i)), qPrintable(QString::number(i)));
         QVERIFY(dom.contains("<tr class=\"reference\"><th scope=\"row\">node-7<span class=\"flag\">reference</span>"));
         QVERIFY(dom.contains("node-0 is ") && dom.contains("% slower than node-7"));
-        QCOMPARE(folder.Run(ChromiumProgram(),
-                            Browser({"--window-size=1200,1600", "--screenshot=" + folder.dir.filePath("fleet.png"), url})),
+        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--window-size=1200,1600",
+                                                        "--screenshot=" + folder.dir.filePath("fleet.png"), url})),
                  0);
         QVERIFY2(Drawn(QImage(folder.dir.filePath("fleet.png"))) > 0.02, "blank screenshot");
     }

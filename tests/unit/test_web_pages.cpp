@@ -88,7 +88,8 @@ private slots:
             QVERIFY2(start > 0, qPrintable(key));
             const QString chart = page.mid(start, page.indexOf(QStringLiteral("</svg>"), start) - start);
             QCOMPARE(chart.count(QStringLiteral("<rect class=\"box\"")), 2);
-            QVERIFY(chart.contains(QStringLiteral("<g class=\"s0\">")) && chart.contains(QStringLiteral("<g class=\"s1\">")));
+            QVERIFY(chart.contains(QStringLiteral("<g class=\"s0\">")) &&
+                    chart.contains(QStringLiteral("<g class=\"s1\">")));
         }
         QVERIFY(page.contains(QStringLiteral("<li class=\"verdict slower\">")));
         QVERIFY2(page.contains(QStringLiteral("b.json is 10.0 % slower than a.json (95 % CI ")), qPrintable(page));
@@ -138,8 +139,10 @@ private slots:
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("referenceRow");
         QTest::newRow("the first") << QString() << "node-00";
-        QTest::newRow("by host") << "node-03" << "node-03";
-        QTest::newRow("by id's start") << "id-node-1" << "node-10";
+        QTest::newRow("by host") << "node-03"
+                                 << "node-03";
+        QTest::newRow("by id's start") << "id-node-1"
+                                       << "node-10";
     }
     void fleetNamesEveryMachineAgainstTheReference() {
         QFETCH(QString, reference);

@@ -7,6 +7,7 @@
 
 #include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -64,12 +65,6 @@ const QList<FactRow>& FactRows() {
          [](const RunRecord& r) {
              return QStringLiteral("%1 %2").arg(r.conditions.fileSystem, r.conditions.mountOptions).trimmed();
          }},
-        {"Warnings",
-         [](const RunRecord& r) {
-             QStringList keys;
-             for (const RunWarning& warning : WarningsOf(r)) keys << warning.key;
-             return keys.isEmpty() ? QStringLiteral("none") : keys.join(QStringLiteral(", "));
-         }},
     };
     return rows;
 }
@@ -80,16 +75,51 @@ QList<RunRecord> RunsOf(const ComparisonContent& content, int series) {
     return runs;
 }
 
+// A fact's row: its value per series, unknown where empty; marked where the series differ. None where all are unknown.
+QString FactRowHtml(const QString& label, const QStringList& values) {
+    if (values.join(QString()).isEmpty()) return QString();
+    const bool differs = values.count(values.front()) != values.size();
+    QString html = differs ? QStringLiteral(
+                                 "<tr class=\"differs\"><th scope=\"row\">%1<span class=\"flag\">differs</span>"
+                                 "</th>")
+                                 .arg(label)
+                           : QStringLiteral("<tr><th scope=\"row\">%1</th>").arg(label);
+    for (const QString& value : values)
+        html += QStringLiteral("<td>%1</td>").arg(value.isEmpty() ? QStringLiteral("unknown") : Escaped(value));
+    return html + QStringLiteral("</tr>");
+}
+
+// Per series, how many of its runs carry warnings and notes.
+QStringList WarningCounts(const ComparisonContent& content) {
+    QStringList counts;
+    for (int i = 0; i < content.series.size(); ++i) {
+        const QList<RunRecord> runs = RunsOf(content, i);
+        const auto counted = [&runs](RunWarning::Level level) {
+            return std::count_if(runs.begin(), runs.end(), [level](const RunRecord& run) {
+                const QList<RunWarning> warnings = WarningsOf(run);
+                return std::any_of(warnings.begin(), warnings.end(),
+                                   [level](const RunWarning& warning) { return warning.level == level; });
+            });
+        };
+        counts << QStringLiteral("warnings in %1, notes in %2 of %3 runs")
+                      .arg(QString::number(counted(RunWarning::Level::Warning)),
+                           QString::number(counted(RunWarning::Level::Information)), QString::number(runs.size()));
+    }
+    return counts;
+}
+
 // The machines side by side: a column per series, a row per fact, the rows whose facts differ marked.
 QString Machines(const ComparisonContent& content) {
-    QString html = QStringLiteral("<section id=\"machines\"><h2>Machines</h2><div class=\"scroll\"><table>"
-                                  "<thead><tr><th scope=\"col\">Fact</th>");
+    QString html = QStringLiteral(
+        "<section id=\"machines\"><h2>Machines</h2><div class=\"scroll\"><table>"
+        "<thead><tr><th scope=\"col\">Fact</th>");
     for (int i = 0; i < content.series.size(); ++i)
         html += QStringLiteral("<th scope=\"col\">%1 %2%3</th>")
                     .arg(Swatch(i), Escaped(content.names.value(i)),
                          i == content.reference ? QStringLiteral(" (reference)") : QString());
     html += QStringLiteral("</tr></thead><tbody><tr><th scope=\"row\">Runs</th>");
-    for (const RunSeries& series : content.series) html += QStringLiteral("<td class=\"n\">%1</td>").arg(series.runs.size());
+    for (const RunSeries& series : content.series)
+        html += QStringLiteral("<td class=\"n\">%1</td>").arg(series.runs.size());
     html += QStringLiteral("</tr>");
     for (const FactRow& row : FactRows()) {
         QStringList values;
@@ -98,16 +128,9 @@ QString Machines(const ComparisonContent& content) {
             for (const RunRecord& run : RunsOf(content, i)) facts << row.fact(run);
             values << Distinct(facts);
         }
-        if (values.join(QString()).isEmpty()) continue;
-        const bool differs = values.count(values.front()) != values.size();
-        html += differs ? QStringLiteral("<tr class=\"differs\"><th scope=\"row\">%1<span class=\"flag\">differs</span>"
-                                         "</th>")
-                              .arg(QLatin1String(row.label))
-                        : QStringLiteral("<tr><th scope=\"row\">%1</th>").arg(QLatin1String(row.label));
-        for (const QString& value : values)
-            html += QStringLiteral("<td>%1</td>").arg(value.isEmpty() ? QStringLiteral("unknown") : Escaped(value));
-        html += QStringLiteral("</tr>");
+        html += FactRowHtml(QLatin1String(row.label), values);
     }
+    html += FactRowHtml(QStringLiteral("Warnings"), WarningCounts(content));
     return html + QStringLiteral("</tbody></table></div></section>\n");
 }
 
@@ -178,34 +201,34 @@ QString Verdicts(const ComparisonContent& content, const SeriesTest& test) {
     return html;
 }
 
+// Each series' figures of the test in its unit: the numbers the box plot draws.
 QString Figures(const ComparisonContent& content, const SeriesTest& test, const QList<BoxFigure>& boxes) {
-    const QString unit = test.unit;
     QString html = QStringLiteral(
-        "<table class=\"numbers\"><thead><tr><th scope=\"col\">Series</th><th scope=\"col\">n</th>"
-        "<th scope=\"col\">Median</th><th scope=\"col\">Quartiles</th><th scope=\"col\">Range</th>"
-        "<th scope=\"col\">Of reference</th></tr></thead><tbody>");
+                       "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th scope=\"col\">Series</th>"
+                       "<th scope=\"col\">n</th><th scope=\"col\">Median (%1)</th><th scope=\"col\">Quartiles</th>"
+                       "<th scope=\"col\">Range</th><th scope=\"col\">Of reference</th></tr></thead><tbody>")
+                       .arg(Escaped(test.unit));
     for (int i = 0; i < boxes.size(); ++i) {
         const BoxFigure& f = boxes[i];
         html += QStringLiteral("<tr><th scope=\"row\">%1 %2</th>").arg(Swatch(i), Escaped(content.names.value(i)));
         const int tooShort = test.cells[i].runs - f.runs;
         html += QStringLiteral("<td class=\"n\">%1%2</td>")
-                    .arg(f.runs)
-                    .arg(tooShort > 0 ? QStringLiteral(" (+%1 too short to time)").arg(tooShort) : QString());
+                    .arg(QString::number(f.runs),
+                         tooShort > 0 ? QStringLiteral(" (+%1 too short to time)").arg(tooShort) : QString());
         if (f.runs == 0) {
             html += QStringLiteral("<td colspan=\"4\">did not run this test</td></tr>");
             continue;
         }
-        html += QStringLiteral("<td class=\"n\">%1 %2</td><td class=\"n\">%3–%4</td><td class=\"n\">%5–%6</td>")
-                    .arg(QString::number(f.median, 'f', 1), Escaped(unit), QString::number(f.lowerQuartile, 'f', 1),
-                         QString::number(f.upperQuartile, 'f', 1), QString::number(f.min, 'f', 1),
-                         QString::number(f.max, 'f', 1));
+        const auto number = [](double value) { return QString::number(value, 'f', 1); };
+        html +=
+            QStringLiteral("<td class=\"n\">%1</td><td class=\"n\">%2–%3</td><td class=\"n\">%4–%5</td>")
+                .arg(number(f.median), number(f.lowerQuartile), number(f.upperQuartile), number(f.min), number(f.max));
         html += test.referenceMedian > 0
-                    ? QStringLiteral("<td class=\"n\">%1 %</td>")
-                          .arg(QString::number(f.median / test.referenceMedian * 100, 'f', 1))
+                    ? QStringLiteral("<td class=\"n\">%1 %</td>").arg(number(f.median / test.referenceMedian * 100))
                     : QStringLiteral("<td></td>");
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</tbody></table>");
+    return html + QStringLiteral("</tbody></table></div>");
 }
 
 QString TestSection(const ComparisonContent& content, const SeriesTest& test) {
@@ -216,32 +239,35 @@ QString TestSection(const ComparisonContent& content, const SeriesTest& test) {
         const BoxFigure f = BoxOf(Rates(content, i, test.key));
         const QString name = content.names.value(i);
         figures << f;
-        const QString tip = f.runs == 0 ? QStringLiteral("%1: did not run").arg(name)
-                                        : QStringLiteral("%1: median %2, quartiles %3 to %4, range %5 to %6 %7, n = %8")
-                                              .arg(name, QString::number(f.median, 'f', 1),
-                                                   QString::number(f.lowerQuartile, 'f', 1),
-                                                   QString::number(f.upperQuartile, 'f', 1),
-                                                   QString::number(f.min, 'f', 1), QString::number(f.max, 'f', 1),
-                                                   test.unit, QString::number(f.runs));
+        const QString tip =
+            f.runs == 0 ? QStringLiteral("%1: did not run").arg(name)
+                        : QStringLiteral("%1: median %2, quartiles %3 to %4, range %5 to %6 %7, n = %8")
+                              .arg(name, QString::number(f.median, 'f', 1), QString::number(f.lowerQuartile, 'f', 1),
+                                   QString::number(f.upperQuartile, 'f', 1), QString::number(f.min, 'f', 1),
+                                   QString::number(f.max, 'f', 1), test.unit, QString::number(f.runs));
         boxes << PageBox{QStringLiteral("%1 (%2)").arg(name, QString::number(f.runs)), SeriesClass(i), f, tip};
         described << tip;
     }
     const QString title = QStringLiteral("%1 rate in %2 per series").arg(test.name, test.unit);
     const QString description =
-        QStringLiteral("Box plots (box: quartiles, whiskers: minimum to maximum, thick line: median; dashed line: "
-                       "the reference's median). ") +
+        QStringLiteral(
+            "Box plots (box: quartiles, whiskers: minimum to maximum, thick line: median; dashed line: "
+            "the reference's median). ") +
         described.join(QStringLiteral("; ")) + QLatin1Char('.');
-    return QStringLiteral("<section class=\"test\" id=\"test-%1\"><h3>%2 <span class=\"muted\">(%3)</span></h3>"
-                          "<figure>%4</figure><div><ul class=\"verdicts\">%5</ul>%6</div></section>\n")
-        .arg(test.key, Escaped(test.name), Escaped(test.unit),
-             BoxPlotSvg(QStringLiteral("chart-") + test.key, title, description, boxes, test.referenceMedian, test.unit),
-             Verdicts(content, test), Figures(content, test, figures));
+    return QStringLiteral(
+               "<section class=\"test\" id=\"test-%1\"><h3>%2 <span class=\"muted\">(%3)</span></h3>"
+               "<figure>%4</figure><div><ul class=\"verdicts\">%5</ul>%6</div></section>\n")
+        .arg(
+            test.key, Escaped(test.name), Escaped(test.unit),
+            BoxPlotSvg(QStringLiteral("chart-") + test.key, title, description, boxes, test.referenceMedian, test.unit),
+            Verdicts(content, test), Figures(content, test, figures));
 }
 
 // A glance at the verdicts: a row per test, a column per series compared with the reference.
 QString Summary(const ComparisonContent& content) {
-    QString html = QStringLiteral("<section id=\"summary\"><h2>Verdicts</h2><div class=\"scroll\"><table><thead><tr>"
-                                  "<th scope=\"col\">Test</th>");
+    QString html = QStringLiteral(
+        "<section id=\"summary\"><h2>Verdicts</h2><div class=\"scroll\"><table><thead><tr>"
+        "<th scope=\"col\">Test</th>");
     for (int i = 0; i < content.series.size(); ++i)
         if (i != content.reference)
             html += QStringLiteral("<th scope=\"col\">%1 %2</th>").arg(Swatch(i), Escaped(content.names.value(i)));
@@ -289,12 +315,13 @@ QString RunsTable(const ComparisonContent& content) {
 
 QByteArray ComparisonPage(const ComparisonContent& content) {
     const QString title = QStringLiteral("Comparison: %1").arg(content.subject);
-    QString body = QStringLiteral("<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. Noise threshold ±%4 %: a "
-                                  "difference counts when the whole 95 % bootstrap interval of the ratio of the "
-                                  "median rates lies beyond it, with at least %5 runs of each.</p></header>\n")
-                       .arg(Escaped(title), WrittenLine(content.written), Escaped(content.names.value(content.reference)),
-                            QString::number(content.noise * 100, 'g', 3),
-                            QString::number(MedianRatio::RunsForVerdict));
+    QString body =
+        QStringLiteral(
+            "<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. Noise threshold ±%4 %: a "
+            "difference counts when the whole 95 % bootstrap interval of the ratio of the "
+            "median rates lies beyond it, with at least %5 runs of each.</p></header>\n")
+            .arg(Escaped(title), WrittenLine(content.written), Escaped(content.names.value(content.reference)),
+                 QString::number(content.noise * 100, 'g', 3), QString::number(MedianRatio::RunsForVerdict));
     body += Summary(content) + Machines(content) + Warnings(content);
     body += QStringLiteral("<section id=\"tests\"><h2>Tests</h2>");
     for (const SeriesTest& test : content.tests) body += TestSection(content, test);
@@ -309,9 +336,10 @@ QByteArray RunsPage(const QList<RunRecord>& runs, const QJsonObject&) {
     content.names = SeriesNames(content.series);
     content.tests = CompareSeries(runs, content.series, 0, CompareBy::RelativeRate, content.noise);
     QStringList others = content.names.mid(1);
-    content.subject = others.isEmpty() ? content.names.value(0, QStringLiteral("no runs"))
-                                       : QStringLiteral("%1 against %2").arg(others.join(QStringLiteral(", ")),
-                                                                             content.names.value(0));
+    content.subject =
+        others.isEmpty()
+            ? content.names.value(0, QStringLiteral("no runs"))
+            : QStringLiteral("%1 against %2").arg(others.join(QStringLiteral(", ")), content.names.value(0));
     content.written = QDateTime::currentDateTime();
     return ComparisonPage(content);
 }

@@ -40,9 +40,10 @@ Fleet FleetOf(const QList<RunRecord>& runs) {
         for (const TestResult& test : runs[i].tests) series.revisions.insert(test.key, test.revision);
     }
     for (const MachineSummary& machine : fleet.machines) {
-        const QString name = !machine.host.isEmpty()     ? machine.host
-                             : !machine.pcName.isEmpty() ? machine.pcName
-                                                         : QStringLiteral("machine %1").arg(machine.machineId.left(ShortId));
+        const QString name = !machine.host.isEmpty() ? machine.host
+                             : !machine.pcName.isEmpty()
+                                 ? machine.pcName
+                                 : QStringLiteral("machine %1").arg(machine.machineId.left(ShortId));
         fleet.names << name;
     }
     for (int i = 0; i < fleet.names.size(); ++i)
@@ -90,8 +91,7 @@ Verdicts VerdictsOf(const Fleet& fleet, const SeriesTest& test, int machine, int
             decided ? word : sentence, sentence};
 }
 
-QString TestCell(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest& test, int machine,
-                 int reference) {
+QString TestCell(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest& test, int machine, int reference) {
     const double median = MedianRate(runs, fleet.series[machine], test.key);
     const Verdicts verdicts = VerdictsOf(fleet, test, machine, reference);
     if (median <= 0)
@@ -101,9 +101,9 @@ QString TestCell(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesT
     const QString relative = referenceMedian > 0
                                  ? QString::number(median / referenceMedian * 100, 'f', 1) + QStringLiteral(" % · ")
                                  : QString();
-    return QStringLiteral("<td class=\"n %1\" data-v=\"%2\" title=\"%3\">%4 %5<br><small>%6%7</small></td>")
+    return QStringLiteral("<td class=\"n %1\" data-v=\"%2\" title=\"%3\">%4<br><small>%5%6</small></td>")
         .arg(verdicts.cls, QString::number(median, 'g', 17), Escaped(verdicts.sentence),
-             QString::number(median, 'f', 1), Escaped(test.unit), relative, Escaped(verdicts.word));
+             QString::number(median, 'f', 1), relative, Escaped(verdicts.word));
 }
 
 QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<SeriesTest>& tests, int reference) {
@@ -122,9 +122,10 @@ QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<Seri
                     .arg(isReference ? QStringLiteral(" class=\"reference\"") : QString(), Escaped(fleet.names[i]),
                          isReference ? QStringLiteral("<span class=\"flag\">reference</span>") : QString(),
                          Escaped(machine.pcName), Escaped(machine.processor));
-        html += NumberCell(machine.processors, 0) + NumberCell(static_cast<double>(machine.memoryMB), 0, QStringLiteral("MB")) +
+        html += NumberCell(machine.processors, 0) +
+                NumberCell(static_cast<double>(machine.memoryMB), 0, QStringLiteral("MB")) +
                 NumberCell(machine.runs, 0);
-        html += QStringLiteral("<td data-v=\"%1\">%2</td>")
+        html += QStringLiteral("<td class=\"date\" data-v=\"%1\">%2</td>")
                     .arg(QString::number(machine.lastRun.toMSecsSinceEpoch()),
                          machine.lastRun.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         for (const SeriesTest& test : tests) html += TestCell(runs, fleet, test, i, reference);
@@ -151,11 +152,12 @@ QString Chart(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest
         QStringLiteral("Median %1 rate of %2 machine(s), highest first: %3 is the highest at %4 %5.")
             .arg(test.name, QString::number(bars.size()), bars.isEmpty() ? QString() : bars.front().label,
                  bars.isEmpty() ? QString() : QString::number(bars.front().value, 'f', 1), test.unit);
-    return QStringLiteral("<section class=\"chart\" id=\"chart-%1\"><h3>%2 <span class=\"muted\">(%3)</span></h3>"
-                          "<figure>%4</figure></section>\n")
+    return QStringLiteral(
+               "<section class=\"chart\" id=\"chart-%1\"><h3>%2 <span class=\"muted\">(%3)</span></h3>"
+               "<figure>%4</figure></section>\n")
         .arg(test.key, Escaped(test.name), Escaped(test.unit),
-             BarChartSvg(QStringLiteral("bars-") + test.key, QStringLiteral("%1 median rate per machine").arg(test.name),
-                         description, bars, test.unit));
+             BarChartSvg(QStringLiteral("bars-") + test.key,
+                         QStringLiteral("%1 median rate per machine").arg(test.name), description, bars, test.unit));
 }
 
 }  // namespace
@@ -171,7 +173,8 @@ QByteArray FleetPage(const FleetContent& content) {
     const int reference = ReferenceOf(fleet, content.reference);
     const QList<SeriesTest> tests =
         CompareSeries(content.runs, fleet.series, reference, CompareBy::RelativeRate, content.noise);
-    const QString title = QStringLiteral("Fleet: %1 machine(s), %2 run(s)").arg(fleet.machines.size()).arg(content.runs.size());
+    const QString title =
+        QStringLiteral("Fleet: %1 machine(s), %2 run(s)").arg(fleet.machines.size()).arg(content.runs.size());
     QString body = QStringLiteral(
                        "<header><h1>%1</h1><p class=\"meta\">%2 Runs: %3. Reference: %4.</p><p>Each test's median "
                        "rate per machine, and against the reference machine's: <span class=\"faster\">faster</span>, "

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,27 +14,39 @@ constexpr double Left = LabelWidth + 8;
 constexpr double Right = Width - 70;  // room for a value's text
 constexpr double Top = 8;
 constexpr double AxisHeight = 34;
-constexpr int Ticks = 5;
+constexpr int Ticks = 4;
 constexpr qsizetype LongestLabel = 28;
 
-// An axis end and step of 1, 2 or 5 times a power of ten, about `Ticks` steps up to the highest value.
+// An axis from `bottom` to `top` in steps of 1, 2 or 5 times a power of ten, about `Ticks` of them.
 struct Scale {
     double step = 1;
+    double bottom = 0;
     double top = 1;
-    double X(double value) const { return Left + (Right - Left) * value / top; }
+    double X(double value) const { return Left + (Right - Left) * (value - bottom) / (top - bottom); }
 };
 
-Scale ScaleFor(double highest) {
-    if (!(highest > 0)) return {};
-    const double raw = highest / Ticks;
+double NiceStep(double span) {
+    const double raw = span / Ticks;
     const double power = std::pow(10, std::floor(std::log10(raw)));
-    double step = power * 5;
     for (double factor : {1.0, 2.0})
-        if (raw <= factor * power) {
-            step = factor * power;
-            break;
-        }
-    return {step, std::ceil(highest / step) * step};
+        if (raw <= factor * power) return factor * power;
+    return power * 5;
+}
+
+// From 0, as bars need.
+Scale ScaleFrom0(double highest) {
+    if (!(highest > 0)) return {};
+    const double step = NiceStep(highest);
+    return {step, 0, std::ceil(highest / step) * step};
+}
+
+// Around the values with a margin, so that the boxes' differences show; never below 0.
+Scale ScaleAround(double lowest, double highest) {
+    if (!(highest > 0)) return {};
+    const double margin = std::max(highest - lowest, highest * 0.02) * 0.15;
+    const double step = NiceStep(highest - lowest + 2 * margin);
+    const double bottom = std::max(0.0, std::floor((lowest - margin) / step) * step);
+    return {step, bottom, std::max(bottom + step, std::ceil((highest + margin) / step) * step)};
 }
 
 QString Coordinate(double value) { return QString::number(value, 'f', 1); }
@@ -46,7 +59,7 @@ QString Label(const QString& text, double y) {
 
 QString Axis(const Scale& scale, double bottom, const QString& unit) {
     QString svg = QStringLiteral("<g class=\"ticks\">");
-    for (double tick = 0; tick <= scale.top + scale.step / 2; tick += scale.step) {
+    for (double tick = scale.bottom; tick <= scale.top + scale.step / 2; tick += scale.step) {
         const QString x = Coordinate(scale.X(tick));
         svg += QStringLiteral("<line class=\"axis\" x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\"/>")
                    .arg(x, Coordinate(Top), Coordinate(bottom));
@@ -85,18 +98,22 @@ QString Box(const PageBox& box, const Scale& scale, double y) {
 QString BoxPlotSvg(const QString& id, const QString& title, const QString& description, const QList<PageBox>& boxes,
                    double referenceValue, const QString& unit) {
     constexpr double Row = 28;
+    double lowest = referenceValue > 0 ? referenceValue : std::numeric_limits<double>::max();
     double highest = referenceValue;
-    for (const PageBox& box : boxes) highest = std::max(highest, box.figure.max);
-    const Scale scale = ScaleFor(highest);
+    for (const PageBox& box : boxes)
+        if (box.figure.runs > 0) {
+            lowest = std::min(lowest, box.figure.min);
+            highest = std::max(highest, box.figure.max);
+        }
+    const Scale scale = ScaleAround(lowest, highest);
     const double bottom = Top + Row * static_cast<double>(boxes.size());
     QString svg = Open(id, title, description, bottom + AxisHeight) + Axis(scale, bottom, unit);
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         const double y = Top + Row * (static_cast<double>(i) + 0.5);
         svg += Label(boxes[i].label, y);
-        svg += boxes[i].figure.runs > 0
-                   ? Box(boxes[i], scale, y)
-                   : QStringLiteral("<text x=\"%1\" y=\"%2\">did not run</text>").arg(Coordinate(Left + 4),
-                                                                                      Coordinate(y + 4));
+        svg += boxes[i].figure.runs > 0 ? Box(boxes[i], scale, y)
+                                        : QStringLiteral("<text x=\"%1\" y=\"%2\">did not run</text>")
+                                              .arg(Coordinate(Left + 4), Coordinate(y + 4));
     }
     if (referenceValue > 0)
         svg += QStringLiteral("<line class=\"ref-line\" x1=\"%1\" x2=\"%1\" y1=\"%2\" y2=\"%3\"/>")
@@ -109,7 +126,7 @@ QString BarChartSvg(const QString& id, const QString& title, const QString& desc
     constexpr double Row = 16;
     double highest = 0;
     for (const PageBar& bar : bars) highest = std::max(highest, bar.value);
-    const Scale scale = ScaleFor(highest);
+    const Scale scale = ScaleFrom0(highest);
     const double bottom = Top + Row * static_cast<double>(bars.size());
     QString svg = Open(id, title, description, bottom + AxisHeight) + Axis(scale, bottom, unit);
     for (qsizetype i = 0; i < bars.size(); ++i) {

@@ -15,7 +15,8 @@ struct PageBox {
     BoxFigure figure;
     QString tip;
 };
-// Horizontal boxes, one row each, on one axis in the unit; a dashed line marks the reference value (none: 0).
+// Horizontal boxes, one row each, on one axis in the unit around their values; a dashed line marks the reference
+// value (none: 0).
 QString BoxPlotSvg(const QString& id, const QString& title, const QString& description, const QList<PageBox>& boxes,
                    double referenceValue, const QString& unit);
 
@@ -25,6 +26,6 @@ struct PageBar {
     QString cls;  // its colour, by its verdict
     QString tip;
 };
-// Horizontal bars in the order given, each labelled with its value in the unit.
+// Horizontal bars from 0 in the order given, each labelled with its value in the unit.
 QString BarChartSvg(const QString& id, const QString& title, const QString& description, const QList<PageBar>& bars,
                     const QString& unit);

@@ -25,6 +25,8 @@ p.meta, .muted { color: var(--muted); }
 table { border-collapse: collapse; margin: .4rem 0 1rem; font-size: .92rem; }
 th, td { border: 1px solid var(--line); padding: .25rem .5rem; text-align: left; vertical-align: top; }
 thead th { background: var(--head); position: sticky; top: 0; }
+td.date { white-space: nowrap; }
+.chart svg { max-width: 48rem; }
 td.n { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 .scroll { overflow-x: auto; }
 tr.differs > * { background: var(--differs); }
@@ -34,9 +36,10 @@ tr.differs > * { background: var(--differs); }
 .slower { background: var(--slower); }
 .within-noise { background: var(--noise); }
 tr.reference > * { font-weight: 600; }
-.test { display: grid; grid-template-columns: minmax(0, 3fr) minmax(0, 2fr); gap: 1rem; align-items: start;
-  border-top: 1px solid var(--line); padding-top: .4rem; break-inside: avoid; }
-.test h3 { grid-column: 1 / -1; margin: .2rem 0 0; }
+.test { border-top: 1px solid var(--line); padding-top: .4rem; break-inside: avoid; }
+.test h3 { margin: .2rem 0; }
+.test figure { margin: 0 0 .4rem; max-width: 44rem; }
+table.numbers th { white-space: nowrap; }
 ul.verdicts { list-style: none; padding: 0; margin: 0 0 .5rem; }
 ul.verdicts li { padding: .2rem .4rem; margin-bottom: .2rem; border-radius: .2rem; }
 svg { width: 100%; height: auto; display: block; }

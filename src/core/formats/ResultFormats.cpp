@@ -25,8 +25,8 @@ bool NotJsonNorPage(const QByteArray& content) { return !StartsLikeJson(content)
 }  // namespace
 
 QString ResultFormat::Filter() const {
-    return QStringLiteral("%1 (*.%2)").arg(QCoreApplication::translate("ResultFormat", title.toUtf8().constData()),
-                                           suffix);
+    return QStringLiteral("%1 (*.%2)")
+        .arg(QCoreApplication::translate("ResultFormat", title.toUtf8().constData()), suffix);
 }
 
 const QList<ResultFormat>& ResultFormats() {
@@ -35,8 +35,8 @@ const QList<ResultFormat>& ResultFormats() {
          StartsLikeJson},
         {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf, RunsFromCsvFile, NotJsonNorPage},
         // a comparison of the runs' series that holds the runs as well
-        {QStringLiteral("html"), QStringLiteral("html"), QStringLiteral(QT_TRANSLATE_NOOP("ResultFormat", "Web page (HTML)")),
-         RunsPage, RunsFromPage, IsWebPage},
+        {QStringLiteral("html"), QStringLiteral("html"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ResultFormat", "Web page (HTML)")), RunsPage, RunsFromPage, IsWebPage},
         // the history of before, one JSON object per line, which the JSON reader takes as well
         {QStringLiteral("jsonl"), QStringLiteral("jsonl"), QStringLiteral("JSON lines"), nullptr, RunsFromJsonFile,
          nullptr},
