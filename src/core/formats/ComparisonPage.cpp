@@ -265,6 +265,10 @@ QString TestSection(const ComparisonContent& content, const SeriesTest& test) {
 
 // A glance at the verdicts: a row per test, a column per series compared with the reference.
 QString Summary(const ComparisonContent& content) {
+    if (content.series.size() < 2)
+        return QStringLiteral(
+            "<section id=\"summary\"><h2>Verdicts</h2><p>One series only: its figures follow, "
+            "with nothing to compare them with.</p></section>\n");
     QString html = QStringLiteral(
         "<section id=\"summary\"><h2>Verdicts</h2><div class=\"scroll\"><table><thead><tr>"
         "<th scope=\"col\">Test</th>");
