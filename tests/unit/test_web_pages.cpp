@@ -4,6 +4,7 @@
 #include "core/stats/SetComparison.h"
 
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -74,12 +75,26 @@ QString RowOf(const QString& page, const QString& machine) {
     return row.match(page).captured(0);
 }
 
+// A language in which every verdict reads the same: a page that used it would show no verdict in English.
+class OtherLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char*, const char*, int) const override {
+        return qstrcmp(context, "Verdict") == 0 ? QStringLiteral("判定") : QString();
+    }
+};
+
 }  // namespace
 
 class WebPagesTest : public QObject {
     Q_OBJECT
 
+    OtherLanguage language_;
+
 private slots:
+    // Pages are files: English whatever the program's language.
+    void initTestCase() { QVERIFY(QCoreApplication::installTranslator(&language_)); }
+
     // Equal run counts draw both boxes of each test; each test carries the verdict as --compare words it.
     void comparisonDrawsEverySeriesAndItsVerdict() {
         const QString page = QString::fromUtf8(TwoMachines().Page());
@@ -94,6 +109,7 @@ private slots:
         QVERIFY(page.contains(QStringLiteral("<li class=\"verdict slower\">")));
         QVERIFY2(page.contains(QStringLiteral("b.json is 10.0 % slower than a.json (95 % CI ")), qPrintable(page));
         QVERIFY(page.contains(QStringLiteral("<li class=\"verdict within-noise\">")));
+        QVERIFY(!page.contains(QStringLiteral("判定")));
         // the kernels differ, the processors do not
         QVERIFY(page.contains(QStringLiteral("<tr class=\"differs\"><th scope=\"row\">Kernel")));
         QVERIFY(page.contains(QStringLiteral("<tr><th scope=\"row\">Processor</th>")));

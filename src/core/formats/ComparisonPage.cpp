@@ -181,19 +181,19 @@ QString VerdictClass(const SeriesTest& test, int series) {
         .replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
-// The verdicts as the Results window words them under its chart.
+// The verdicts as the Results window words them under its chart, in English whatever the program's language.
 QString Verdicts(const ComparisonContent& content, const SeriesTest& test) {
     const int reference = content.reference;
     const SeriesCell& referenceCell = test.cells[reference];
     const QString referenceName = content.names.value(reference);
     if (!test.referenceRan)
         return QStringLiteral("<li>%1 %2</li>")
-            .arg(Swatch(reference),
-                 Escaped(VerdictText(referenceCell, {referenceName, {}, 0, true}, CompareBy::RelativeRate, test.unit)));
+            .arg(Swatch(reference), Escaped(VerdictText(referenceCell, {referenceName, {}, 0, true, false},
+                                                        CompareBy::RelativeRate, test.unit)));
     QString html;
     for (int i = 0; i < test.cells.size(); ++i) {
         if (i == reference) continue;
-        const VerdictParties parties{content.names.value(i), referenceName, referenceCell.revision, true};
+        const VerdictParties parties{content.names.value(i), referenceName, referenceCell.revision, true, false};
         html += QStringLiteral("<li class=\"verdict %1\">%2 %3</li>")
                     .arg(VerdictClass(test, i), Swatch(i),
                          Escaped(VerdictText(test.cells[i], parties, CompareBy::RelativeRate, test.unit)));

@@ -81,7 +81,7 @@ Verdicts VerdictsOf(const Fleet& fleet, const SeriesTest& test, int machine, int
         return {QStringLiteral("reference"), QStringLiteral("reference"), QStringLiteral("the reference machine")};
     const SeriesCell& cell = test.cells[machine];
     const VerdictParties parties{fleet.names[machine], fleet.names[reference], test.cells[reference].revision,
-                                 test.referenceRan};
+                                 test.referenceRan, false};
     const Verdict verdict = VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate);
     const QString sentence = VerdictText(cell, parties, CompareBy::RelativeRate, test.unit);
     const QString word = VerdictWord(verdict);
