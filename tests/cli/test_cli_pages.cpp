@@ -49,6 +49,18 @@ struct Folder {
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return QString();
         return file.fileName();
     }
+    // Headless Chromium as scripts/deps.sh installs it, run as any user (root needs the sandbox off), with a
+    // profile of its own in the folder.
+    QStringList Browser(const QStringList& arguments) const {
+        return QStringList{"--headless",
+                           "--disable-gpu",
+                           "--no-sandbox",
+                           "--enable-logging=stderr",
+                           "--v=0",
+                           "--hide-scrollbars",
+                           "--user-data-dir=" + dir.filePath("profile")} +
+               arguments;
+    }
     int Run(const QString& program, const QStringList& arguments) {
         QProcess process;
         process.setWorkingDirectory(dir.path());
@@ -59,13 +71,6 @@ struct Folder {
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 };
-
-// Headless Chromium as scripts/deps.sh installs it, run as any user (root needs the sandbox off).
-QStringList Browser(const QStringList& arguments) {
-    return QStringList{"--headless", "--disable-gpu",    "--no-sandbox", "--enable-logging=stderr",
-                       "--v=0",      "--hide-scrollbars"} +
-           arguments;
-}
 
 QString ChromiumProgram() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 
@@ -97,7 +102,8 @@ private slots:
     void consoleErrorsAreSeen() {
         Folder folder;
         const QString page = folder.Write("bad.html", "<!DOCTYPE html><p>x</p><script>notDefined();</script>");
-        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--dump-dom", QUrl::fromLocalFile(page).toString()})), 0);
+        QCOMPARE(folder.Run(ChromiumProgram(), folder.Browser({"--dump-dom", QUrl::fromLocalFile(page).toString()})),
+                 0);
         QCOMPARE(ConsoleLines(folder.err).size(), 1);
     }
 
@@ -110,15 +116,16 @@ private slots:
         QCOMPARE(folder.Run(Program, {"--compare", a, b, "--format", "html", "--output", "page.html"}), 0);
         const QString page = folder.dir.filePath("page.html");
         const QString url = QUrl::fromLocalFile(page).toString();
-        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--dump-dom", url})), 0);
+        QCOMPARE(folder.Run(ChromiumProgram(), folder.Browser({"--dump-dom", url})), 0);
         QCOMPARE(ConsoleLines(folder.err), QStringList());
         const QString dom = QString::fromUtf8(folder.out);
         for (const char* shown : {"desk-a", "desk-b", "b.json is 10.0 % slower than a.json (95 % CI", "within noise"})
             QVERIFY2(dom.contains(QLatin1String(shown)), shown);
         QVERIFY2(dom.contains("<button type=\"button\">Date</button>"), "the sorting script ran");
-        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--window-size=1200,1600",
-                                                        "--screenshot=" + folder.dir.filePath("shot.png"), url})),
-                 0);
+        QCOMPARE(
+            folder.Run(ChromiumProgram(), folder.Browser({"--window-size=1200,1600",
+                                                          "--screenshot=" + folder.dir.filePath("shot.png"), url})),
+            0);
         const QImage shot(folder.dir.filePath("shot.png"));
         QCOMPARE(shot.size(), QSize(1200, 1600));
         QVERIFY2(Drawn(shot) > 0.02, "blank screenshot");
@@ -143,16 +150,17 @@ private slots:
             folder.Run(Program, {"--history", "--store", store, "--format", "html", "--reference", "machine:none"}), 1);
         QVERIFY2(folder.err.contains("no machine none among the selected runs"), qPrintable(folder.err));
         const QString url = QUrl::fromLocalFile(folder.dir.filePath("fleet.html")).toString();
-        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--dump-dom", url})), 0);
+        QCOMPARE(folder.Run(ChromiumProgram(), folder.Browser({"--dump-dom", url})), 0);
         QCOMPARE(ConsoleLines(folder.err), QStringList());
         const QString dom = QString::fromUtf8(folder.out);
         for (int i = 0; i < 12; ++i)
             QVERIFY2(dom.contains(QStringLiteral("<th scope=\"row\">node-%1<").arg(i)), qPrintable(QString::number(i)));
         QVERIFY(dom.contains("<tr class=\"reference\"><th scope=\"row\">node-7<span class=\"flag\">reference</span>"));
         QVERIFY(dom.contains("node-0 is ") && dom.contains("% slower than node-7"));
-        QCOMPARE(folder.Run(ChromiumProgram(), Browser({"--window-size=1200,1600",
-                                                        "--screenshot=" + folder.dir.filePath("fleet.png"), url})),
-                 0);
+        QCOMPARE(
+            folder.Run(ChromiumProgram(), folder.Browser({"--window-size=1200,1600",
+                                                          "--screenshot=" + folder.dir.filePath("fleet.png"), url})),
+            0);
         QVERIFY2(Drawn(QImage(folder.dir.filePath("fleet.png"))) > 0.02, "blank screenshot");
     }
 };
