@@ -3,6 +3,7 @@
 // memory, sorting, the Machines window, Compare Selected of two machines' 500 runs each, and the command
 // line's listings, timed against their goals. The window is measured in a process of its own (this program
 // again, with --window), so that its memory is the window's alone.
+#include "RealRunFacts.h"
 #include "WallSeconds.h"
 
 #include "gui/results/MachinesCommand.h"
@@ -33,47 +34,6 @@ namespace {
 constexpr int RunCount = 100'000;
 constexpr int MachineCount = 200;
 constexpr int FillChunk = 5'000;
-
-// The machine's facts and the run's conditions as a run on an 8-core desktop records them, so that each
-// record is as long as a real one.
-void FillLikeARealRun(RunRecord& run) {
-    run.yourName = QStringLiteral("Lab");
-    run.programVersion = QStringLiteral("1.20");
-    MachineFacts& m = run.machine;
-    m.clockMHz = 3600.0;
-    m.l1DataKB = 48;
-    m.l1InstKB = 32;
-    m.l2KB = 1280;
-    m.processorCount = 8;
-    m.memoryTotalMB = 31'906;
-    m.memoryFreeMB = 24'113;
-    m.os = QStringLiteral("Debian GNU/Linux 12 (bookworm) 6.1.0-28-amd64");
-    m.display = QStringLiteral("Lab Graphics Adapter GT1 [UHD Graphics 730]");
-    m.screenWidth = 1920;
-    m.screenHeight = 1080;
-    m.colorDepth = 24;
-    m.workDrive = QStringLiteral("C:\\");
-    m.workPath = QStringLiteral("/home/lab");
-    m.fileSystem = QStringLiteral("ext4");
-    m.freeMB = 401'223;
-    m.totalMB = 937'749;
-    RunConditions& c = run.conditions;
-    c.kernel = QStringLiteral("6.1.0-28-amd64");
-    c.virtualMachine = QStringLiteral("none");
-    c.governors = QStringList(8, QStringLiteral("performance"));
-    c.energyPreferences = QStringList(8, QStringLiteral("performance"));
-    c.frequencyDriver = QStringLiteral("intel_pstate");
-    c.boost = QStringLiteral("on");
-    c.minKHz = 800'000;
-    c.maxKHz = 4'400'000;
-    c.loadAverage = 0.12;
-    c.power = QStringLiteral("ac");
-    c.throttleEvents = 0;
-    c.swapPages = 0;
-    c.fileSystem = QStringLiteral("ext4");
-    c.mountOptions = QStringLiteral("rw,relatime");
-    c.filesCompressed = QStringLiteral("no");
-}
 
 QString HostOf(int machine) { return QStringLiteral("lab-%1").arg(machine, 3, 10, QLatin1Char('0')); }
 

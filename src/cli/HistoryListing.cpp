@@ -1,5 +1,6 @@
 #include "cli/HistoryListing.h"
 
+#include "core/formats/FleetPage.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
@@ -162,6 +163,15 @@ std::unique_ptr<Listing> ListingOf(const ResultFormat* format) {
     return std::make_unique<JsonListing>();
 }
 
+// The selection in words, as the fleet page names it.
+QString SelectionText(const CliOptions& options) {
+    QStringList parts{options.store.isEmpty() ? QStringLiteral("the local store") : options.store};
+    if (!options.machine.isEmpty()) parts << QStringLiteral("machine %1").arg(options.machine);
+    if (options.since.isValid()) parts << QStringLiteral("since %1").arg(options.since.toString(Qt::ISODate));
+    if (options.last > 0) parts << QStringLiteral("the newest %1").arg(options.last);
+    return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultFormat* format, ResultsTarget& target,
@@ -174,6 +184,10 @@ bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultForm
         written = written && target.Write(listing->Part(chunk.runs));
     });
     return written && target.Finish(listing->End(static_cast<int>(warnings.size())));
+}
+
+QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options) {
+    return FleetPage({SelectionText(options), runs, options.reference, DefaultNoise, QDateTime::currentDateTime()});
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

@@ -17,5 +17,8 @@
 bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultFormat* format, ResultsTarget& target,
                   QStringList& warnings, QStringList& notes);
 
+// The fleet's web page of the runs, against --reference's machine.
+QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options);
+
 // The runs --history selects.
 RunQuery HistoryQuery(const CliOptions& options);

@@ -14,6 +14,7 @@
 #include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
+#include "core/formats/FleetPage.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -125,6 +126,17 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
+        if (options.format && options.format->name == QStringLiteral("html")) {
+            const StoredRuns stored = store.List(HistoryQuery(options));
+            for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
+            if (!options.reference.isEmpty() && !FleetHasMachine(stored.runs, options.reference)) {
+                Print(stderr,
+                      QCoreApplication::translate("Cli", "tavorn-lite-cli: no machine %1 among the selected runs\n")
+                          .arg(options.reference));
+                return ExitFailed;
+            }
+            return Deliver(output, FleetOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
+        }
         QStringList warnings;
         QStringList notes;
         const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings, notes);

@@ -463,6 +463,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("json") << "runs.json";
         QTest::newRow("csv") << "runs.csv";
+        QTest::newRow("web page") << "runs.html";
     }
     void exportedRunsImportElsewhere() {
         QFETCH(QString, name);

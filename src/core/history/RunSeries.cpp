@@ -62,6 +62,20 @@ QList<RunSeries> GroupIntoSeries(const QList<RunRecord>& runs, bool withStopped)
     return groups;
 }
 
+QStringList SeriesNames(const QList<RunSeries>& series) {
+    QStringList names;
+    // the host (or, in older runs, the PC name) alone where it tells the series apart
+    for (const RunSeries& one : series) {
+        const QString shortName = one.hosts.size() == 1 ? one.hosts.front() : one.pcName;
+        names << (shortName.isEmpty() || one.Cloned() ? one.Name() : shortName);
+    }
+    for (int i = 0; i < names.size(); ++i)
+        if (names.count(names[i]) > 1) names[i] = series[i].Name();
+    for (int i = 0; i < names.size(); ++i)
+        if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
+    return names;
+}
+
 bool SameRevision(const RunSeries& a, const RunSeries& b, const QString& key) {
     return a.revisions.contains(key) && b.revisions.contains(key) && a.revisions.value(key) == b.revisions.value(key);
 }

@@ -27,5 +27,7 @@ struct RunSeries {
 
 // Groups the runs in order of first appearance; a stopped run joins no series unless asked.
 QList<RunSeries> GroupIntoSeries(const QList<RunRecord>& runs, bool withStopped = false);
+// Names that tell the series apart, as short as they can be: the PC name alone where it is unique.
+QStringList SeriesNames(const QList<RunSeries>& series);
 // Whether the test of the two series can be compared: both ran it with the same revision.
 bool SameRevision(const RunSeries& a, const RunSeries& b, const QString& key);
