@@ -144,104 +144,6 @@
         <translation>--compare と --history は同時に使えません</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare が書き出すのは table か json です</translation>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
-                   既定: この環境で実行できるすべてのテスト
-  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
-  --warmup N       記録しない予備実行を先に N 回行う
-  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
-                   プロセッサごとに 1 つ）
-  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
-                   設定を変えるまではホームフォルダー）。
-                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
-  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
-  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
-  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
-  --report         完了した実行ごとにレポートファイルへレポートを追記する
-                   （プログラムの隣に書き込めればそこ、書き込めなければ
-                   ~/.local/share/TAVORN/tavorn-lite.txt）
-  --no-history     実行結果を結果履歴に追加しない
-  --quiet          結果とエラー以外は何も表示しない
-  --store URL      結果の保存先: SQLite ファイル、または
-                   postgresql://user@host:port/dbname?sslmode=...（既定: この
-                   マシンの保存先）。パスワードは ~/.pgpass か PGPASSWORD から
-  --history        テストを実行せず、保存された実行を古い順に表示する
-                   （未送信の実行を先に送る）
-  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻以降の実行だけ
-  --last N         最新の N 件の実行だけ
-  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
-                   それぞれ実行のファイル（JSON、CSV、JSON Lines）か、
-                   machine:ID|HOST|NAME（保存されたマシンの実行。--since、--last 可）。
-                   中央値の 95 % ブートストラップ区間による判定には各 5 回の実行が必要
-  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2）
-  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
-  --list           テストと --tests で使う名前の一覧を表示する
-  -h, --help       このヘルプを表示する
-  -V, --version    プログラムのバージョンを表示する
-
-最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
-始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
-表示され、履歴に追加されます。
-
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
-いずれかが失敗した（--compare ではファイルを読めなかった）、2 使い方の誤り、
-4 --fail-if-slower でテストが遅かった、128+N シグナル N で停止（130 SIGINT、
-143 SIGTERM、129 SIGHUP）。
-</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>%1 を読めません: %2</translation>
     </message>
@@ -271,13 +173,6 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
         <source>Verdict</source>
         <translation>判定</translation>
     </message>
-    <message numerus="yes">
-        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
-</source>
-        <translation>
-            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
-</numerusform>
-        </translation>
     <message>
         <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
         <translation>--tag には KEY=VALUE（キーは英字、数字、「.」「_」「-」）を指定します。%1 は使えません</translation>
@@ -386,8 +281,7 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    postgresql://user@host:port/dbname?sslmode=...。パスワードは
                    ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
                    ~/.config/Zuli/TAVORN.conf の Results/Store、次に
-                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければ
-                   このマシンの保存先
+                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
   --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
                    終わる（サーバー宛ての実行はそれでも保留として残る）
   --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
@@ -395,8 +289,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
   --history        テストを実行せず、保存された実行を古い順に表示する
                    （未送信の実行を先に送る）
   --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）
-                   以降の実行だけ
+  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
+                   実行だけ
   --last N         最新の N 件の実行だけ
   --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
                    それぞれ実行のファイル（JSON、CSV、JSON Lines）、
@@ -417,10 +311,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
 表示され、履歴に追加されます。
 
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の
-出力のいずれかが失敗した（--compare ではファイルを読めなかった、--import では
-ファイルを読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で
-選ばれた保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
+読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
+保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
 128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
 </translation>
     </message>
@@ -435,6 +329,7 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>%1 is not tag:KEY=VALUE</source>
         <translation>%1 は tag:KEY=VALUE の形ではありません</translation>
+    </message>
     <message>
         <source>Set %1: %2
 </source>
@@ -451,6 +346,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
         <source>! machine id measured under more than one host name (cloned image?): %1
 </source>
         <translation>! 複数のホスト名で計測されたマシン ID（複製されたイメージ？）: %1
+</translation>
+    </message>
     <message>
         <source>--reference takes machine:ID|HOST|NAME, not %1</source>
         <translation>--reference には machine:ID|HOST|NAME を指定します（%1 は使えません）</translation>
@@ -484,6 +381,14 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
 </source>
         <translation>tavorn-lite-cli: 選ばれた実行にマシン %1 はありません
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1285,14 +1190,16 @@ No program was found to open it.</source>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
     </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
     <message>
         <source>The store refused %1 (%2); it was set aside in %3.</source>
         <translation>保存先が %1 を拒否しました（%2）。%3 に取り分けました。</translation>
-        <source>The web page holds no runs of this program.</source>
-        <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
     </message>
 </context>
 <context>

@@ -142,11 +142,12 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
         const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings, notes);
         for (const QString& note : notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
         for (const QString& warning : warnings) Print(stderr, warning + QLatin1Char('\n'));
-        if (!warnings.isEmpty())
+        const int unreadable = static_cast<int>(warnings.size());
+        if (unreadable > 0)
             Print(stderr, QCoreApplication::translate("Cli",
                                                       "tavorn-lite-cli: %n stored run(s) could not be read (made by a "
                                                       "newer version: update TAVORN Lite)\n",
-                                                      nullptr, static_cast<int>(warnings.size())));
+                                                      nullptr, unreadable));
         if (written) return ExitAllRan;
         Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
                           .arg(output.Name(), output.Error()));
