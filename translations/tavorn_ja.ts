@@ -184,6 +184,7 @@
             <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
 </numerusform>
         </translation>
+    </message>
     <message>
         <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
         <translation>--tag には KEY=VALUE（キーは英字、数字、「.」「_」「-」）を指定します。%1 は使えません</translation>

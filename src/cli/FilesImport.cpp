@@ -1,5 +1,7 @@
 #include "cli/FilesImport.h"
 
+#include "core/formats/ImportCounts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -7,7 +9,7 @@
 
 namespace {
 
-QString CountsText(const ImportCounts& counts) {
+QString CountsText(const FilesCounts& counts) {
     return QCoreApplication::translate("Cli", "%1 added, %2 already stored, %3 refused")
         .arg(counts.added)
         .arg(counts.alreadyStored)
@@ -23,25 +25,27 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
     }
     const ImportedRuns read = RunsFromFile(file.readAll());
     for (const QString& warning : read.warnings) import.notes << path + QStringLiteral(": ") + warning;
-    ImportCounts counts{.added = 0, .alreadyStored = 0, .refused = static_cast<int>(read.warnings.size())};
-    import.total.refused += counts.refused;
+    import.total.refused += static_cast<int>(read.warnings.size());
     if (read.runs.isEmpty()) {
         import.unreadable = true;
         import.notes << QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
         return;
     }
+    AddedRuns added;
     try {
-        counts.added = store.Add(read.runs);
+        added = store.Add(read.runs);
     } catch (const std::exception& error) {
         import.storeFailed = true;
         import.notes
             << QCoreApplication::translate("Cli", "%1: no run stored: %2").arg(path, QString::fromUtf8(error.what()));
         return;
     }
-    counts.alreadyStored = static_cast<int>(read.runs.size()) - counts.added;
-    import.total.added += counts.added;
-    import.total.alreadyStored += counts.alreadyStored;
-    import.notes << path + QStringLiteral(": ") + CountsText(counts);
+    import.notes += added.notes;
+    for (const RefusedRun& refused : added.refused) import.notes << path + QStringLiteral(": ") + refused.reason;
+    import.notes << ImportCountsText(added, path);
+    import.total.added += added.added;
+    import.total.alreadyStored += added.alreadyStored + added.storedDifferent;
+    import.total.refused += static_cast<int>(added.refused.size());
 }
 
 }  // namespace
@@ -52,7 +56,7 @@ FilesImport ImportFiles(const QStringList& files, RunStore& store) {
     return import;
 }
 
-QByteArray ImportOutput(const ImportCounts& counts, const ResultFormat* format) {
+QByteArray ImportOutput(const FilesCounts& counts, const ResultFormat* format) {
     if (!format) return (CountsText(counts) + QLatin1Char('\n')).toUtf8();
     const QJsonObject imported{
         {"added", counts.added}, {"alreadyStored", counts.alreadyStored}, {"refused", counts.refused}};
