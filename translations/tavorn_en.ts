@@ -145,10 +145,6 @@
         <translation>--compare and --history do not go together</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare writes a table or json</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
@@ -177,16 +173,6 @@
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
-    </message>
-    <message numerus="yes">
-        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
-</source>
-        <translation>
-            <numerusform>tavorn-lite-cli: %n stored run could not be read (made by a newer version: update TAVORN Lite)
-</numerusform>
-            <numerusform>tavorn-lite-cli: %n stored runs could not be read (made by a newer version: update TAVORN Lite)
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
@@ -347,6 +333,68 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>%1 is not tag:KEY=VALUE</source>
         <translation>%1 is not tag:KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>Set %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! machine id measured under more than one host name (cloned image?): %1
+</translation>
+    </message>
+    <message>
+        <source>--reference takes machine:ID|HOST|NAME, not %1</source>
+        <translation>--reference takes machine:ID|HOST|NAME, not %1</translation>
+    </message>
+    <message>
+        <source>--compare writes a table, json or html</source>
+        <translation>--compare writes a table, json or html</translation>
+    </message>
+    <message>
+        <source>--reference goes with --history --format html</source>
+        <translation>--reference goes with --history --format html</translation>
+    </message>
+    <message>
+        <source>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</source>
+        <translation>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: no machine %1 among the selected runs
+</source>
+        <translation>tavorn-lite-cli: no machine %1 among the selected runs
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: %n stored run could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+            <numerusform>tavorn-lite-cli: %n stored runs could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -544,6 +592,36 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 median (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1 (cloned image?)</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation> (from the host name)</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>Reading the machines of %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>one machine</numerusform>
+            <numerusform>%n machines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>one id with more than one host name: a copied system image?</numerusform>
+            <numerusform>%n ids with more than one host name: a copied system image?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -900,6 +978,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>Reading the store</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -969,6 +1059,13 @@ No program was found to open it.</translation>
     </message>
 </context>
 <context>
+    <name>ResultFormat</name>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation>Web page (HTML)</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHistory</name>
     <message>
         <source>%1: line %2 is not a readable run and was skipped.</source>
@@ -1001,6 +1098,17 @@ No program was found to open it.</translation>
         <source>Measuring completion.</source>
         <comment>the run was stopped</comment>
         <translation>Measurement stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation> (cloned image?)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
     </message>
 </context>
 <context>
@@ -1105,6 +1213,10 @@ No program was found to open it.</translation>
     <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
+    </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>The web page holds no runs of this program.</translation>
     </message>
 </context>
 <context>

@@ -144,10 +144,6 @@
         <translation>--compare と --history は同時に使えません</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare が書き出すのは table か json です</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>%1 を読めません: %2</translation>
     </message>
@@ -176,14 +172,6 @@
     <message>
         <source>Verdict</source>
         <translation>判定</translation>
-    </message>
-    <message numerus="yes">
-        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
-</source>
-        <translation>
-            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
@@ -293,8 +281,7 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    postgresql://user@host:port/dbname?sslmode=...。パスワードは
                    ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
                    ~/.config/Zuli/TAVORN.conf の Results/Store、次に
-                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければ
-                   このマシンの保存先
+                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
   --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
                    終わる（サーバー宛ての実行はそれでも保留として残る）
   --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
@@ -302,8 +289,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
   --history        テストを実行せず、保存された実行を古い順に表示する
                    （未送信の実行を先に送る）
   --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）
-                   以降の実行だけ
+  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
+                   実行だけ
   --last N         最新の N 件の実行だけ
   --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
                    それぞれ実行のファイル（JSON、CSV、JSON Lines）、
@@ -324,10 +311,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
 表示され、履歴に追加されます。
 
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の
-出力のいずれかが失敗した（--compare ではファイルを読めなかった、--import では
-ファイルを読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で
-選ばれた保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
+読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
+保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
 128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
 </translation>
     </message>
@@ -342,6 +329,66 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>%1 is not tag:KEY=VALUE</source>
         <translation>%1 は tag:KEY=VALUE の形ではありません</translation>
+    </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>セット %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>秒数はその実行のテストの合計です。同じセットの実行どうしでだけ比べてください。
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! 複数のホスト名で計測されたマシン ID（複製されたイメージ？）: %1
+</translation>
+    </message>
+    <message>
+        <source>--reference takes machine:ID|HOST|NAME, not %1</source>
+        <translation>--reference には machine:ID|HOST|NAME を指定します（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>--compare writes a table, json or html</source>
+        <translation>--compare が書き出すのは table、json か html です</translation>
+    </message>
+    <message>
+        <source>--reference goes with --history --format html</source>
+        <translation>--reference は --history --format html と一緒に使います</translation>
+    </message>
+    <message>
+        <source>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</source>
+        <translation>
+Web ページ: --format html はほかに何も要らず実行結果をそのまま含む 1 枚のページを
+書き出します（その実行結果としてインポートできます）。--compare では比較、
+--history ではマシンごとに 1 行で基準マシンと比べた一覧、それ以外は実行の系列です。
+  --reference machine:ID|HOST|NAME  一覧ページの基準マシン
+                   （既定: 実行結果が最初に挙げるマシン）
+</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: no machine %1 among the selected runs
+</source>
+        <translation>tavorn-lite-cli: 選ばれた実行にマシン %1 はありません
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -534,6 +581,34 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     <message>
         <source>&amp;Machines...</source>
         <translation>マシン(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 中央値 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation>（ホスト名から）</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>%1 のマシンを読み込んでいます...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>%n 台のマシン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>複数のホスト名を持つ ID が %n 個: システムイメージの複製？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -881,6 +956,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>保存先を読み込み中</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -950,6 +1037,13 @@ No program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>ResultFormat</name>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation>Web ページ (HTML)</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHistory</name>
     <message>
         <source>%1: line %2 is not a readable run and was skipped.</source>
@@ -982,6 +1076,17 @@ No program was found to open it.</source>
     <message>
         <source>計測を中止しました。</source>
         <translation>計測を中止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation>（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（名前なし）</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1189,10 @@ No program was found to open it.</source>
     <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
+    </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };
     results.AddCommand(new StoreSettingButton(settings, refusal, [&] {
+        results.FinishStoreWork();  // the worker may be reading the store about to go
         KeepSettingsPrivate();
         ChooseStoreOfSettings(store);
         ImportOlderHistory(store);

@@ -109,6 +109,18 @@ std::optional<UsageError> ParseTagOption(const QString& text, CliOptions& option
     return std::nullopt;
 }
 
+// The fleet page's reference: a machine as --compare's run sets name one.
+std::optional<UsageError> ParseReference(const QString& text, CliOptions& options) {
+    const QString prefix = QStringLiteral("machine:");
+    if (!text.startsWith(prefix) || text.size() == prefix.size())
+        return UsageError{
+            QCoreApplication::translate("Cli", "--reference takes machine:ID|HOST|NAME, not %1").arg(Quoted(text))};
+    options.reference = text.mid(prefix.size());
+    return std::nullopt;
+}
+
+bool WritesPage(const CliOptions& options) { return options.format && options.format->name == QStringLiteral("html"); }
+
 using ValueOption = std::function<std::optional<UsageError>(const QString&, CliOptions&)>;
 
 const std::map<QString, ValueOption>& ValueOptions() {
@@ -141,6 +153,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
         {QStringLiteral("--last"), ParseLast},
         {QStringLiteral("--noise"), ParseNoise},
         {QStringLiteral("--tag"), ParseTagOption},
+        {QStringLiteral("--reference"), ParseReference},
     };
     return options;
 }
@@ -174,8 +187,10 @@ std::optional<UsageError> Conflict(const CliOptions& o) {
         return error(QT_TRANSLATE_NOOP("Cli", "--noise and --fail-if-slower go with --compare"));
     if (!o.compare.isEmpty() && o.history)
         return error(QT_TRANSLATE_NOOP("Cli", "--compare and --history do not go together"));
-    if (!o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json"))
-        return error(QT_TRANSLATE_NOOP("Cli", "--compare writes a table or json"));
+    if (!o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json") && !WritesPage(o))
+        return error(QT_TRANSLATE_NOOP("Cli", "--compare writes a table, json or html"));
+    if (!o.reference.isEmpty() && !(o.history && WritesPage(o)))
+        return error(QT_TRANSLATE_NOOP("Cli", "--reference goes with --history --format html"));
     if (o.import && (o.history || !o.compare.isEmpty()))
         return error(QT_TRANSLATE_NOOP("Cli", "--import, --history and --compare do not go together"));
     if (o.import && o.importFiles.isEmpty()) return error(QT_TRANSLATE_NOOP("Cli", "--import needs at least one file"));
@@ -262,16 +277,17 @@ bool AsksForDrawing(const CliOptions& options) {
 QString UsageLine() {
     return QStringLiteral(
         "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"
-        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv]\n"
+        "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv|html]\n"
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
         "         [--tag KEY=VALUE]... [--require-store] [--list] [-h|--help]\n"
         "         [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
         "         [--since DATE] [--last N] [--tag KEY=VALUE]...\n"
-        "         [--format table|json|csv] [--output FILE]\n"
+        "         [--format table|json|csv|html] [--output FILE]\n"
+        "         [--reference machine:ID|HOST|NAME]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
         "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
-        "         [--format table|json] [--output FILE]\n"
+        "         [--format table|json|html] [--output FILE]\n"
         "       tavorn-lite-cli --import FILE... [--store URL] [--require-store]\n"
         "         [--format table|json] [--output FILE]\n");
 }
@@ -338,7 +354,15 @@ QString HelpText() {
                              "output failed (with --compare: a file could not be read; with --import: a\n"
                              "file could not be read or stored); 2 usage error; 3 --require-store and the\n"
                              "chosen store did not take a run; 4 --fail-if-slower and a test is slower;\n"
-                             "128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).\n");
+                             "128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
+           QCoreApplication::translate(
+               "Cli",
+               "\n"
+               "Web pages: --format html writes one page that needs nothing else and holds its runs\n"
+               "(it imports as those runs): with --compare the comparison, with --history the fleet\n"
+               "(a row per machine against a reference machine), otherwise the runs' series.\n"
+               "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
+               "                   (default: the first the runs name)\n");
 }
 
 QString TestListText() {

@@ -43,6 +43,7 @@ struct CliOptions {
     QStringList compare;
     double noise = DefaultNoise;  // --noise, in percent on the command line
     bool failIfSlower = false;
+    QString reference;  // --reference machine:ID|HOST|NAME: the fleet page's reference machine, without "machine:"
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.

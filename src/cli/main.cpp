@@ -14,6 +14,7 @@
 #include "cli/WorkLocationNames.h"
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
+#include "core/formats/FleetPage.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -125,16 +126,32 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
-        const StoredRuns stored = store.List(HistoryQuery(options));
-        for (const QString& note : stored.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
-        for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        const int unreadable = static_cast<int>(stored.warnings.size());
+        if (options.format && options.format->name == QStringLiteral("html")) {
+            const StoredRuns stored = store.List(HistoryQuery(options));
+            for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
+            if (!options.reference.isEmpty() && !FleetHasMachine(stored.runs, options.reference)) {
+                Print(stderr,
+                      QCoreApplication::translate("Cli", "tavorn-lite-cli: no machine %1 among the selected runs\n")
+                          .arg(options.reference));
+                return ExitFailed;
+            }
+            return Deliver(output, FleetOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
+        }
+        QStringList warnings;
+        QStringList notes;
+        const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings, notes);
+        for (const QString& note : notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+        for (const QString& warning : warnings) Print(stderr, warning + QLatin1Char('\n'));
+        const int unreadable = static_cast<int>(warnings.size());
         if (unreadable > 0)
             Print(stderr, QCoreApplication::translate("Cli",
                                                       "tavorn-lite-cli: %n stored run(s) could not be read (made by a "
                                                       "newer version: update TAVORN Lite)\n",
                                                       nullptr, unreadable));
-        return Deliver(output, HistoryOutput(stored.runs, options.format, unreadable)) ? ExitAllRan : ExitFailed;
+        if (written) return ExitAllRan;
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                          .arg(output.Name(), output.Error()));
+        return ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +18,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <limits>
 #include <optional>
@@ -24,6 +26,24 @@
 namespace {
 
 int connections = 0;
+
+// The connections a thread other than a store's own made, removed when that thread ends; numbered by thread,
+// since a thread's system id comes back for a later thread.
+std::atomic<quint64> threads{0};
+struct ThreadConnections {
+    const quint64 number = ++threads;
+    QStringList names;
+    ThreadConnections() = default;
+    ThreadConnections(const ThreadConnections&) = delete;
+    ThreadConnections& operator=(const ThreadConnections&) = delete;
+    ~ThreadConnections() {
+        for (const QString& name : names) {
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+thread_local ThreadConnections threadConnections;
 
 const QString Columns = QStringLiteral("run_id, machine_id, host, date_utc, processor, pc_name, record");
 
@@ -44,9 +64,10 @@ QVariantList RowOf(const RunRecord& run) {
             Text(QString::fromUtf8(line))};
 }
 
-// The record of a row, parsed once; the row's ids hold for a record written without them.
+// The record of a row (run id, machine id, record), parsed once; the row's ids hold for a record written
+// without them.
 std::optional<RunRecord> RunOf(const QSqlQuery& row) {
-    std::optional<RunRecord> run = RunFromLine(row.value(6).toString().toUtf8());
+    std::optional<RunRecord> run = RunFromLine(row.value(2).toString().toUtf8());
     if (!run) return std::nullopt;
     run->runId = row.value(0).toString();
     run->machineId = row.value(1).toString();
@@ -94,7 +115,7 @@ QString DriverMissing(const StoreAddress& address) {
 // Runs labelled with every one of the tags: one indexed lookup per tag.
 QString TagsCondition(const RunTags& tags) {
     return QStringLiteral(
-               " AND run_id IN (SELECT run_id FROM tavorn_tags WHERE name = CAST(? AS TEXT) AND value = "
+               " AND l.run_id IN (SELECT run_id FROM tavorn_tags WHERE name = CAST(? AS TEXT) AND value = "
                "CAST(? AS TEXT))")
         .repeated(tags.size());
 }
@@ -105,6 +126,47 @@ QVariantList TagValues(const RunTags& tags) {
     return values;
 }
 
+QString ListingColumns() {
+    QStringList columns{"run_id",          "machine_id", "host",     "pc_name",    "processor",
+                        "program_version", "date_utc",   "complete", "test_count", "total"};
+    for (const QString& test : ListedTests()) columns << SecondsColumn(test) << RateColumn(test);
+    return columns.join(QStringLiteral(", "));
+}
+
+// A run's narrow row in tavorn_listing, its ids as its record's row has them; a test it did not run is NULL.
+QVariantList ListingOf(const RunRecord& run, const QVariantList& row) {
+    QVariantList values{row[0],
+                        row[1],
+                        row[2],
+                        row[5],
+                        row[4],
+                        Text(run.programVersion),
+                        row[3],
+                        run.complete ? 1 : 0,
+                        static_cast<int>(run.tests.size()),
+                        run.TotalSeconds()};
+    for (const QString& key : ListedTests()) {
+        const TestResult* test = run.Test(key);
+        values << (test ? QVariant(test->seconds) : QVariant(QMetaType(QMetaType::Double)))
+               << (test ? QVariant(test->rate) : QVariant(QMetaType(QMetaType::Double)));
+    }
+    return values;
+}
+
+QString Placeholders(qsizetype count) {
+    QStringList marks(count, QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
+// The column a table sorts by, and whether it is a test's (runs without the test go last either way).
+std::pair<QString, bool> SortColumn(const QString& sortBy) {
+    static const QHash<QString, QString> named{
+        {"host", "host"}, {"pcName", "pc_name"}, {"processor", "processor"}, {"total", "total"}, {"date", "date_utc"}};
+    if (named.contains(sortBy)) return {named.value(sortBy), false};
+    if (ListedTests().contains(sortBy)) return {SecondsColumn(sortBy), true};
+    return {QStringLiteral("date_utc"), false};
+}
+
 }  // namespace
 
 SqlRunStore::SqlRunStore(StoreAddress address, QString password)
@@ -112,8 +174,13 @@ SqlRunStore::SqlRunStore(StoreAddress address, QString password)
       password_(std::move(password)),
       connection_(QStringLiteral("tavorn-store-%1").arg(++connections)),
       owner_(QThread::currentThread()) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(
-        address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), connection_);
+    AddConnection(connection_);
+}
+
+// A connection of this store's, made in the thread that will use it: a driver serves only its own thread.
+void SqlRunStore::AddConnection(const QString& name) const {
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(address_.IsServer() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(address_.database);
     if (address_.IsServer()) {
         db.setHostName(address_.host);
@@ -181,11 +248,14 @@ auto SqlRunStore::InTransaction(Work work) const {
 }
 
 // A connection serves only the thread that made it: another thread (the command line's second signal
-// still adds the finished tests) gets a copy of its own.
+// still adds the finished tests, the Results window lists on a worker) gets one of its own.
 QString SqlRunStore::ThreadConnection() const {
     if (QThread::currentThread() == owner_) return connection_;
-    const QString name = connection_ + QStringLiteral("-thread-%1").arg(quintptr(QThread::currentThreadId()));
-    if (!QSqlDatabase::contains(name)) QSqlDatabase::cloneDatabase(connection_, name);
+    const QString name = connection_ + QStringLiteral("-thread-%1").arg(threadConnections.number);
+    if (!threadConnections.names.contains(name)) {
+        AddConnection(name);
+        threadConnections.names.append(name);
+    }
     return name;
 }
 
@@ -253,6 +323,7 @@ int SqlRunStore::Upgrade() const {
         }
         for (int step = version; step < SchemaVersion(); ++step)
             for (const QString& statement : SchemaSteps()[step]) Run(statement);
+        if (version < ListingVersion) FillListing();
         Run(QStringLiteral("UPDATE tavorn_schema SET version = ?"), {SchemaVersion()});
         Run(QStringLiteral("COMMIT"));
         return version;
@@ -276,6 +347,7 @@ AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
                                       "ON CONFLICT (run_id) DO NOTHING")
                            .arg(Columns)))
         Fail(query.lastError().text());
+    QSqlQuery listing = ListingInsert();
     AddedRuns result;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const QVariantList values = RowOf(runs[i]);
@@ -292,6 +364,7 @@ AddedRuns SqlRunStore::Insert(const QList<RunRecord>& runs) const {
         if (query.numRowsAffected() > 0) {
             ++result.added;
             InsertTags(values.front().toString(), runs[i].tags);
+            InsertListing(listing, ListingOf(runs[i], values));
             continue;
         }
         ++(StoredAlike(values[0].toString(), values[6].toString()) ? result.alreadyStored : result.storedDifferent);
@@ -342,6 +415,33 @@ AddedRuns SqlRunStore::Add(const QList<RunRecord>& runs) {
     return *Store(runs, [] { return true; });
 }
 
+QSqlQuery SqlRunStore::ListingInsert() const {
+    QSqlQuery query(QSqlDatabase::database(ThreadConnection(), false));
+    if (!query.prepare(QStringLiteral("INSERT INTO tavorn_listing (%1) VALUES (%2)")
+                           .arg(ListingColumns(), Placeholders(ListingColumns().count(QLatin1Char(',')) + 1))))
+        Fail(query.lastError().text());
+    return query;
+}
+
+void SqlRunStore::InsertListing(QSqlQuery& query, const QVariantList& values) const {
+    for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
+    if (!query.exec()) Fail(query.lastError().text());
+}
+
+// A store that had runs before the listing existed gets their listing rows once, from their records.
+void SqlRunStore::FillListing() const {
+    QSqlQuery rows = Run(QStringLiteral("SELECT %1 FROM tavorn_runs").arg(Columns));
+    QList<QVariantList> listings;
+    while (rows.next()) {
+        QVariantList row;
+        for (int i = 0; i < 7; ++i) row << rows.value(i);
+        if (const std::optional<RunRecord> run = RunFromLine(row[6].toString().toUtf8()))
+            listings << ListingOf(*run, row);
+    }
+    QSqlQuery listing = ListingInsert();
+    for (const QVariantList& values : listings) InsertListing(listing, values);
+}
+
 int SqlRunStore::AddOnce(const QString& key, const QList<RunRecord>& runs) {
     const std::optional<AddedRuns> stored = Store(runs, [&] {
         return Run(QStringLiteral("INSERT INTO tavorn_marks (mark) VALUES (?) ON CONFLICT (mark) DO NOTHING"), {key})
@@ -356,36 +456,144 @@ bool SqlRunStore::Marked(const QString& key) const {
     return query.next();
 }
 
-// The newest first, so that a limit keeps the last runs; turned round for the caller.
-StoredRuns SqlRunStore::List(const RunQuery& filter) const {
-    Database();
-    QSqlQuery query =
-        Run(QStringLiteral("SELECT %1 FROM tavorn_runs WHERE (substr(machine_id, 1, length(CAST(? AS TEXT))) = "
-                           "CAST(? AS TEXT) OR host = CAST(? AS TEXT) OR pc_name = CAST(? AS TEXT)) "
-                           "AND date_utc >= CAST(? AS TEXT)%2 ORDER BY date_utc DESC, run_id DESC LIMIT ?")
-                .arg(Columns, TagsCondition(filter.tags)),
-            QVariantList{Text(filter.machine), Text(filter.machine), Text(filter.machine), Text(filter.machine),
-                         Text(filter.sinceUtc)} +
-                TagValues(filter.tags) +
-                QVariantList{filter.last > 0 ? qint64(filter.last) : std::numeric_limits<qint64>::max()});
-    StoredRuns stored;
-    while (query.next()) {
-        if (std::optional<RunRecord> run = RunOf(query))
-            stored.runs.append(std::move(*run));
-        else
-            stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
-                                       .arg(Name(), query.value(0).toString()));
+// Selected as the query says, on indexed columns of tavorn_listing ("l"): a machine's id start is first
+// resolved against the stored ids, so that no row is compared by a part of its column.
+SqlStatement SqlRunStore::Filter(const RunQuery& query) const {
+    SqlStatement filter{QStringLiteral("1 = 1"), {}};
+    if (!query.machine.isEmpty()) {
+        QStringList ids;
+        QSqlQuery machines = Run(QStringLiteral("SELECT DISTINCT machine_id FROM tavorn_listing"));
+        while (machines.next())
+            if (machines.value(0).toString().startsWith(query.machine)) ids << machines.value(0).toString();
+        filter.text +=
+            QStringLiteral(" AND (l.host = ? OR l.pc_name = ?%1)")
+                .arg(ids.isEmpty() ? QString()
+                                   : QStringLiteral(" OR l.machine_id IN (%1)").arg(Placeholders(ids.size())));
+        filter.values << query.machine << query.machine;
+        for (const QString& id : ids) filter.values << id;
     }
-    std::reverse(stored.runs.begin(), stored.runs.end());
-    std::reverse(stored.warnings.begin(), stored.warnings.end());
-    return stored;
+    if (!query.sinceUtc.isEmpty()) {
+        filter.text += QStringLiteral(" AND l.date_utc >= ?");
+        filter.values << query.sinceUtc;
+    }
+    filter.text += TagsCondition(query.tags);
+    filter.values += TagValues(query.tags);
+    if (!query.runIds.isEmpty()) {
+        filter.text += QStringLiteral(" AND l.run_id IN (%1)").arg(Placeholders(query.runIds.size()));
+        for (const QString& id : query.runIds) filter.values << id;
+    }
+    if (!query.machineIds.isEmpty()) {
+        filter.text += QStringLiteral(" AND l.machine_id IN (%1)").arg(Placeholders(query.machineIds.size()));
+        for (const QString& id : query.machineIds) filter.values << id;
+    }
+    if (query.last > 0) {
+        filter.text = QStringLiteral(
+                          "l.run_id IN (SELECT l.run_id FROM tavorn_listing l WHERE %1 "
+                          "ORDER BY l.date_utc DESC, l.run_id DESC LIMIT ?)")
+                          .arg(filter.text);
+        filter.values << query.last;
+    }
+    return filter;
+}
+
+// Oldest first, a chunk at a time after the last run handed over, so that neither engine holds more than a
+// chunk of records at once. Runs asked for by id go a chunk of ids at a time.
+void SqlRunStore::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
+    Database();
+    if (query.runIds.size() > chunk) {
+        for (qsizetype first = 0; first < query.runIds.size(); first += chunk) {
+            RunQuery part = query;
+            part.runIds = query.runIds.mid(first, chunk);
+            Stream(part, chunk, take);
+        }
+        return;
+    }
+    const SqlStatement filter = Filter(query);
+    QVariantList after{Text({}), Text({})};  // before every run
+    for (;;) {
+        QVariantList values = filter.values;
+        values << after << chunk;
+        QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record, l.date_utc FROM tavorn_listing l "
+                                            "JOIN tavorn_runs r ON r.run_id = l.run_id WHERE (%1) AND "
+                                            "(l.date_utc, l.run_id) > (CAST(? AS TEXT), CAST(? AS TEXT)) "
+                                            "ORDER BY l.date_utc, l.run_id LIMIT ?")
+                                 .arg(filter.text),
+                             values);
+        StoredRuns stored;
+        int read = 0;
+        while (rows.next()) {
+            ++read;
+            after = {rows.value(3), rows.value(0)};
+            if (std::optional<RunRecord> run = RunOf(rows))
+                stored.runs.append(std::move(*run));
+            else
+                stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
+                                           .arg(Name(), rows.value(0).toString()));
+        }
+        if (read > 0) take(std::move(stored));
+        if (read < chunk) return;
+    }
+}
+
+QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
+    Database();
+    const SqlStatement filter = Filter(query);
+    const auto [column, isTest] = SortColumn(query.sortBy);
+    const QString direction = query.descending ? QStringLiteral(" DESC") : QString();
+    const QString order =
+        (isTest ? QStringLiteral("CASE WHEN l.%1 IS NULL THEN 1 ELSE 0 END, ").arg(column) : QString()) +
+        QStringLiteral("l.%1%2, l.date_utc%2, l.run_id%2").arg(column, direction);
+    QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE %1 ORDER BY %2")
+                             .arg(filter.text, order),
+                         filter.values);
+    QList<RunKey> keys;
+    while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
+    return keys;
+}
+
+// The machines' counts per host name, their latest records' facts and their medians, each in one statement.
+QList<MachineSummary> SqlRunStore::Machines() const {
+    Database();
+    QHash<QString, MachineSummary> machines;
+    QSqlQuery hosts =
+        Run(QStringLiteral("SELECT machine_id, host, COUNT(*) FROM tavorn_listing "
+                           "GROUP BY machine_id, host ORDER BY machine_id, host"));
+    while (hosts.next()) {
+        MachineSummary& machine = machines[hosts.value(0).toString()];
+        machine.machineId = hosts.value(0).toString();
+        machine.derivedId = IsDerivedMachineId(machine.machineId);
+        if (!hosts.value(1).toString().isEmpty()) machine.hosts << hosts.value(1).toString();
+        machine.runs += hosts.value(2).toInt();
+    }
+    QSqlQuery latest =
+        Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record FROM tavorn_listing l JOIN tavorn_runs r ON "
+                           "r.run_id = l.run_id WHERE (l.machine_id, l.date_utc) IN "
+                           "(SELECT machine_id, MAX(date_utc) FROM tavorn_listing GROUP BY machine_id)"));
+    while (latest.next())
+        if (const std::optional<RunRecord> run = RunOf(latest)) TakeLatestFacts(machines[run->machineId], *run);
+    QStringList medians;
+    for (const QString& test : ListedTests())
+        medians << QStringLiteral(
+                       "SELECT '%1', machine_id, AVG(v), MAX(c) FROM (SELECT machine_id, %2 AS v, "
+                       "ROW_NUMBER() OVER (PARTITION BY machine_id ORDER BY %2) AS n, "
+                       "COUNT(*) OVER (PARTITION BY machine_id) AS c FROM tavorn_listing "
+                       "WHERE %2 IS NOT NULL) ranked_%3 WHERE 2 * n IN (c, c + 1, c + 2) "
+                       "GROUP BY machine_id")
+                       .arg(test, RateColumn(test), QString::number(medians.size()));
+    QSqlQuery figures = Run(medians.join(QStringLiteral(" UNION ALL ")));
+    while (figures.next())
+        machines[figures.value(1).toString()].medians.append(
+            TestMedian{figures.value(0).toString(), figures.value(2).toDouble(), figures.value(3).toInt()});
+    return NewestFirst(machines.values());
 }
 
 int SqlRunStore::Remove(const QStringList& runIds) {
     return InTransaction([&] {
         int removed = 0;
-        for (const QString& id : runIds)
+        for (const QString& id : runIds) {
+            Run(QStringLiteral("DELETE FROM tavorn_listing WHERE run_id = ?"), {id});
             removed += Run(QStringLiteral("DELETE FROM tavorn_runs WHERE run_id = ?"), {id}).numRowsAffected();
+        }
         return removed;
     });
 }

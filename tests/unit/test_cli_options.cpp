@@ -83,7 +83,11 @@ private slots:
         QTest::newRow("not a number") << QStringList{"--repeat", "3x"}
                                       << "--repeat takes a whole number from 1 to 1000, not \"3x\"";
         QTest::newRow("unknown format") << QStringList{"--format", "xml"}
-                                        << "--format takes table, json or csv, not \"xml\"";
+                                        << "--format takes table, json, csv or html, not \"xml\"";
+        QTest::newRow("reference of a listing") << QStringList{"--history", "--reference", "machine:lab-1"}
+                                                << "--reference goes with --history --format html";
+        QTest::newRow("reference not a machine") << QStringList{"--history", "--format", "html", "--reference", "lab-1"}
+                                                 << "--reference takes machine:ID|HOST|NAME, not \"lab-1\"";
         QTest::newRow("empty work dir") << QStringList{"--work-dir="} << "--work-dir needs a path";
         QTest::newRow("empty output") << QStringList{"--output", ""} << "--output needs a path";
         QTest::newRow("flag with a value") << QStringList{"--quiet=yes"} << "--quiet takes no value";
