@@ -1,7 +1,5 @@
 #include "cli/FilesImport.h"
 
-#include "core/formats/ImportCounts.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -9,7 +7,7 @@
 
 namespace {
 
-QString CountsText(const FilesCounts& counts) {
+QString CountsText(const ImportCounts& counts) {
     return QCoreApplication::translate("Cli", "%1 added, %2 already stored, %3 refused")
         .arg(counts.added)
         .arg(counts.alreadyStored)
@@ -25,7 +23,8 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
     }
     const ImportedRuns read = RunsFromFile(file.readAll());
     for (const QString& warning : read.warnings) import.notes << path + QStringLiteral(": ") + warning;
-    import.total.refused += static_cast<int>(read.warnings.size());
+    ImportCounts counts{.added = 0, .alreadyStored = 0, .refused = static_cast<int>(read.warnings.size())};
+    import.total.refused += counts.refused;
     if (read.runs.isEmpty()) {
         import.unreadable = true;
         import.notes << QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
@@ -40,12 +39,23 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
             << QCoreApplication::translate("Cli", "%1: no run stored: %2").arg(path, QString::fromUtf8(error.what()));
         return;
     }
-    import.notes += added.notes;
-    for (const RefusedRun& refused : added.refused) import.notes << path + QStringLiteral(": ") + refused.reason;
-    import.notes << ImportCountsText(added, path);
-    import.total.added += added.added;
-    import.total.alreadyStored += added.alreadyStored + added.storedDifferent;
+    // what the store itself says it did, never a difference of counts
+    counts.added = added.added;
+    counts.alreadyStored = added.alreadyStored + added.storedDifferent;
+    counts.refused += static_cast<int>(added.refused.size());
+    import.total.added += counts.added;
+    import.total.alreadyStored += counts.alreadyStored;
     import.total.refused += static_cast<int>(added.refused.size());
+    import.notes << path + QStringLiteral(": ") + CountsText(counts);
+    if (added.storedDifferent > 0)
+        import.notes << path + QStringLiteral(": ") +
+                            QCoreApplication::translate(
+                                "Cli", "%n run(s) already stored with different content; the stored one(s) kept",
+                                nullptr, added.storedDifferent);
+    for (const RefusedRun& refused : added.refused)
+        import.notes << QCoreApplication::translate("Cli", "%1: run %2 refused: %3")
+                            .arg(path, refused.run.runId, refused.reason);
+    import.notes += added.notes;
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ FilesImport ImportFiles(const QStringList& files, RunStore& store) {
     return import;
 }
 
-QByteArray ImportOutput(const FilesCounts& counts, const ResultFormat* format) {
+QByteArray ImportOutput(const ImportCounts& counts, const ResultFormat* format) {
     if (!format) return (CountsText(counts) + QLatin1Char('\n')).toUtf8();
     const QJsonObject imported{
         {"added", counts.added}, {"alreadyStored", counts.alreadyStored}, {"refused", counts.refused}};

@@ -6,17 +6,16 @@
 #include <QByteArray>
 #include <QStringList>
 
-// What --import did with the runs of its files, in the store's own figures: added to the store, found there
-// already (by run id), or refused (a run, line or row of a file that is no readable run, or a run the store
-// set aside).
-struct FilesCounts {
+// What --import did with the runs of its files: added to the store, found there already (by run id), or
+// refused (a run, line or row of a file that is no readable run).
+struct ImportCounts {
     int added = 0;
     int alreadyStored = 0;
     int refused = 0;
 };
 
 struct FilesImport {
-    FilesCounts total;
+    ImportCounts total;
     QStringList notes;         // for each file what it gave, or why it gave nothing
     bool unreadable = false;   // a file could not be read, or held no run
     bool storeFailed = false;  // the store did not take a file's runs
@@ -27,4 +26,4 @@ struct FilesImport {
 FilesImport ImportFiles(const QStringList& files, RunStore& store);
 
 // The counts as the results: one line, or {"imported": {"added", "alreadyStored", "refused"}} for JSON.
-QByteArray ImportOutput(const FilesCounts& counts, const ResultFormat* format);
+QByteArray ImportOutput(const ImportCounts& counts, const ResultFormat* format);

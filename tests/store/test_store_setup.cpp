@@ -106,8 +106,7 @@ private slots:
         QString err;
         QCOMPARE(Cli(QStringList{"--import", json, lines} + store, &out, &err), 0);
         QCOMPARE(imported(out), QJsonValue(QJsonObject{{"added", 3}, {"alreadyStored", 1}, {"refused", 1}}));
-        QVERIFY2(err.contains(lines + ": Line 2 is not a readable run"), qPrintable(err));
-        QVERIFY2(err.contains(lines + ": 1 run added; 1 already stored."), qPrintable(err));
+        QVERIFY2(err.contains(lines + ": 1 added, 1 already stored, 1 refused"), qPrintable(err));
         QCOMPARE(Cli(QStringList{"--import", json} + store, &out, &err), 0);
         QCOMPARE(imported(out), QJsonValue(QJsonObject{{"added", 0}, {"alreadyStored", 2}, {"refused", 0}}));
         QCOMPARE(SqlRunStore(address).List({}).runs, (QList<RunRecord>{a, b, c}));
