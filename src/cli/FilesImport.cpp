@@ -50,8 +50,8 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
     if (added.storedDifferent > 0)
         import.notes << path + QStringLiteral(": ") +
                             QCoreApplication::translate(
-                                "Cli", "%n run(s) already stored with different content; the stored one(s) kept", nullptr,
-                                added.storedDifferent);
+                                "Cli", "%n run(s) already stored with different content; the stored one(s) kept",
+                                nullptr, added.storedDifferent);
     for (const RefusedRun& refused : added.refused)
         import.notes << QCoreApplication::translate("Cli", "%1: run %2 refused: %3")
                             .arg(path, refused.run.runId, refused.reason);
