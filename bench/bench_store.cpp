@@ -123,6 +123,12 @@ long StatusKb(qint64 pid, const char* field) {
     return 0;
 }
 
+// Other programs on the machine slow every figure: the load is printed beside them.
+QByteArray LoadAverage() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll() : QByteArray("unknown\n");
+}
+
 // Keeps the event loop going until the worker's listing is shown.
 void Settle(QtResultsWindow& window) {
     window.FinishStoreWork();
@@ -275,6 +281,8 @@ double Fill(const QString& store) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--window") return WindowFigures(QString::fromLocal8Bit(argv[2]));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
+    std::printf("load average at the start: %s", LoadAverage().constData());
     QTemporaryDir dir;
     QList<std::pair<QString, QString>> stores{
         {QStringLiteral("SQLite"), dir.filePath(QStringLiteral("results.sqlite"))}};
@@ -289,6 +297,7 @@ int main(int argc, char** argv) {
                     Fill(store));
         Measure(name, store, dir.path());
     }
+    std::printf("load average at the end: %s", LoadAverage().constData());
     std::printf(missed ? "A goal was missed.\n" : "All goals met.\n");
     return missed ? 1 : 0;
 }

@@ -390,7 +390,8 @@ QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
     const QString direction = query.descending ? QStringLiteral(" DESC") : QString();
     const QString order =
         (isTest ? QStringLiteral("CASE WHEN l.%1 IS NULL THEN 1 ELSE 0 END, ").arg(column) : QString()) +
-        QStringLiteral("l.%1%2, l.date_utc%2, l.run_id%2").arg(column, direction);
+        (column == QLatin1String("date_utc") ? QString() : QStringLiteral("l.%1%2, ").arg(column, direction)) +
+        QStringLiteral("l.date_utc%1, l.run_id%1").arg(direction);
     QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE %1 ORDER BY %2")
                              .arg(filter.text, order),
                          filter.values);
@@ -399,19 +400,29 @@ QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
     return keys;
 }
 
-// The machines' counts per host name, their latest records' facts and their medians, each in one statement.
+// The latest records' facts in one statement; the runs, host names and medians from one pass over the narrow
+// listing, whose figures are far fewer to hand over than the records (window functions ran a sort per test).
 QList<MachineSummary> SqlRunStore::Machines() const {
     Database();
     QHash<QString, MachineSummary> machines;
-    QSqlQuery hosts =
-        Run(QStringLiteral("SELECT machine_id, host, COUNT(*) FROM tavorn_listing "
-                           "GROUP BY machine_id, host ORDER BY machine_id, host"));
-    while (hosts.next()) {
-        MachineSummary& machine = machines[hosts.value(0).toString()];
-        machine.machineId = hosts.value(0).toString();
-        machine.derivedId = IsDerivedMachineId(machine.machineId);
-        if (!hosts.value(1).toString().isEmpty()) machine.hosts << hosts.value(1).toString();
-        machine.runs += hosts.value(2).toInt();
+    QHash<QString, QList<QList<double>>> rates;  // per machine, per listed test
+    QStringList columns;
+    for (const QString& test : ListedTests()) columns << RateColumn(test);
+    QSqlQuery rows =
+        Run(QStringLiteral("SELECT machine_id, host, %1 FROM tavorn_listing").arg(columns.join(QStringLiteral(", "))));
+    while (rows.next()) {
+        const QString id = rows.value(0).toString();
+        MachineSummary& machine = machines[id];
+        if (machine.runs++ == 0) {
+            machine.machineId = id;
+            machine.derivedId = IsDerivedMachineId(id);
+            rates[id] = QList<QList<double>>(ListedTests().size());
+        }
+        const QString host = rows.value(1).toString();
+        if (!host.isEmpty() && !machine.hosts.contains(host)) machine.hosts << host;
+        QList<QList<double>>& figures = rates[id];
+        for (int test = 0; test < figures.size(); ++test)
+            if (const QVariant rate = rows.value(2 + test); !rate.isNull()) figures[test] << rate.toDouble();
     }
     QSqlQuery latest =
         Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record FROM tavorn_listing l JOIN tavorn_runs r ON "
@@ -419,19 +430,14 @@ QList<MachineSummary> SqlRunStore::Machines() const {
                            "(SELECT machine_id, MAX(date_utc) FROM tavorn_listing GROUP BY machine_id)"));
     while (latest.next())
         if (const std::optional<RunRecord> run = RunOf(latest)) TakeLatestFacts(machines[run->machineId], *run);
-    QStringList medians;
-    for (const QString& test : ListedTests())
-        medians << QStringLiteral(
-                       "SELECT '%1', machine_id, AVG(v), MAX(c) FROM (SELECT machine_id, %2 AS v, "
-                       "ROW_NUMBER() OVER (PARTITION BY machine_id ORDER BY %2) AS n, "
-                       "COUNT(*) OVER (PARTITION BY machine_id) AS c FROM tavorn_listing "
-                       "WHERE %2 IS NOT NULL) ranked_%3 WHERE 2 * n IN (c, c + 1, c + 2) "
-                       "GROUP BY machine_id")
-                       .arg(test, RateColumn(test), QString::number(medians.size()));
-    QSqlQuery figures = Run(medians.join(QStringLiteral(" UNION ALL ")));
-    while (figures.next())
-        machines[figures.value(1).toString()].medians.append(
-            TestMedian{figures.value(0).toString(), figures.value(2).toDouble(), figures.value(3).toInt()});
+    for (MachineSummary& machine : machines) {
+        machine.hosts.sort();
+        const QList<QList<double>>& figures = rates[machine.machineId];
+        for (int test = 0; test < figures.size(); ++test)
+            if (!figures[test].isEmpty())
+                machine.medians.append(
+                    TestMedian{ListedTests()[test], MedianOf(figures[test]), static_cast<int>(figures[test].size())});
+    }
     return NewestFirst(machines.values());
 }
 
