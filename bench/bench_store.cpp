@@ -171,6 +171,12 @@ int WindowFigures(const QString& store) {
         QCoreApplication::processEvents();
         window.Charts()->repaint();
     });
+    // TAVORN_SHOTS=<folder> keeps pictures of both windows over the whole store
+    if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty()) {
+        QCoreApplication::processEvents();
+        window.grab().save(shots + QStringLiteral("/results-100000.png"));
+        machines->Window()->grab().save(shots + QStringLiteral("/machines-100000.png"));
+    }
     std::printf("compare %.3f\ncompared %lld\nhwm %.1f\n", compare,
                 static_cast<long long>(window.Table()->selectionModel()->selectedRows().size()),
                 static_cast<double>(StatusKb(QCoreApplication::applicationPid(), "VmHWM:")) / 1024.0);

@@ -345,58 +345,79 @@ SqlStatement SqlRunStore::Filter(const RunQuery& query) const {
 }
 
 // Oldest first, a chunk at a time after the last run handed over, so that neither engine holds more than a
-// chunk of records at once. Runs asked for by id go a chunk of ids at a time.
+// chunk of records at once. Runs asked for by id go a chunk of ids at a time, each found by its key.
 void SqlRunStore::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
     Database();
-    if (query.runIds.size() > chunk) {
+    if (!query.runIds.isEmpty()) {
         for (qsizetype first = 0; first < query.runIds.size(); first += chunk) {
             RunQuery part = query;
             part.runIds = query.runIds.mid(first, chunk);
-            Stream(part, chunk, take);
+            QVariantList last;
+            StoredRuns stored = Read(Filter(part), QStringLiteral("1 = 1"), {}, last);
+            std::sort(stored.runs.begin(), stored.runs.end(), [](const RunRecord& a, const RunRecord& b) {
+                return std::pair(a.date.toUTC(), a.runId) < std::pair(b.date.toUTC(), b.runId);
+            });
+            if (!stored.runs.isEmpty() || !stored.warnings.isEmpty()) take(std::move(stored));
         }
         return;
     }
     const SqlStatement filter = Filter(query);
     QVariantList after{Text({}), Text({})};  // before every run
     for (;;) {
-        QVariantList values = filter.values;
-        values << after << chunk;
-        QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record, l.date_utc FROM tavorn_listing l "
-                                            "JOIN tavorn_runs r ON r.run_id = l.run_id WHERE (%1) AND "
-                                            "(l.date_utc, l.run_id) > (CAST(? AS TEXT), CAST(? AS TEXT)) "
-                                            "ORDER BY l.date_utc, l.run_id LIMIT ?")
-                                 .arg(filter.text),
-                             values);
-        StoredRuns stored;
-        int read = 0;
-        while (rows.next()) {
-            ++read;
-            after = {rows.value(3), rows.value(0)};
-            if (std::optional<RunRecord> run = RunOf(rows))
-                stored.runs.append(std::move(*run));
-            else
-                stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
-                                           .arg(Name(), rows.value(0).toString()));
-        }
+        StoredRuns stored = Read(filter,
+                                 QStringLiteral("(l.date_utc, l.run_id) > (CAST(? AS TEXT), CAST(? AS TEXT)) "
+                                                "ORDER BY l.date_utc, l.run_id LIMIT ?"),
+                                 after + QVariantList{chunk}, after);
+        const qsizetype read = stored.runs.size() + stored.warnings.size();
         if (read > 0) take(std::move(stored));
         if (read < chunk) return;
     }
 }
 
+// The runs the filter selects and the rest of the statement narrows and orders (with its own values), each
+// record parsed; `last` becomes the last row's date and run id, where the next chunk starts.
+StoredRuns SqlRunStore::Read(const SqlStatement& filter, const QString& rest, const QVariantList& values,
+                             QVariantList& last) const {
+    QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record, l.date_utc FROM tavorn_listing l "
+                                        "JOIN tavorn_runs r ON r.run_id = l.run_id WHERE (%1) AND %2")
+                             .arg(filter.text, rest),
+                         filter.values + values);
+    StoredRuns stored;
+    while (rows.next()) {
+        last = {rows.value(3), rows.value(0)};
+        if (std::optional<RunRecord> run = RunOf(rows))
+            stored.runs.append(std::move(*run));
+        else
+            stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
+                                       .arg(Name(), rows.value(0).toString()));
+    }
+    return stored;
+}
+
+// A test's column in two parts, the runs with the test in its order and then those without it, so that each
+// is read in the order of its index and no engine sorts a hundred thousand rows.
 QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
     Database();
     const SqlStatement filter = Filter(query);
     const auto [column, isTest] = SortColumn(query.sortBy);
     const QString direction = query.descending ? QStringLiteral(" DESC") : QString();
+    const QString dates = QStringLiteral("l.date_utc%1, l.run_id%1").arg(direction);
     const QString order =
-        (isTest ? QStringLiteral("CASE WHEN l.%1 IS NULL THEN 1 ELSE 0 END, ").arg(column) : QString()) +
-        (column == QLatin1String("date_utc") ? QString() : QStringLiteral("l.%1%2, ").arg(column, direction)) +
-        QStringLiteral("l.date_utc%1, l.run_id%1").arg(direction);
-    QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE %1 ORDER BY %2")
-                             .arg(filter.text, order),
-                         filter.values);
+        column == QLatin1String("date_utc") ? dates : QStringLiteral("l.%1%2, ").arg(column, direction) + dates;
     QList<RunKey> keys;
-    while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
+    const auto read = [&](const QString& condition, const QString& by) {
+        QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE (%1)%2 "
+                                            "ORDER BY %3")
+                                 .arg(filter.text, condition, by),
+                             filter.values);
+        while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
+    };
+    if (!isTest) {
+        read(QString(), order);
+        return keys;
+    }
+    read(QStringLiteral(" AND l.%1 IS NOT NULL").arg(column), order);
+    read(QStringLiteral(" AND l.%1 IS NULL").arg(column), dates);
     return keys;
 }
 

@@ -52,6 +52,8 @@ private:
     void InsertListing(QSqlQuery& query, const QVariantList& values) const;
     void FillListing() const;
     SqlStatement Filter(const RunQuery& query) const;
+    StoredRuns Read(const SqlStatement& filter, const QString& rest, const QVariantList& values,
+                    QVariantList& last) const;
 
     StoreAddress address_;
     QString password_;
