@@ -8,7 +8,7 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev
 if [[ "${1:-}" != "--run" ]]; then
   packages+=(xvfb xauth imagemagick desktop-file-utils appstream file dpkg-dev openbox xdotool
              fio lintian btrfs-progs postgresql python3-pyatspi at-spi2-core
-             clang-format clang-tidy)
+             clang-format clang-tidy chromium)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -145,110 +145,6 @@
         <translation>--compare and --history do not go together</translation>
     </message>
     <message>
-        <source>--compare writes a table or json</source>
-        <translation>--compare writes a table or json</translation>
-    </message>
-    <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
@@ -277,6 +173,218 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
+        <translation>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</translation>
+    </message>
+    <message>
+        <source>--import, --history and --compare do not go together</source>
+        <translation>--import, --history and --compare do not go together</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import needs at least one file</translation>
+    </message>
+    <message>
+        <source>--import writes a table or json</source>
+        <translation>--import writes a table or json</translation>
+    </message>
+    <message>
+        <source>--tag labels the runs, or selects them for --history</source>
+        <translation>--tag labels the runs, or selects them for --history</translation>
+    </message>
+    <message>
+        <source>--require-store and --no-history do not go together</source>
+        <translation>--require-store and --no-history do not go together</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already stored, %3 refused</source>
+        <translation>%1 added, %2 already stored, %3 refused</translation>
+    </message>
+    <message>
+        <source>%1: no run stored: %2</source>
+        <translation>%1: no run stored: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not tag:KEY=VALUE</source>
+        <translation>%1 is not tag:KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>Set %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! machine id measured under more than one host name (cloned image?): %1
+</translation>
+    </message>
+    <message>
+        <source>--reference takes machine:ID|HOST|NAME, not %1</source>
+        <translation>--reference takes machine:ID|HOST|NAME, not %1</translation>
+    </message>
+    <message>
+        <source>--compare writes a table, json or html</source>
+        <translation>--compare writes a table, json or html</translation>
+    </message>
+    <message>
+        <source>--reference goes with --history --format html</source>
+        <translation>--reference goes with --history --format html</translation>
+    </message>
+    <message>
+        <source>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</source>
+        <translation>
+Web pages: --format html writes one page that needs nothing else and holds its runs
+(it imports as those runs): with --compare the comparison, with --history the fleet
+(a row per machine against a reference machine), otherwise the runs&apos; series.
+  --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
+                   (default: the first the runs name)
+</translation>
+    </message>
+    <message>
+        <source>tavorn-lite-cli: no machine %1 among the selected runs
+</source>
+        <translation>tavorn-lite-cli: no machine %1 among the selected runs
+</translation>
     </message>
     <message numerus="yes">
         <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
@@ -484,6 +592,36 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 median (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1 (cloned image?)</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation> (from the host name)</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>Reading the machines of %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>one machine</numerusform>
+            <numerusform>%n machines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>one id with more than one host name: a copied system image?</numerusform>
+            <numerusform>%n ids with more than one host name: a copied system image?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -840,6 +978,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>Reading the store</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -909,6 +1059,13 @@ No program was found to open it.</translation>
     </message>
 </context>
 <context>
+    <name>ResultFormat</name>
+    <message>
+        <source>Web page (HTML)</source>
+        <translation>Web page (HTML)</translation>
+    </message>
+</context>
+<context>
     <name>ResultsHistory</name>
     <message>
         <source>%1: line %2 is not a readable run and was skipped.</source>
@@ -941,6 +1098,17 @@ No program was found to open it.</translation>
         <source>Measuring completion.</source>
         <comment>the run was stopped</comment>
         <translation>Measurement stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation> (cloned image?)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1214,10 @@ No program was found to open it.</translation>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
     </message>
+    <message>
+        <source>The web page holds no runs of this program.</source>
+        <translation>The web page holds no runs of this program.</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
@@ -1139,6 +1311,25 @@ n = %5</translation>
     <message>
         <source>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</source>
         <translation>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRunStore</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is missing: install the package libqt6sql6-psql</source>
+        <translation>Qt&apos;s PostgreSQL driver is missing: install the package libqt6sql6-psql</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite</source>
+        <translation>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite</translation>
+    </message>
+    <message>
+        <source>the store&apos;s tables are missing or older than this version of TAVORN Lite, and this user may not change them: its owner lists the store once first (%1)</source>
+        <translation>the store&apos;s tables are missing or older than this version of TAVORN Lite, and this user may not change them: its owner lists the store once first (%1)</translation>
+    </message>
+    <message>
+        <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
+        <translation>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cli/RunSetComparison.h"
 
+#include "core/formats/ComparisonPage.h"
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const QString MachinePrefix = QStringLiteral("machine:");
+const QString TagPrefix = QStringLiteral("tag:");
 
 struct RunSet {
     QString path;  // the file, or the selection
@@ -36,12 +38,23 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
     return QString();
 }
 
-// A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
+// A file, or stored runs: of a machine ("machine:" and its id, or the id's start, host or PC name) or with a
+// label ("tag:KEY=VALUE").
 QString Read(const QString& argument, const CliOptions& options, const StoreSelection& stored, RunSet& set,
              QStringList& notes) {
-    if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
-    const RunQuery query{argument.mid(MachinePrefix.size()),
-                         options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+    const bool byTag = argument.startsWith(TagPrefix);
+    if (!byTag && !argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
+    RunQuery query{.machine = {},
+                   .sinceUtc = options.since.isValid() ? UtcText(options.since) : QString(),
+                   .last = options.last,
+                   .tags = {}};
+    if (!byTag) {
+        query.machine = argument.mid(MachinePrefix.size());
+    } else if (const auto tag = ParseTag(argument.mid(TagPrefix.size()))) {
+        query.tags.insert(tag->first, tag->second);
+    } else {
+        return QCoreApplication::translate("Cli", "%1 is not tag:KEY=VALUE").arg(argument);
+    }
     try {
         const StoredRuns listed = stored(query);
         for (const QString& warning : listed.warnings) notes << argument + QStringLiteral(": ") + warning;
@@ -53,15 +66,17 @@ QString Read(const QString& argument, const CliOptions& options, const StoreSele
     return QString();
 }
 
-// The files' names or the selections, or the files' paths where their names are the same.
+// The files' names or the selections, or the files' paths where their names are the same: baseline, candidate.
+QStringList Names(const RunSet& baseline, const RunSet& candidate) {
+    const QString base = baseline.selection ? baseline.path : QFileInfo(baseline.path).fileName();
+    const QString other = candidate.selection ? candidate.path : QFileInfo(candidate.path).fileName();
+    if (base == other) return {baseline.path, candidate.path};
+    return {base, other};
+}
+
 VerdictParties Parties(const RunSet& baseline, const RunSet& candidate, const SeriesTest& test) {
-    QString base = baseline.selection ? baseline.path : QFileInfo(baseline.path).fileName();
-    QString other = candidate.selection ? candidate.path : QFileInfo(candidate.path).fileName();
-    if (base == other) {
-        base = baseline.path;
-        other = candidate.path;
-    }
-    return {other, base, test.cells[0].revision, test.referenceRan};
+    const QStringList names = Names(baseline, candidate);
+    return {names[1], names[0], test.cells[0].revision, test.referenceRan};
 }
 
 QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
@@ -113,6 +128,26 @@ QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+// The comparison as a web page: the baseline the reference, the sets named as the table names them.
+QByteArray Page(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+    ComparisonContent content;
+    content.subject = QStringLiteral("%1 against %2").arg(candidate.path, baseline.path);
+    content.runs = baseline.runs + candidate.runs;
+    content.series = SetsAsSeries(baseline.runs, candidate.runs);
+    content.names = Names(baseline, candidate);
+    content.tests = tests;
+    content.noise = noise;
+    content.written = QDateTime::currentDateTime();
+    return ComparisonPage(content);
+}
+
+QByteArray Output(const CliOptions& options, const QList<SeriesTest>& tests, const RunSet& baseline,
+                  const RunSet& candidate) {
+    if (!options.format) return Table(tests, baseline, candidate, options.noise).toUtf8();
+    if (options.format->name == QStringLiteral("html")) return Page(tests, baseline, candidate, options.noise);
+    return Json(tests, baseline, candidate, options.noise);
+}
+
 }  // namespace
 
 RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored) {
@@ -126,8 +161,7 @@ RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection&
         return result;
     }
     const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.noise);
-    result.output = options.format ? Json(tests, baseline, candidate, options.noise)
-                                   : Table(tests, baseline, candidate, options.noise).toUtf8();
+    result.output = Output(options, tests, baseline, candidate);
     const bool slower = std::any_of(tests.begin(), tests.end(), [](const SeriesTest& test) {
         return VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate) == Verdict::Slower;
     });

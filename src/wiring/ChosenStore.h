@@ -38,7 +38,11 @@ public:
     }
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override { return Store().AddOnce(key, runs); }
     bool Marked(const QString& key) const override { return Store().Marked(key); }
-    StoredRuns List(const RunQuery& query) const override { return Store().List(query); }
+    void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const override {
+        Store().Stream(query, chunk, take);
+    }
+    QList<RunKey> Keys(const RunQuery& query) const override { return Store().Keys(query); }
+    QList<MachineSummary> Machines() const override { return Store().Machines(); }
     int Remove(const QStringList& runIds) override { return Store().Remove(runIds); }
 
     // Once per store: the runs of results.jsonl, which stays in place; nothing, and no store opened, without

@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("noise out of range")
             << QStringList{"--compare", "a.json", "a.json", "--noise", "80"} << 2 << "--noise takes a percentage";
         QTest::newRow("csv output") << QStringList{"--compare", "a.json", "a.json", "--format", "csv"} << 2
-                                    << "--compare writes a table or json";
+                                    << "--compare writes a table, json or html";
         QTest::newRow("missing file") << QStringList{"--compare", "a.json", "none.json"} << 1
                                       << "cannot read none.json";
         QTest::newRow("no runs") << QStringList{"--compare", "a.json", "empty.json"} << 1 << "empty.json holds no run";

@@ -36,7 +36,15 @@ public:
         return Add(added).added;
     }
     bool Marked(const QString& key) const override { return marks.contains(key); }
-    StoredRuns List(const RunQuery&) const override { return {runs, {}}; }
+    void Stream(const RunQuery&, int, const std::function<void(StoredRuns&&)>& take) const override {
+        take({runs, {}});
+    }
+    QList<RunKey> Keys(const RunQuery&) const override {
+        QList<RunKey> keys;
+        for (const RunRecord& run : runs) keys.append({run.runId, run.machineId});
+        return keys;
+    }
+    QList<MachineSummary> Machines() const override { return MachinesOf(runs); }
     int Remove(const QStringList& runIds) override {
         for (const QString& id : runIds) ids_.remove(id);
         return static_cast<int>(runs.removeIf([&](const RunRecord& run) { return runIds.contains(run.runId); }));

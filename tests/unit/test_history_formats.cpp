@@ -58,6 +58,13 @@ RunRecord Stopped() {
     return run;
 }
 
+// A run labelled by --tag, a value with a comma and a quote among its labels.
+RunRecord Labelled() {
+    RunRecord run = Desk();
+    run.tags = {{"kernel", "6.1.0-18-amd64"}, {"bios.smt", "off, \"forced\""}};
+    return run;
+}
+
 // Three runs of memory and read a minute apart; the third was stopped before read.
 QList<RunRecord> Series() {
     return {Run(Date(17, QTime(2, 30), 1), true,
@@ -146,6 +153,7 @@ private slots:
                               {"repeated series with its summary", Series(), true},
                               {"runs of two machines", {Desk(), Stopped()}, false},
                               {"run without a test", {WithoutTests()}, false},
+                              {"labelled run beside an unlabelled one", {Labelled(), Stopped()}, false},
                               {"no run", {}, true}};
         for (const Case& c : cases) {
             QTest::addRow("command line json, %s", c.name)

@@ -53,6 +53,7 @@ bool RunEngine::RunWindowTests(const RunPlan& plan, bool warmup) {
     const RunStart start{RunKind::Window, warmup};
     running_ = true;
     kind_ = start.kind;
+    tags_ = plan.tags;
     ResetState();
     Tell([&](RunListener& listener) { listener.RunStarting(start); });
     try {
@@ -125,6 +126,7 @@ bool RunEngine::RunAllCores(const RunPlan& plan, bool warmup) {
     const RunStart start{RunKind::AllCores, warmup};
     running_ = true;
     kind_ = start.kind;
+    tags_ = plan.tags;
     ResetState();
     Tell([&](RunListener& listener) { listener.RunStarting(start); });
     Tell([&](RunListener& listener) { listener.RunStarted(start); });
@@ -188,6 +190,7 @@ std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
     if (!anyFinished) return std::nullopt;
     RunRecord run = RecordOfRun(ports_.machine, ports_.location, state_, clockMHz, false);
     run.tests.append(allCoreResults_);
+    run.tags = tags_;
     return Identified(run, ports_.identity);
 }
 

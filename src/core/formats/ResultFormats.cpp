@@ -1,9 +1,12 @@
 #include "core/formats/ResultFormats.h"
 
+#include "core/formats/ComparisonPage.h"
+#include "core/formats/PageRuns.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "core/formats/RunsImport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -17,17 +20,23 @@ bool StartsLikeJson(const QByteArray& content) {
     return start == "[" || start == "{";
 }
 
-bool NotJson(const QByteArray& content) { return !StartsLikeJson(content); }
+bool NotJsonNorPage(const QByteArray& content) { return !StartsLikeJson(content) && !IsWebPage(content); }
 
 }  // namespace
 
-QString ResultFormat::Filter() const { return QStringLiteral("%1 (*.%2)").arg(title, suffix); }
+QString ResultFormat::Filter() const {
+    return QStringLiteral("%1 (*.%2)")
+        .arg(QCoreApplication::translate("ResultFormat", title.toUtf8().constData()), suffix);
+}
 
 const QList<ResultFormat>& ResultFormats() {
     static const QList<ResultFormat> formats{
         {QStringLiteral("json"), QStringLiteral("json"), QStringLiteral("JSON"), RunsToJson, RunsFromJsonFile,
          StartsLikeJson},
-        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf, RunsFromCsvFile, NotJson},
+        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf, RunsFromCsvFile, NotJsonNorPage},
+        // a comparison of the runs' series that holds the runs as well
+        {QStringLiteral("html"), QStringLiteral("html"),
+         QStringLiteral(QT_TRANSLATE_NOOP("ResultFormat", "Web page (HTML)")), RunsPage, RunsFromPage, IsWebPage},
         // the history of before, one JSON object per line, which the JSON reader takes as well
         {QStringLiteral("jsonl"), QStringLiteral("jsonl"), QStringLiteral("JSON lines"), nullptr, RunsFromJsonFile,
          nullptr},

@@ -12,7 +12,7 @@
 struct ResultFormat {
     QString name;    // --format's word: "json"
     QString suffix;  // its files' suffix, without the dot
-    QString title;   // the file dialogs' name of the type: "JSON"
+    QString title;   // the file dialogs' name of the type: "JSON" (translated in the "ResultFormat" context)
     // The runs as a file; `more` are members beside the runs where the format has room for them (JSON).
     // Null for a format that is only read.
     QByteArray (*write)(const QList<RunRecord>& runs, const QJsonObject& more);
@@ -20,7 +20,7 @@ struct ResultFormat {
     // Whether the content is of this format; null for a format another one's reader reads as well.
     bool (*recognises)(const QByteArray& content);
 
-    // "JSON (*.json)", as a file dialog's filter.
+    // "JSON (*.json)", as a file dialog's filter, the title translated.
     QString Filter() const;
 };
 

@@ -21,13 +21,17 @@ QJsonObject ResultsJsonHead() {
 }
 
 QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more) {
+    return QJsonDocument(RunsJsonObject(runs, more)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject RunsJsonObject(const QList<RunRecord>& runs, const QJsonObject& more) {
     QJsonArray array;
     for (const RunRecord& run : runs) array.append(RunToJson(run));
     QJsonObject results = more;
     const QJsonObject head = ResultsJsonHead();
     for (auto member = head.begin(); member != head.end(); ++member) results.insert(member.key(), member.value());
     results.insert(RunsMember, array);
-    return QJsonDocument(results).toJson(QJsonDocument::Indented);
+    return results;
 }
 
 bool IsResultsJson(const QJsonObject& object) { return object.value(RunsMember).isArray(); }

@@ -18,6 +18,8 @@ QJsonObject ResultsJsonHead();
 // about box names them), "runs" (each as the history keeps it) and the members of `more` (the command line's
 // summary of a series).
 QByteArray RunsToJson(const QList<RunRecord>& runs, const QJsonObject& more = {});
+// The same document as an object, for a format that writes it its own way (a web page, compact).
+QJsonObject RunsJsonObject(const QList<RunRecord>& runs, const QJsonObject& more = {});
 
 // True when the object is results JSON: it holds "runs". The command line wrote it without the versions
 // before they were added; such an object is read as the first version.

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "core/history/MachineList.h"
 #include "core/history/RunRecord.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Which runs a listing returns; empty members select everything.
+#include <functional>
+
+// Which runs a listing returns and in which order; empty members select everything.
 struct RunQuery {
-    QString machine;   // a machine id, host or PC name
-    QString sinceUtc;  // as UtcText writes a date
-    int last = 0;      // the newest N only; 0: all
+    QString machine = {};         // a machine id (or its start), host or PC name
+    QString sinceUtc = {};        // as UtcText writes a date
+    int last = 0;                 // the newest N only; 0: all
+    QStringList runIds = {};      // only these runs
+    QStringList machineIds = {};  // only the runs of these machines (whole ids)
+    RunTags tags = {};            // runs labelled with every one of them
+    // What RunKeys sorts by: "date", "host", "pcName", "processor", "total" or a test's key (its seconds;
+    // runs without the test last); ties in date order. Listings are always in date order.
+    QString sortBy = QStringLiteral("date");
+    bool descending = false;
 };
 
 // The runs a listing returned, oldest first, with a warning for each stored run that could not be read.
@@ -44,8 +54,17 @@ struct AddedRuns {
     }
 };
 
+// A run as a table row knows it before its record is read.
+struct RunKey {
+    QString runId;
+    QString machineId;
+
+    bool operator==(const RunKey&) const = default;
+};
+
 // A results store of runs, told apart by their run ids. Every call is one transaction; every failure raises
-// PlatformError naming the store.
+// PlatformError naming the store. Listings read only the runs asked for: a view of many runs asks for keys,
+// then for the records of the rows it shows.
 class RunStore {
 public:
     virtual ~RunStore() = default;
@@ -57,8 +76,24 @@ public:
     virtual int AddOnce(const QString& key, const QList<RunRecord>& runs) = 0;
     // Whether AddOnce has used the key.
     virtual bool Marked(const QString& key) const = 0;
-    // The selected runs, each with its run id and machine id.
-    virtual StoredRuns List(const RunQuery& query) const = 0;
+    // The selected runs, each with its run id and machine id, oldest first: handed over in chunks of at most
+    // `chunk` runs, so that a long listing never lies in memory at once.
+    virtual void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const = 0;
+    // The selected runs' keys in the query's order.
+    virtual QList<RunKey> Keys(const RunQuery& query) const = 0;
+    // Each machine with its latest facts, its runs and its median per test, the latest measured first.
+    virtual QList<MachineSummary> Machines() const = 0;
     // Removes the runs with these ids; returns how many there were.
     virtual int Remove(const QStringList& runIds) = 0;
+
+    // Every selected run at once.
+    StoredRuns List(const RunQuery& query) const {
+        StoredRuns all;
+        Stream(query, 1000, [&all](StoredRuns&& chunk) {
+            all.runs += std::move(chunk.runs);
+            all.warnings += std::move(chunk.warnings);
+            all.notes += std::move(chunk.notes);
+        });
+        return all;
+    }
 };

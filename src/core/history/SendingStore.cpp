@@ -41,22 +41,38 @@ AddedRuns SendingStore::SendPending() const {
     return sent;
 }
 
-// A failure to send leaves the runs pending; the listing then names the server's own error and what waits.
-StoredRuns SendingStore::List(const RunQuery& query) const {
+// A failure to send leaves the runs pending; the listing then names the server's own error and what waits. The
+// records of runs already listed (asked for by id) come without a try to send.
+void SendingStore::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
     QStringList notes;
+    if (query.runIds.isEmpty()) {
+        try {
+            notes = SendPending().notes;
+        } catch (const PlatformError&) {}
+    }
+    if (!notes.isEmpty()) take(StoredRuns{{}, {}, notes});
     try {
-        const AddedRuns sent = SendPending();
-        notes = sent.notes;
+        server_.Stream(query, chunk, take);
+    } catch (const PlatformError& error) {
+        throw WithPending(error);
+    }
+}
+
+QList<RunKey> SendingStore::Keys(const RunQuery& query) const {
+    try {
+        SendPending();
     } catch (const PlatformError&) {}
     try {
-        StoredRuns stored = server_.List(query);
-        stored.notes = notes + stored.notes;
-        return stored;
+        return server_.Keys(query);
     } catch (const PlatformError& error) {
-        const int waiting = static_cast<int>(pending_.List({}).runs.size());
-        if (waiting == 0) throw;
-        throw PlatformError(
-            error.Code(), QCoreApplication::translate("SendingStore", "%1\n%n run(s) pending in %2.", nullptr, waiting)
-                              .arg(error.Text(), pending_.Name()));
+        throw WithPending(error);
     }
+}
+
+PlatformError SendingStore::WithPending(const PlatformError& error) const {
+    const int waiting = static_cast<int>(pending_.List({}).runs.size());
+    if (waiting == 0) return error;
+    return PlatformError(error.Code(),
+                         QCoreApplication::translate("SendingStore", "%1\n%n run(s) pending in %2.", nullptr, waiting)
+                             .arg(error.Text(), pending_.Name()));
 }

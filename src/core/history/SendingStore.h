@@ -2,6 +2,7 @@
 
 #include "core/history/RunStore.h"
 #include "core/history/RunsSetAside.h"
+#include "ports/PlatformError.h"
 
 // A server store reached through a local outbox: each run is first kept in `pending`, then everything pending
 // is sent, and removed locally once the server holds it; each listing sends what is pending first, so that
@@ -18,14 +19,18 @@ public:
     AddedRuns Add(const QList<RunRecord>& runs) override;
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override { return server_.AddOnce(key, runs); }
     bool Marked(const QString& key) const override { return server_.Marked(key); }
-    // The server's runs, with notes of what sending the pending runs did; a failure names how many are pending.
-    StoredRuns List(const RunQuery& query) const override;
+    void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const override;
+    QList<RunKey> Keys(const RunQuery& query) const override;
+    QList<MachineSummary> Machines() const override { return server_.Machines(); }
     int Remove(const QStringList& runIds) override { return server_.Remove(runIds); }
 
     // Sends what is pending; says what the server did with it. Raises PlatformError, naming the outbox.
     AddedRuns SendPending() const;
 
 private:
+    // The error, with how many runs wait in the outbox when any do.
+    PlatformError WithPending(const PlatformError& error) const;
+
     RunStore& server_;
     RunStore& pending_;
     RunsSetAside& setAside_;

@@ -14,8 +14,11 @@ RunSeries Whole(const QList<RunRecord>& runs, qsizetype first, qsizetype count) 
 
 }  // namespace
 
-QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate, double noise) {
+QList<RunSeries> SetsAsSeries(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate) {
     const QList<RunRecord> runs = baseline + candidate;
-    return CompareSeries(runs, {Whole(runs, 0, baseline.size()), Whole(runs, baseline.size(), candidate.size())}, 0,
-                         CompareBy::RelativeRate, noise);
+    return {Whole(runs, 0, baseline.size()), Whole(runs, baseline.size(), candidate.size())};
+}
+
+QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate, double noise) {
+    return CompareSeries(baseline + candidate, SetsAsSeries(baseline, candidate), 0, CompareBy::RelativeRate, noise);
 }

@@ -8,6 +8,10 @@ namespace {
 
 constexpr int MostDecimals = 6;
 
+QString Tr(const VerdictParties& parties, const char* text) {
+    return parties.translated ? QCoreApplication::translate("Verdict", text) : QString::fromUtf8(text);
+}
+
 QString Figure(double value, CompareBy by, const QString& unit) {
     return QString::number(value, 'f', by == CompareBy::Seconds ? 3 : 1) + QLatin1Char(' ') +
            (by == CompareBy::Seconds ? QStringLiteral("s") : unit);
@@ -26,7 +30,7 @@ QString DifferenceText(const MedianRatio& ratio, bool above, const char* text, c
     const double sign = above ? 1 : -1;
     const double near = sign * ((above ? ratio.lower : ratio.upper) - 1) * 100;
     const double far = sign * ((above ? ratio.upper : ratio.lower) - 1) * 100;
-    return QCoreApplication::translate("Verdict", text)
+    return Tr(parties, text)
         .arg(parties.series, QString::number(sign * (ratio.ratio - 1) * 100, 'f', 1), parties.reference,
              NearBound(near, ratio.noise * 100), QString::number(far, 'f', 1));
 }
@@ -36,12 +40,12 @@ QString Percent(double fraction) { return QString::number(fraction * 100, 'g', 3
 QString RunsNeeded(const MedianRatio& ratio, const VerdictParties& parties) {
     QStringList missing;
     if (ratio.runsNeeded > 0)
-        missing << QCoreApplication::translate("Verdict", "%1 more of %2").arg(ratio.runsNeeded).arg(parties.series);
+        missing << Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 more of %2")).arg(ratio.runsNeeded).arg(parties.series);
     if (ratio.referenceRunsNeeded > 0)
-        missing << QCoreApplication::translate("Verdict", "%1 more of %2")
+        missing << Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 more of %2"))
                        .arg(ratio.referenceRunsNeeded)
                        .arg(parties.reference);
-    return QCoreApplication::translate("Verdict", "more runs needed: %1").arg(missing.join(QStringLiteral(", ")));
+    return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "more runs needed: %1")).arg(missing.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -72,21 +76,22 @@ QString VerdictWord(Verdict verdict) {
 }
 
 QString VerdictText(const SeriesCell& cell, const VerdictParties& parties, CompareBy by, const QString& unit) {
-    if (!cell.ran) return QCoreApplication::translate("Verdict", "%1 did not run this test").arg(parties.series);
+    if (!cell.ran) return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 did not run this test")).arg(parties.series);
     if (!parties.referenceRan)
-        return QCoreApplication::translate("Verdict", "%1 did not run this test").arg(parties.reference);
+        return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 did not run this test")).arg(parties.reference);
     if (!cell.comparable)
-        return QCoreApplication::translate("Verdict", "not comparable: test revision %1 vs %2")
+        return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "not comparable: test revision %1 vs %2"))
             .arg(parties.referenceRevision)
             .arg(cell.revision);
-    if (!cell.ratio) return QCoreApplication::translate("Verdict", "%1 did not run this test").arg(parties.reference);
+    if (!cell.ratio)
+        return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 did not run this test")).arg(parties.reference);
     const MedianRatio& ratio = *cell.ratio;
     const bool seconds = by == CompareBy::Seconds;
     QString text;
     switch (ratio.difference) {
     case Difference::MoreRunsNeeded: return RunsNeeded(ratio, parties);
     case Difference::WithinNoise:
-        return QCoreApplication::translate("Verdict", "within noise (±%1 %)").arg(Percent(ratio.noise));
+        return Tr(parties, QT_TRANSLATE_NOOP("Verdict", "within noise (±%1 %)")).arg(Percent(ratio.noise));
     case Difference::Higher:
         text =
             DifferenceText(ratio, true,
@@ -103,6 +108,6 @@ QString VerdictText(const SeriesCell& cell, const VerdictParties& parties, Compa
         break;
     }
     return text + QStringLiteral(": ") +
-           QCoreApplication::translate("Verdict", "%1 against %2")
+           Tr(parties, QT_TRANSLATE_NOOP("Verdict", "%1 against %2"))
                .arg(Figure(ratio.median, by, unit), Figure(ratio.referenceMedian, by, unit));
 }

@@ -137,15 +137,7 @@ void SeriesCharts::Clear() {
     }
 }
 
-QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) {
-    QStringList names;
-    for (const RunSeries& one : series) names << (one.pcName.isEmpty() ? one.Name() : one.pcName);
-    for (int i = 0; i < names.size(); ++i)
-        if (names.count(names[i]) > 1) names[i] = series[i].Name();
-    for (int i = 0; i < names.size(); ++i)
-        if (names.count(names[i]) > 1) names[i] += QStringLiteral(" #%1").arg(i + 1);
-    return names;
-}
+QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) { return ::SeriesNames(series); }
 
 void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by) {
     Clear();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/history/RunRecord.h"
+#include "core/stats/MedianComparison.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// What a fleet page shows: the machines of the runs, each test's median against a reference machine's.
+struct FleetContent {
+    QString selection;  // which runs were selected, in words
+    QList<RunRecord> runs;
+    QString reference;  // a machine's id (or its start), host or PC name; empty: the first machine of the runs
+    double noise = DefaultNoise;
+    QDateTime written;
+};
+
+// Whether a machine of the runs answers to the name, as FleetContent::reference takes it.
+bool FleetHasMachine(const QList<RunRecord>& runs, const QString& name);
+
+// One page: a row per machine (in the order the runs first name them) with its facts and each test's median in its
+// unit and against the reference machine's, marked faster, within noise or slower by the verdicts' rule, or why
+// there is no verdict; per test a chart of every machine's median, highest first; the runs themselves.
+QByteArray FleetPage(const FleetContent& content);

@@ -1,0 +1,35 @@
+#include "core/formats/PageRuns.h"
+
+#include "core/formats/ResultsJson.h"
+#include "core/formats/RunsImport.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+
+namespace {
+
+const QByteArray BlockStart = QByteArrayLiteral("<script type=\"application/json\" id=\"tavorn-runs\">");
+const QByteArray BlockEnd = QByteArrayLiteral("</script>");
+
+}  // namespace
+
+// A browser ends the block at the first "</script" whatever the JSON means: no "<" may stand in it. Outside
+// strings JSON has none, and within them the escapes read back as the same characters.
+QString PageRunsBlock(const QList<RunRecord>& runs) {
+    QByteArray json = QJsonDocument(RunsJsonObject(runs)).toJson(QJsonDocument::Compact);
+    json.replace('<', "\\u003c").replace('>', "\\u003e").replace('&', "\\u0026");
+    return QString::fromLatin1(BlockStart) + QString::fromUtf8(json) + QString::fromLatin1(BlockEnd);
+}
+
+bool IsWebPage(const QByteArray& content) {
+    const QByteArray start = content.left(512).trimmed().toLower();
+    return start.startsWith("<!doctype html") || start.startsWith("<html");
+}
+
+ImportedRuns RunsFromPage(const QByteArray& content) {
+    const qsizetype start = content.indexOf(BlockStart);
+    const qsizetype end = start < 0 ? -1 : content.indexOf(BlockEnd, start + BlockStart.size());
+    if (end < 0)
+        return {{}, {QCoreApplication::translate("RunsImport", "The web page holds no runs of this program.")}};
+    return RunsFromJsonFile(content.mid(start + BlockStart.size(), end - start - BlockStart.size()));
+}
