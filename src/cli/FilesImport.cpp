@@ -1,5 +1,7 @@
 #include "cli/FilesImport.h"
 
+#include "core/formats/ImportCounts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -30,15 +32,26 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
         import.notes << QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
         return;
     }
+    AddedRuns added;
     try {
-        counts.added = store.Add(read.runs);
+        added = store.Add(read.runs);
     } catch (const std::exception& error) {
         import.storeFailed = true;
         import.notes
             << QCoreApplication::translate("Cli", "%1: no run stored: %2").arg(path, QString::fromUtf8(error.what()));
         return;
     }
-    counts.alreadyStored = static_cast<int>(read.runs.size()) - counts.added;
+    // the store's own figures: a run stored already with other content is counted as stored, and named
+    counts.added = added.added;
+    counts.alreadyStored = added.alreadyStored + added.storedDifferent;
+    counts.refused += static_cast<int>(added.refused.size());
+    import.total.refused += static_cast<int>(added.refused.size());
+    import.notes << added.notes;
+    if (added.storedDifferent > 0) {
+        AddedRuns different;
+        different.storedDifferent = added.storedDifferent;
+        import.notes << ImportCountsText(different, path);
+    }
     import.total.added += counts.added;
     import.total.alreadyStored += counts.alreadyStored;
     import.notes << path + QStringLiteral(": ") + CountsText(counts);

@@ -55,10 +55,24 @@ bool PendingFile::Marked(const QString& key) const {
     return Repairing([&] { return store_->Marked(key); });
 }
 
-StoredRuns PendingFile::List(const RunQuery& query) const {
-    StoredRuns stored = Repairing([&] { return store_->List(query); });
-    stored.notes = TakeNotes() + stored.notes;
-    return stored;
+// The notes of a file moved aside come first, as a chunk of their own.
+void PendingFile::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
+    QList<StoredRuns> chunks;
+    Repairing([&] {
+        chunks.clear();
+        store_->Stream(query, chunk, [&chunks](StoredRuns&& runs) { chunks.append(std::move(runs)); });
+        return true;
+    });
+    if (QStringList notes = TakeNotes(); !notes.isEmpty()) take(StoredRuns{{}, {}, notes});
+    for (StoredRuns& runs : chunks) take(std::move(runs));
+}
+
+QList<RunKey> PendingFile::Keys(const RunQuery& query) const {
+    return Repairing([&] { return store_->Keys(query); });
+}
+
+QList<MachineSummary> PendingFile::Machines() const {
+    return Repairing([&] { return store_->Machines(); });
 }
 
 int PendingFile::Remove(const QStringList& runIds) {
