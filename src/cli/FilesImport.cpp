@@ -1,5 +1,7 @@
 #include "cli/FilesImport.h"
 
+#include "core/formats/ImportCounts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -39,23 +41,23 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
             << QCoreApplication::translate("Cli", "%1: no run stored: %2").arg(path, QString::fromUtf8(error.what()));
         return;
     }
-    // what the store itself says it did, never a difference of counts
+    // the store's own figures: a run stored already with other content is counted as stored, and named
     counts.added = added.added;
     counts.alreadyStored = added.alreadyStored + added.storedDifferent;
     counts.refused += static_cast<int>(added.refused.size());
+    import.total.refused += static_cast<int>(added.refused.size());
+    import.notes << added.notes;
+    if (added.storedDifferent > 0) {
+        AddedRuns different;
+        different.storedDifferent = added.storedDifferent;
+        import.notes << ImportCountsText(different, path);
+    }
     import.total.added += counts.added;
     import.total.alreadyStored += counts.alreadyStored;
-    import.total.refused += static_cast<int>(added.refused.size());
     import.notes << path + QStringLiteral(": ") + CountsText(counts);
-    if (added.storedDifferent > 0)
-        import.notes << path + QStringLiteral(": ") +
-                            QCoreApplication::translate(
-                                "Cli", "%n run(s) already stored with different content; the stored one(s) kept",
-                                nullptr, added.storedDifferent);
     for (const RefusedRun& refused : added.refused)
         import.notes << QCoreApplication::translate("Cli", "%1: run %2 refused: %3")
                             .arg(path, refused.run.runId, refused.reason);
-    import.notes += added.notes;
 }
 
 }  // namespace

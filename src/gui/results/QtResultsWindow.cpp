@@ -528,7 +528,9 @@ void QtResultsWindow::ExportTo(const QString& path) {
         ShowError(tr("%1 could not be written:\n%2").arg(path, file.errorString()));
 }
 
+// The store's own changes are read once at the end, not after every piece the import adds.
 void QtResultsWindow::ImportFrom(const QString& path) {
+    const QSignalBlocker quiet(watcher_);
     const ImportOutcome outcome = ImportWithProgress(this, store_, path);
     Reload();
     const QString text = ImportOutcomeText(outcome, QFileInfo(path).fileName());
