@@ -288,16 +288,18 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     </message>
     <message>
         <source>
-Web pages: --format html writes one page that needs nothing else and holds its runs
-(it imports as those runs): with --compare the comparison, with --history the fleet
-(a row per machine against a reference machine), otherwise the runs&apos; series.
+Web pages: --format html writes one page that needs nothing else and holds
+its runs (it imports as those runs): with --compare the comparison, with
+--history the fleet (a row per machine against a reference machine),
+otherwise the runs&apos; series.
   --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
                    (default: the first the runs name)
 </source>
         <translation>
-Web pages: --format html writes one page that needs nothing else and holds its runs
-(it imports as those runs): with --compare the comparison, with --history the fleet
-(a row per machine against a reference machine), otherwise the runs&apos; series.
+Web pages: --format html writes one page that needs nothing else and holds
+its runs (it imports as those runs): with --compare the comparison, with
+--history the fleet (a row per machine against a reference machine),
+otherwise the runs&apos; series.
   --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
                    (default: the first the runs name)
 </translation>

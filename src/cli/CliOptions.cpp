@@ -251,8 +251,8 @@ QString UsageLine() {
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
         "         [--list] [-h|--help] [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
-        "         [--since DATE] [--last N] [--format table|json|csv|html] [--output FILE]\n"
-        "         [--reference machine:ID|HOST|NAME]\n"
+        "         [--since DATE] [--last N] [--format table|json|csv|html]\n"
+        "         [--reference machine:ID|HOST|NAME] [--output FILE]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
         "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
         "         [--format table|json|html] [--output FILE]\n");
@@ -310,14 +310,14 @@ QString HelpText() {
                "output failed (with --compare: a file could not be read); 2 usage error;\n"
                "4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130\n"
                "SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
-           QCoreApplication::translate(
-               "Cli",
-               "\n"
-               "Web pages: --format html writes one page that needs nothing else and holds its runs\n"
-               "(it imports as those runs): with --compare the comparison, with --history the fleet\n"
-               "(a row per machine against a reference machine), otherwise the runs' series.\n"
-               "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
-               "                   (default: the first the runs name)\n");
+           QCoreApplication::translate("Cli",
+                                       "\n"
+                                       "Web pages: --format html writes one page that needs nothing else and holds\n"
+                                       "its runs (it imports as those runs): with --compare the comparison, with\n"
+                                       "--history the fleet (a row per machine against a reference machine),\n"
+                                       "otherwise the runs' series.\n"
+                                       "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
+                                       "                   (default: the first the runs name)\n");
 }
 
 QString TestListText() {
