@@ -17,7 +17,7 @@ inline void FillLikeARealRun(RunRecord& run) {
     m.memoryTotalMB = 31'906;
     m.memoryFreeMB = 24'113;
     m.os = QStringLiteral("Debian GNU/Linux 12 (bookworm) 6.1.0-28-amd64");
-    m.display = QStringLiteral("Intel Corporation Alder Lake-S GT1 [UHD Graphics 730]");
+    m.display = QStringLiteral("Lab Graphics Adapter GT1 [UHD Graphics 730]");
     m.screenWidth = 1920;
     m.screenHeight = 1080;
     m.colorDepth = 24;

@@ -26,7 +26,8 @@ expected=(
   usr/share/doc/tavorn-lite/main-window.png
 )
 if [ -n "$(find "$build" -name tavorn-lite-cli -type f -perm -u+x -print -quit)" ]; then
-  expected+=(usr/bin/tavorn-lite-cli usr/share/man/man1/tavorn-lite-cli.1.gz)
+  expected+=(usr/bin/tavorn-lite-cli usr/share/man/man1/tavorn-lite-cli.1.gz
+             usr/lib/systemd/system/tavorn-lite-nightly.service usr/lib/systemd/system/tavorn-lite-nightly.timer)
 fi
 
 stage="$(mktemp -d)"
@@ -50,7 +51,7 @@ for file in "${expected[@]}"; do
   grep -qxF "./$file" <<<"$listing" || fail "the package lacks $file"
 done
 depends="$(dpkg-deb -f "${package[0]}" Depends)"
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 qt6-translations-l10n; do
+for needed in libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 qt6-translations-l10n; do
   grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 

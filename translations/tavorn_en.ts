@@ -145,106 +145,6 @@
         <translation>--compare and --history do not go together</translation>
     </message>
     <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>cannot read %1: %2</translation>
     </message>
@@ -273,6 +173,184 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Verdict</source>
         <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
+        <translation>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</translation>
+    </message>
+    <message>
+        <source>--import, --history and --compare do not go together</source>
+        <translation>--import, --history and --compare do not go together</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import needs at least one file</translation>
+    </message>
+    <message>
+        <source>--import writes a table or json</source>
+        <translation>--import writes a table or json</translation>
+    </message>
+    <message>
+        <source>--tag labels the runs, or selects them for --history</source>
+        <translation>--tag labels the runs, or selects them for --history</translation>
+    </message>
+    <message>
+        <source>--require-store and --no-history do not go together</source>
+        <translation>--require-store and --no-history do not go together</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already stored, %3 refused</source>
+        <translation>%1 added, %2 already stored, %3 refused</translation>
+    </message>
+    <message>
+        <source>%1: no run stored: %2</source>
+        <translation>%1: no run stored: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not tag:KEY=VALUE</source>
+        <translation>%1 is not tag:KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>Set %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! machine id measured under more than one host name (cloned image?): %1
+</translation>
     </message>
     <message>
         <source>--reference takes machine:ID|HOST|NAME, not %1</source>
@@ -309,6 +387,16 @@ otherwise the runs&apos; series.
 </source>
         <translation>tavorn-lite-cli: no machine %1 among the selected runs
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: %n stored run could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+            <numerusform>tavorn-lite-cli: %n stored runs could not be read (made by a newer version: update TAVORN Lite)
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -369,6 +457,76 @@ otherwise the runs&apos; series.
 %2</source>
         <translation>The results could not be added to the history %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCounts</name>
+    <message numerus="yes">
+        <source>%n run(s) added</source>
+        <translation>
+            <numerusform>%n run added</numerusform>
+            <numerusform>%n runs added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored</source>
+        <translation>
+            <numerusform>%n already stored</numerusform>
+            <numerusform>%n already stored</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored (different content kept)</source>
+        <translation>
+            <numerusform>%n already stored (different content kept)</numerusform>
+            <numerusform>%n already stored (different content kept)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 holds no run.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n refused</source>
+        <translation>
+            <numerusform>%n refused</numerusform>
+            <numerusform>%n refused</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Stopping after the runs in hand...</source>
+        <translation>Stopping after the runs in hand...</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importing %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The runs could not be added to the history:
+%1</source>
+        <translation>The runs could not be added to the history:
+%1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>The import was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -436,6 +594,47 @@ otherwise the runs&apos; series.
     <message>
         <source>&amp;Machines...</source>
         <translation>&amp;Machines...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 median (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1 (cloned image?)</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation> (from the host name)</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>Reading the machines of %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>one machine</numerusform>
+            <numerusform>%n machines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>one id with more than one host name: a copied system image?</numerusform>
+            <numerusform>%n ids with more than one host name: a copied system image?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PendingFile</name>
+    <message>
+        <source>%1 could not be moved aside: %2</source>
+        <translation>%1 could not be moved aside: %2</translation>
+    </message>
+    <message>
+        <source>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</source>
+        <translation>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</translation>
     </message>
 </context>
 <context>
@@ -639,18 +838,6 @@ otherwise the runs&apos; series.
 %2</translation>
     </message>
     <message>
-        <source>%1 could not be read:
-%2</source>
-        <translation>%1 could not be read:
-%2</translation>
-    </message>
-    <message>
-        <source>The runs could not be added to the history:
-%1</source>
-        <translation>The runs could not be added to the history:
-%1</translation>
-    </message>
-    <message>
         <source>%1 could not be written.</source>
         <translation>%1 could not be written.</translation>
     </message>
@@ -681,14 +868,6 @@ otherwise the runs&apos; series.
     <message>
         <source>Status</source>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>%1 holds no run.</source>
-        <translation>%1 holds no run.</translation>
-    </message>
-    <message>
-        <source>%1 imported from %2.</source>
-        <translation>%1 imported from %2.</translation>
     </message>
     <message>
         <source> (stopped)</source>
@@ -734,20 +913,6 @@ otherwise the runs&apos; series.
         <translation>
             <numerusform>and %n more</numerusform>
             <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>No run imported from %1: all %n were in the history already.</source>
-        <translation>
-            <numerusform>No run imported from %1: it was in the history already.</numerusform>
-            <numerusform>No run imported from %1: all %n were in the history already.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
-        <translation>
-            <numerusform>%1 of %2 imported from %3; the other one was in the history already.</numerusform>
-            <numerusform>%1 of %2 imported from %3; the other %n were in the history already.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -815,6 +980,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>Reading the store</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -857,6 +1034,17 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>Work Folder</source>
         <translation>Work Folder</translation>
+    </message>
+</context>
+<context>
+    <name>RecordText</name>
+    <message>
+        <source>%1 holds the control character U+%2</source>
+        <translation>%1 holds the control character U+%2</translation>
+    </message>
+    <message>
+        <source>run %1 of %2</source>
+        <translation>run %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -912,6 +1100,17 @@ No program was found to open it.</translation>
         <source>Measuring completion.</source>
         <comment>the run was stopped</comment>
         <translation>Measurement stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation> (cloned image?)</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(no name)</translation>
     </message>
 </context>
 <context>
@@ -1010,8 +1209,23 @@ No program was found to open it.</translation>
         <translation>The file is not a JSON array of runs: %1.</translation>
     </message>
     <message>
+        <source>The file is not readable text in its encoding.</source>
+        <translation>The file is not readable text in its encoding.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
+        <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
+    </message>
+    <message>
         <source>The web page holds no runs of this program.</source>
         <translation>The web page holds no runs of this program.</translation>
+    </message>
+</context>
+<context>
+    <name>RunsSetAside</name>
+    <message>
+        <source>The store refused %1 (%2); it was set aside in %3.</source>
+        <translation>The store refused %1 (%2); it was set aside in %3.</translation>
     </message>
 </context>
 <context>
@@ -1035,6 +1249,16 @@ No program was found to open it.</translation>
 %n run is kept in %2 and sent with the next run.</numerusform>
             <numerusform>%1
 %n runs are kept in %2 and sent with the next run.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n run(s) pending in %2.</source>
+        <translation>
+            <numerusform>%1
+%n run is pending in %2.</numerusform>
+            <numerusform>%1
+%n runs are pending in %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -1074,6 +1298,13 @@ n = %5</translation>
     </message>
 </context>
 <context>
+    <name>SetAsideFile</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialogLogic</name>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
@@ -1082,6 +1313,25 @@ n = %5</translation>
     <message>
         <source>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</source>
         <translation>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRunStore</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is missing: install the package libqt6sql6-psql</source>
+        <translation>Qt&apos;s PostgreSQL driver is missing: install the package libqt6sql6-psql</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite</source>
+        <translation>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite</translation>
+    </message>
+    <message>
+        <source>the store&apos;s tables are missing or older than this version of TAVORN Lite, and this user may not change them: its owner lists the store once first (%1)</source>
+        <translation>the store&apos;s tables are missing or older than this version of TAVORN Lite, and this user may not change them: its owner lists the store once first (%1)</translation>
+    </message>
+    <message>
+        <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
+        <translation>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</translation>
     </message>
 </context>
 <context>
@@ -1099,20 +1349,60 @@ n = %5</translation>
         <translation>%1 names no database</translation>
     </message>
     <message>
-        <source>sslmode takes %1, not %2</source>
-        <translation>sslmode takes %1, not %2</translation>
-    </message>
-    <message>
-        <source>the store&apos;s URL cannot set %1</source>
-        <translation>the store&apos;s URL cannot set %1</translation>
-    </message>
-    <message>
-        <source>%1 holds a space or a semicolon</source>
-        <translation>%1 holds a space or a semicolon</translation>
-    </message>
-    <message>
         <source>the store needs a file or a postgresql:// URL</source>
         <translation>the store needs a file or a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1; it may set %2</source>
+        <translation>the store&apos;s URL cannot set %1; it may set %2</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL may set only %1</source>
+        <translation>the store&apos;s URL may set only %1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL sets %1 twice</source>
+        <translation>the store&apos;s URL sets %1 twice</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1</source>
+        <translation>sslmode takes %1</translation>
+    </message>
+    <message>
+        <source>the value of %1 in the store&apos;s URL holds a character it may not hold</source>
+        <translation>the value of %1 in the store&apos;s URL holds a character it may not hold</translation>
+    </message>
+    <message>
+        <source>%1 holds a # part, which a store&apos;s URL has none of</source>
+        <translation>%1 holds a # part, which a store&apos;s URL has none of</translation>
+    </message>
+    <message>
+        <source>the host in %1 may hold only letters, digits, dots and hyphens</source>
+        <translation>the host in %1 may hold only letters, digits, dots and hyphens</translation>
+    </message>
+    <message>
+        <source>the user in %1 may hold only letters, digits and . _ -</source>
+        <translation>the user in %1 may hold only letters, digits and . _ -</translation>
+    </message>
+    <message>
+        <source>the database in %1 may hold only letters, digits and . _ -</source>
+        <translation>the database in %1 may hold only letters, digits and . _ -</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address holds the control character U+%1</source>
+        <translation>the store&apos;s address holds the control character U+%1</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address begins or ends with a space</source>
+        <translation>the store&apos;s address begins or ends with a space</translation>
+    </message>
+    <message>
+        <source>%1 is neither a SQLite file nor a postgresql:// URL</source>
+        <translation>%1 is neither a SQLite file nor a postgresql:// URL</translation>
+    </message>
+    <message>
+        <source>%1 lacks a slash: a server is postgresql://user@host:port/dbname</source>
+        <translation>%1 lacks a slash: a server is postgresql://user@host:port/dbname</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1414,12 @@ n = %5</translation>
     <message>
         <source>Password for %1:</source>
         <translation>Password for %1:</translation>
+    </message>
+    <message>
+        <source>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</source>
+        <translation>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1141,12 +1437,14 @@ postgresql://user@host:port/dbname?sslmode=require
 (the password comes from ~/.pgpass or PGPASSWORD, or is asked for)</translation>
     </message>
     <message>
-        <source>The address must not hold a password.</source>
-        <translation>The address must not hold a password.</translation>
-    </message>
-    <message>
         <source>Results s&amp;tore...</source>
         <translation>Results s&amp;tore...</translation>
+    </message>
+    <message>
+        <source>The results store was not changed:
+%1</source>
+        <translation>The results store was not changed:
+%1</translation>
     </message>
 </context>
 <context>

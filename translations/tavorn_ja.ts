@@ -144,102 +144,6 @@
         <translation>--compare と --history は同時に使えません</translation>
     </message>
     <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=... (default: the
-                   local store); passwords come from ~/.pgpass or PGPASSWORD
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines) or machine:ID|HOST|NAME, a machine&apos;s stored runs (with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read); 2 usage error;
-4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130
-SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
-                   既定: この環境で実行できるすべてのテスト
-  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
-  --warmup N       記録しない予備実行を先に N 回行う
-  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
-                   プロセッサごとに 1 つ）
-  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
-                   設定を変えるまではホームフォルダー）。
-                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
-  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
-  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
-  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
-  --report         完了した実行ごとにレポートファイルへレポートを追記する
-                   （プログラムの隣に書き込めればそこ、書き込めなければ
-                   ~/.local/share/TAVORN/tavorn-lite.txt）
-  --no-history     実行結果を結果履歴に追加しない
-  --quiet          結果とエラー以外は何も表示しない
-  --store URL      結果の保存先: SQLite ファイル、または
-                   postgresql://user@host:port/dbname?sslmode=...（既定: この
-                   マシンの保存先）。パスワードは ~/.pgpass か PGPASSWORD から
-  --history        テストを実行せず、保存された実行を古い順に表示する
-                   （未送信の実行を先に送る）
-  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻以降の実行だけ
-  --last N         最新の N 件の実行だけ
-  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
-                   それぞれ実行のファイル（JSON、CSV、JSON Lines）か、
-                   machine:ID|HOST|NAME（保存されたマシンの実行。--since、--last 可）。
-                   中央値の 95 % ブートストラップ区間による判定には各 5 回の実行が必要
-  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2）
-  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
-  --list           テストと --tests で使う名前の一覧を表示する
-  -h, --help       このヘルプを表示する
-  -V, --version    プログラムのバージョンを表示する
-
-最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
-始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
-表示され、履歴に追加されます。
-
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
-いずれかが失敗した（--compare ではファイルを読めなかった）、2 使い方の誤り、
-4 --fail-if-slower でテストが遅かった、128+N シグナル N で停止（130 SIGINT、
-143 SIGTERM、129 SIGHUP）。
-</translation>
-    </message>
-    <message>
         <source>cannot read %1: %2</source>
         <translation>%1 を読めません: %2</translation>
     </message>
@@ -268,6 +172,181 @@ SIGINT, 143 SIGTERM, 129 SIGHUP).
     <message>
         <source>Verdict</source>
         <translation>判定</translation>
+    </message>
+    <message>
+        <source>--tag takes KEY=VALUE, a key of letters, digits, &apos;.&apos;, &apos;_&apos; or &apos;-&apos;, not %1</source>
+        <translation>--tag には KEY=VALUE（キーは英字、数字、「.」「_」「-」）を指定します。%1 は使えません</translation>
+    </message>
+    <message>
+        <source>--import, --history and --compare do not go together</source>
+        <translation>--import、--history、--compare は同時に使えません</translation>
+    </message>
+    <message>
+        <source>--import needs at least one file</source>
+        <translation>--import には 1 つ以上のファイルが必要です</translation>
+    </message>
+    <message>
+        <source>--import writes a table or json</source>
+        <translation>--import の出力は table か json です</translation>
+    </message>
+    <message>
+        <source>--tag labels the runs, or selects them for --history</source>
+        <translation>--tag は実行にラベルを付けるか、--history の実行を絞り込むオプションです</translation>
+    </message>
+    <message>
+        <source>--require-store and --no-history do not go together</source>
+        <translation>--require-store と --no-history は同時に使えません</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval needs 5 runs of each
+  --noise PCT      differences within PCT % are noise (default 2)
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
+                   既定: この環境で実行できるすべてのテスト
+  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
+  --warmup N       記録しない予備実行を先に N 回行う
+  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
+                   プロセッサごとに 1 つ）
+  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
+                   設定を変えるまではホームフォルダー）。
+                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
+  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
+  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
+  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
+  --report         完了した実行ごとにレポートファイルへレポートを追記する
+                   （プログラムの隣に書き込めればそこ、書き込めなければ
+                   ~/.local/share/TAVORN/tavorn-lite.txt）
+  --no-history     実行結果を結果履歴に追加しない
+  --quiet          結果とエラー以外は何も表示しない
+  --store URL      結果の保存先: SQLite ファイル、または
+                   postgresql://user@host:port/dbname?sslmode=...。パスワードは
+                   ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
+                   ~/.config/Zuli/TAVORN.conf の Results/Store、次に
+                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
+  --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
+                   終わる（サーバー宛ての実行はそれでも保留として残る）
+  --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
+                   すべてのラベルを持つ実行だけ
+  --history        テストを実行せず、保存された実行を古い順に表示する
+                   （未送信の実行を先に送る）
+  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
+  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
+                   実行だけ
+  --last N         最新の N 件の実行だけ
+  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
+                   それぞれ実行のファイル（JSON、CSV、JSON Lines）、
+                   machine:ID|HOST|NAME（保存されたマシンの実行）、または
+                   tag:KEY=VALUE（そのラベルを持つ保存された実行。どちらも
+                   --since、--last 可）。
+                   中央値の 95 % ブートストラップ区間による判定には各 5 回の実行が必要
+  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2）
+  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
+  --import FILE... ファイル（JSON、CSV、JSON Lines）の実行を選ばれた保存先に
+                   ファイルごとに 1 つのトランザクションで入れ、追加した数、
+                   保存済みだった数、拒否した数を示す
+  --list           テストと --tests で使う名前の一覧を表示する
+  -h, --help       このヘルプを表示する
+  -V, --version    プログラムのバージョンを表示する
+
+最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
+始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
+表示され、履歴に追加されます。
+
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
+読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
+保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
+128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
+</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already stored, %3 refused</source>
+        <translation>%1 件を追加、%2 件は保存済み、%3 件を拒否</translation>
+    </message>
+    <message>
+        <source>%1: no run stored: %2</source>
+        <translation>%1: 実行は保存されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not tag:KEY=VALUE</source>
+        <translation>%1 は tag:KEY=VALUE の形ではありません</translation>
+    </message>
+    <message>
+        <source>Set %1: %2
+</source>
+        <translation>セット %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Seconds are the sum of the run&apos;s own tests: compare them only between runs of the same set.
+</source>
+        <translation>秒数はその実行のテストの合計です。同じセットの実行どうしでだけ比べてください。
+</translation>
+    </message>
+    <message>
+        <source>! machine id measured under more than one host name (cloned image?): %1
+</source>
+        <translation>! 複数のホスト名で計測されたマシン ID（複製されたイメージ？）: %1
+</translation>
     </message>
     <message>
         <source>--reference takes machine:ID|HOST|NAME, not %1</source>
@@ -303,6 +382,14 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
 </source>
         <translation>tavorn-lite-cli: 選ばれた実行にマシン %1 はありません
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>tavorn-lite-cli: %n stored run(s) could not be read (made by a newer version: update TAVORN Lite)
+</source>
+        <translation>
+            <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -362,6 +449,72 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
 %2</source>
         <translation>結果を履歴 %1 に追加できませんでした:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCounts</name>
+    <message numerus="yes">
+        <source>%n run(s) added</source>
+        <translation>
+            <numerusform>%n 件を追加</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored</source>
+        <translation>
+            <numerusform>%n 件は保存済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already stored (different content kept)</source>
+        <translation>
+            <numerusform>%n 件は内容の異なるものが保存済み（保存済みのほうを残しました）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no run.</source>
+        <translation>%1 には実行がありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n refused</source>
+        <translation>
+            <numerusform>%n 件は拒否</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgress</name>
+    <message>
+        <source>Stopping after the runs in hand...</source>
+        <translation>取り込み中の実行を終えてから止めます...</translation>
+    </message>
+    <message>
+        <source>%1 could not be read:
+%2</source>
+        <translation>%1 を読めませんでした:
+%2</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 を取り込んでいます...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The runs could not be added to the history:
+%1</source>
+        <translation>実行を履歴に追加できませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>The import was cancelled.</source>
+        <translation>取り込みをキャンセルしました。</translation>
     </message>
 </context>
 <context>
@@ -429,6 +582,45 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
     <message>
         <source>&amp;Machines...</source>
         <translation>マシン(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>%1 median (%2)</source>
+        <translation>%1 中央値 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (cloned image?)</source>
+        <translation>%1（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source> (from the host name)</source>
+        <translation>（ホスト名から）</translation>
+    </message>
+    <message>
+        <source>Reading the machines of %1...</source>
+        <translation>%1 のマシンを読み込んでいます...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n machine(s)</source>
+        <translation>
+            <numerusform>%n 台のマシン</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n id(s) with more than one host name: a copied system image?</source>
+        <translation>
+            <numerusform>複数のホスト名を持つ ID が %n 個: システムイメージの複製？</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PendingFile</name>
+    <message>
+        <source>%1 could not be moved aside: %2</source>
+        <translation>%1 を退避できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The pending runs&apos; file %1 was damaged (%2); it was moved aside to %3 and a new one started. The runs in it were not sent.</source>
+        <translation>送信待ちの実行のファイル %1 が壊れていました（%2）。%3 に退避し、新しいファイルを始めました。その中の実行は送信されていません。</translation>
     </message>
 </context>
 <context>
@@ -588,26 +780,6 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
         </translation>
     </message>
     <message>
-        <source>%1 holds no run.</source>
-        <translation>%1 に実行は含まれていません。</translation>
-    </message>
-    <message>
-        <source>%1 imported from %2.</source>
-        <translation>%2 から %1 を取り込みました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>No run imported from %1: all %n were in the history already.</source>
-        <translation>
-            <numerusform>%1 からは何も取り込みませんでした。%n 件すべてが既に履歴にあります。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of %2 imported from %3; the other %n were in the history already.</source>
-        <translation>
-            <numerusform>%3 から %2 件中 %1 を取り込みました。残りの %n 件は既に履歴にあります。</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Saved runs</source>
         <translation>保存された実行</translation>
     </message>
@@ -668,18 +840,6 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
 %2</source>
         <translation>%1 に書き込めませんでした:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be read:
-%2</source>
-        <translation>%1 を読み込めませんでした:
-%2</translation>
-    </message>
-    <message>
-        <source>The runs could not be added to the history:
-%1</source>
-        <translation>実行を履歴に追加できませんでした:
-%1</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
@@ -797,6 +957,18 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>Reading the store</source>
+        <translation>保存先を読み込み中</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Charts compare at most %1 runs: select fewer to compare them.</source>
+        <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -839,6 +1011,17 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>Work Folder</source>
         <translation>作業フォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>RecordText</name>
+    <message>
+        <source>%1 holds the control character U+%2</source>
+        <translation>%1 に制御文字 U+%2 が含まれています</translation>
+    </message>
+    <message>
+        <source>run %1 of %2</source>
+        <translation>%2 の実行 %1</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1077,17 @@ No program was found to open it.</source>
     <message>
         <source>計測を中止しました。</source>
         <translation>計測を中止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RunSeries</name>
+    <message>
+        <source> (cloned image?)</source>
+        <translation>（複製されたイメージ？）</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>（名前なし）</translation>
     </message>
 </context>
 <context>
@@ -990,8 +1184,23 @@ No program was found to open it.</source>
         <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
     </message>
     <message>
+        <source>The file is not readable text in its encoding.</source>
+        <translation>ファイルはその文字コードのテキストとして読めません。</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
+        <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
+    </message>
+    <message>
         <source>The web page holds no runs of this program.</source>
         <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>RunsSetAside</name>
+    <message>
+        <source>The store refused %1 (%2); it was set aside in %3.</source>
+        <translation>保存先が %1 を拒否しました（%2）。%3 に取り分けました。</translation>
     </message>
 </context>
 <context>
@@ -1013,6 +1222,14 @@ No program was found to open it.</source>
         <translation>
             <numerusform>%1
 %n 件の実行を %2 に保管し、次の実行のときに送ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+%n run(s) pending in %2.</source>
+        <translation>
+            <numerusform>%1
+%n 件の実行が %2 で送信を待っています。</numerusform>
         </translation>
     </message>
 </context>
@@ -1050,6 +1267,13 @@ n = %5</translation>
     </message>
 </context>
 <context>
+    <name>SetAsideFile</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 に書き込めませんでした: %2</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialogLogic</name>
     <message>
         <source>HDD以外のデバイスが指定されました</source>
@@ -1058,6 +1282,25 @@ n = %5</translation>
     <message>
         <source>%1 lies on %2, a memory file system, not a disk: HDD Write and HDD Read would time memory.</source>
         <translation>%1 はディスクではなく、メモリー上のファイルシステム %2 にあります。HDD Write と HDD Read はメモリーの速度を測ることになります。</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRunStore</name>
+    <message>
+        <source>Qt&apos;s PostgreSQL driver is missing: install the package libqt6sql6-psql</source>
+        <translation>Qt の PostgreSQL ドライバーがありません: パッケージ libqt6sql6-psql をインストールしてください</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite</source>
+        <translation>Qt の SQLite ドライバーがありません: パッケージ libqt6sql6-sqlite をインストールしてください</translation>
+    </message>
+    <message>
+        <source>the store&apos;s tables are missing or older than this version of TAVORN Lite, and this user may not change them: its owner lists the store once first (%1)</source>
+        <translation>保存先の表がないか、この版の TAVORN Lite より古く、この利用者には変更できません: 先に所有者が一度保存先を一覧表示してください（%1）</translation>
+    </message>
+    <message>
+        <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
+        <translation>この保存先（スキーマ %1）は新しい版の TAVORN Lite で作られました: このマシンを更新してください</translation>
     </message>
 </context>
 <context>
@@ -1075,20 +1318,60 @@ n = %5</translation>
         <translation>%1 にはデータベース名がありません</translation>
     </message>
     <message>
-        <source>sslmode takes %1, not %2</source>
-        <translation>sslmode には %1 のいずれかを指定してください（%2 は不可）</translation>
-    </message>
-    <message>
-        <source>the store&apos;s URL cannot set %1</source>
-        <translation>保存先の URL では %1 を設定できません</translation>
-    </message>
-    <message>
-        <source>%1 holds a space or a semicolon</source>
-        <translation>%1 に空白かセミコロンが含まれています</translation>
-    </message>
-    <message>
         <source>the store needs a file or a postgresql:// URL</source>
         <translation>保存先にはファイルか postgresql:// の URL が必要です</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL cannot set %1; it may set %2</source>
+        <translation>保存先の URL では %1 を設定できません。設定できるのは %2 です</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL may set only %1</source>
+        <translation>保存先の URL で設定できるのは %1 だけです</translation>
+    </message>
+    <message>
+        <source>the store&apos;s URL sets %1 twice</source>
+        <translation>保存先の URL が %1 を 2 回設定しています</translation>
+    </message>
+    <message>
+        <source>sslmode takes %1</source>
+        <translation>sslmode には %1 のいずれかを指定します</translation>
+    </message>
+    <message>
+        <source>the value of %1 in the store&apos;s URL holds a character it may not hold</source>
+        <translation>保存先の URL の %1 の値に使えない文字が含まれています</translation>
+    </message>
+    <message>
+        <source>%1 holds a # part, which a store&apos;s URL has none of</source>
+        <translation>%1 に # 以降の部分がありますが、保存先の URL には使えません</translation>
+    </message>
+    <message>
+        <source>the host in %1 may hold only letters, digits, dots and hyphens</source>
+        <translation>%1 のホストに使えるのは英字、数字、ドット、ハイフンだけです</translation>
+    </message>
+    <message>
+        <source>the user in %1 may hold only letters, digits and . _ -</source>
+        <translation>%1 のユーザーに使えるのは英字、数字と . _ - だけです</translation>
+    </message>
+    <message>
+        <source>the database in %1 may hold only letters, digits and . _ -</source>
+        <translation>%1 のデータベースに使えるのは英字、数字と . _ - だけです</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address holds the control character U+%1</source>
+        <translation>保存先のアドレスに制御文字 U+%1 が含まれています</translation>
+    </message>
+    <message>
+        <source>the store&apos;s address begins or ends with a space</source>
+        <translation>保存先のアドレスの先頭か末尾に空白があります</translation>
+    </message>
+    <message>
+        <source>%1 is neither a SQLite file nor a postgresql:// URL</source>
+        <translation>%1 は SQLite ファイルでも postgresql:// の URL でもありません</translation>
+    </message>
+    <message>
+        <source>%1 lacks a slash: a server is postgresql://user@host:port/dbname</source>
+        <translation>%1 にはスラッシュが足りません。サーバーは postgresql://user@host:port/dbname と書きます</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1383,12 @@ n = %5</translation>
     <message>
         <source>Password for %1:</source>
         <translation>%1 のパスワード:</translation>
+    </message>
+    <message>
+        <source>The results store setting is not used; the runs go to this machine&apos;s own store:
+%1</source>
+        <translation>結果の保存先の設定は使いません。実行はこのマシンの保存先に入ります:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1117,12 +1406,14 @@ postgresql://user@host:port/dbname?sslmode=require
 （パスワードは ~/.pgpass か PGPASSWORD から取るか、入力を求めます）</translation>
     </message>
     <message>
-        <source>The address must not hold a password.</source>
-        <translation>アドレスにパスワードを含めることはできません。</translation>
-    </message>
-    <message>
         <source>Results s&amp;tore...</source>
         <translation>結果の保存先(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>The results store was not changed:
+%1</source>
+        <translation>結果の保存先は変更していません:
+%1</translation>
     </message>
 </context>
 <context>

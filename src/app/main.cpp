@@ -68,13 +68,16 @@ int main(int argc, char** argv) {
     PosixWorkFileSystem files;
     WindowBackend backend(window, clock);
     ChosenStore store;
-    ChooseStoreOfSettings(settings, store);
+    ChooseStoreOfSettings(store);
     ImportOlderHistory(store);
     QtResultsWindow results(store, &window);
     results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
-    results.AddCommand(new StoreSettingButton(settings, [&] {
-        ChooseStoreOfSettings(settings, store);
+    const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };
+    results.AddCommand(new StoreSettingButton(settings, refusal, [&] {
+        results.FinishStoreWork();  // the worker may be reading the store about to go
+        KeepSettingsPrivate();
+        ChooseStoreOfSettings(store);
         ImportOlderHistory(store);
         results.Reload();
     }));

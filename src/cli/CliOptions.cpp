@@ -72,9 +72,11 @@ std::optional<UsageError> ParseLast(const QString& text, CliOptions& options) {
     return std::nullopt;
 }
 
-// A day (from its local midnight) or a moment, as ISO 8601 writes them.
+// A day (from its local midnight) or a moment, as ISO 8601 writes them. Qt reads the day of a moment as a
+// day too ("2026-12-17T23:59:59Z"), so only a text of a day's length is taken as one.
 std::optional<UsageError> ParseSince(const QString& text, CliOptions& options) {
-    const QDate day = QDate::fromString(text, Qt::ISODate);
+    constexpr qsizetype DayLength = 10;
+    const QDate day = text.size() == DayLength ? QDate::fromString(text, Qt::ISODate) : QDate();
     options.since = day.isValid() ? day.startOfDay() : QDateTime::fromString(text, Qt::ISODate);
     if (!options.since.isValid())
         return UsageError{
@@ -94,6 +96,16 @@ std::optional<UsageError> ParseNoise(const QString& text, CliOptions& options) {
 std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
     if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a value").arg(option)};
     target = text;
+    return std::nullopt;
+}
+
+std::optional<UsageError> ParseTagOption(const QString& text, CliOptions& options) {
+    const auto tag = ParseTag(text);
+    if (!tag)
+        return UsageError{QCoreApplication::translate(
+                              "Cli", "--tag takes KEY=VALUE, a key of letters, digits, '.', '_' or '-', not %1")
+                              .arg(Quoted(text))};
+    options.tags.insert(tag->first, tag->second);
     return std::nullopt;
 }
 
@@ -140,6 +152,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
         {QStringLiteral("--since"), ParseSince},
         {QStringLiteral("--last"), ParseLast},
         {QStringLiteral("--noise"), ParseNoise},
+        {QStringLiteral("--tag"), ParseTagOption},
         {QStringLiteral("--reference"), ParseReference},
     };
     return options;
@@ -158,21 +171,48 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
         {QStringLiteral("--history"), &CliOptions::history},
         {QStringLiteral("--fail-if-slower"), &CliOptions::failIfSlower},
+        {QStringLiteral("--import"), &CliOptions::import},
+        {QStringLiteral("--require-store"), &CliOptions::requireStore},
     };
     return flags;
+}
+
+// Options that do not go together, or an option without the one it goes with.
+std::optional<UsageError> Conflict(const CliOptions& o) {
+    const auto error = [](const char* text) { return UsageError{QCoreApplication::translate("Cli", text)}; };
+    // --compare's store selections take --since and --last as well
+    if (!o.history && (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
+        return error(QT_TRANSLATE_NOOP("Cli", "--machine, --since and --last select runs for --history"));
+    if (o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
+        return error(QT_TRANSLATE_NOOP("Cli", "--noise and --fail-if-slower go with --compare"));
+    if (!o.compare.isEmpty() && o.history)
+        return error(QT_TRANSLATE_NOOP("Cli", "--compare and --history do not go together"));
+    if (!o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json") && !WritesPage(o))
+        return error(QT_TRANSLATE_NOOP("Cli", "--compare writes a table, json or html"));
+    if (!o.reference.isEmpty() && !(o.history && WritesPage(o)))
+        return error(QT_TRANSLATE_NOOP("Cli", "--reference goes with --history --format html"));
+    if (o.import && (o.history || !o.compare.isEmpty()))
+        return error(QT_TRANSLATE_NOOP("Cli", "--import, --history and --compare do not go together"));
+    if (o.import && o.importFiles.isEmpty()) return error(QT_TRANSLATE_NOOP("Cli", "--import needs at least one file"));
+    if (o.import && o.format && o.format->name != QStringLiteral("json"))
+        return error(QT_TRANSLATE_NOOP("Cli", "--import writes a table or json"));
+    if (!o.tags.isEmpty() && (o.import || !o.compare.isEmpty()))
+        return error(QT_TRANSLATE_NOOP("Cli", "--tag labels the runs, or selects them for --history"));
+    if (o.requireStore && o.noHistory)
+        return error(QT_TRANSLATE_NOOP("Cli", "--require-store and --no-history do not go together"));
+    return std::nullopt;
 }
 
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
-    bool optionsEnded = false;  // after "--" every argument is an operand, and the program takes none
+    QStringList operands;       // files for --import; the program takes none otherwise
+    bool optionsEnded = false;  // after "--" every argument is an operand
     for (qsizetype i = 0; i < arguments.size() && !parsed.error; ++i) {
         const QString& argument = arguments[i];
         if (optionsEnded || argument == QStringLiteral("--")) {
-            if (optionsEnded)
-                parsed.error =
-                    UsageError{QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
+            if (optionsEnded) operands << argument;
             optionsEnded = true;
             continue;
         }
@@ -194,27 +234,17 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                 parsed.error = option->second(equals < 0 ? arguments[++i] : argument.mid(equals + 1), parsed.options);
         } else if (flag != Flags().end()) {
             parsed.error = UsageError{QCoreApplication::translate("Cli", "%1 takes no value").arg(name)};
+        } else if (argument.startsWith(QLatin1Char('-'))) {
+            parsed.error = UsageError{QCoreApplication::translate("Cli", "unknown option %1").arg(Quoted(argument))};
         } else {
-            parsed.error =
-                UsageError{argument.startsWith(QLatin1Char('-'))
-                               ? QCoreApplication::translate("Cli", "unknown option %1").arg(Quoted(argument))
-                               : QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(argument))};
+            operands << argument;
         }
     }
-    const CliOptions& o = parsed.options;
-    // --compare's store selections take --since and --last as well
-    if (!parsed.error && !o.history &&
-        (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
+    if (!parsed.error && !operands.isEmpty() && !parsed.options.import)
         parsed.error =
-            UsageError{QCoreApplication::translate("Cli", "--machine, --since and --last select runs for --history")};
-    if (!parsed.error && o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
-        parsed.error = UsageError{QCoreApplication::translate("Cli", "--noise and --fail-if-slower go with --compare")};
-    if (!parsed.error && !o.compare.isEmpty() && o.history)
-        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare and --history do not go together")};
-    if (!parsed.error && !o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json") && !WritesPage(o))
-        parsed.error = UsageError{QCoreApplication::translate("Cli", "--compare writes a table, json or html")};
-    if (!parsed.error && !o.reference.isEmpty() && !(o.history && WritesPage(o)))
-        parsed.error = UsageError{QCoreApplication::translate("Cli", "--reference goes with --history --format html")};
+            UsageError{QCoreApplication::translate("Cli", "unexpected argument %1").arg(Quoted(operands.front()))};
+    parsed.options.importFiles = operands;
+    if (!parsed.error) parsed.error = Conflict(parsed.options);
     return parsed;
 }
 
@@ -249,13 +279,17 @@ QString UsageLine() {
         "Usage: tavorn-lite-cli [--tests LIST] [--repeat N] [--warmup N] [--threads N]\n"
         "         [--work-dir DIR [--allow-memory-fs]] [--format table|json|csv|html]\n"
         "         [--output FILE] [--report] [--no-history] [--quiet] [--store URL]\n"
-        "         [--list] [-h|--help] [-V|--version]\n"
+        "         [--tag KEY=VALUE]... [--require-store] [--list] [-h|--help]\n"
+        "         [-V|--version]\n"
         "       tavorn-lite-cli --history [--store URL] [--machine ID|NAME]\n"
-        "         [--since DATE] [--last N] [--format table|json|csv|html]\n"
-        "         [--reference machine:ID|HOST|NAME] [--output FILE]\n"
+        "         [--since DATE] [--last N] [--tag KEY=VALUE]...\n"
+        "         [--format table|json|csv|html] [--output FILE]\n"
+        "         [--reference machine:ID|HOST|NAME]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
         "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
-        "         [--format table|json|html] [--output FILE]\n");
+        "         [--format table|json|html] [--output FILE]\n"
+        "       tavorn-lite-cli --import FILE... [--store URL] [--require-store]\n"
+        "         [--format table|json] [--output FILE]\n");
 }
 
 QString HelpText() {
@@ -283,21 +317,32 @@ QString HelpText() {
                "  --no-history     do not add the runs to the results history\n"
                "  --quiet          print nothing but the results and errors\n"
                "  --store URL      the results store: a SQLite file or\n"
-               "                   postgresql://user@host:port/dbname?sslmode=... (default: the\n"
-               "                   local store); passwords come from ~/.pgpass or PGPASSWORD\n"
+               "                   postgresql://user@host:port/dbname?sslmode=...; passwords\n"
+               "                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,\n"
+               "                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in\n"
+               "                   /etc/xdg/Zuli/TAVORN.conf, then the local store\n"
+               "  --require-store  exit with 3 when a run could not be added to the chosen\n"
+               "                   store (a server's runs are kept pending all the same)\n"
+               "  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs\n"
+               "                   with every label given\n"
                "  --history        print the stored runs instead of running tests, oldest first\n"
                "                   (sends pending runs first)\n"
                "  --machine ID|NAME  only the runs of the machine with this id (or its start),\n"
                "                   host or PC name\n"
-               "  --since DATE     only the runs from this date (2026-12-01) or moment on\n"
+               "  --since DATE     only the runs from this date (2026-12-01) or moment\n"
+               "                   (2026-12-01T08:30:00Z) on\n"
                "  --last N         only the newest N runs\n"
                "  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead\n"
                "                   of running tests: each a file of runs (JSON, CSV or JSON\n"
-               "                   lines) or machine:ID|HOST|NAME, a machine's stored runs (with\n"
+               "                   lines), machine:ID|HOST|NAME, a machine's stored runs, or\n"
+               "                   tag:KEY=VALUE, the stored runs with that label (both with\n"
                "                   --since, --last); a verdict per test from the medians' 95 %\n"
                "                   bootstrap interval needs 5 runs of each\n"
                "  --noise PCT      differences within PCT % are noise (default 2)\n"
                "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
+               "  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the\n"
+               "                   chosen store, one transaction per file, and say how many\n"
+               "                   were added, already stored or refused\n"
                "  --list           list the tests and their names for --tests\n"
                "  -h, --help       print this help\n"
                "  -V, --version    print the program's version\n"
@@ -307,9 +352,10 @@ QString HelpText() {
                "printed and added to the history.\n"
                "\n"
                "Exit codes: 0 every selected test ran; 1 a test, the disk check or the results\n"
-               "output failed (with --compare: a file could not be read); 2 usage error;\n"
-               "4 --fail-if-slower and a test is slower; 128+N stopped by signal N (130\n"
-               "SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
+               "output failed (with --compare: a file could not be read; with --import: a\n"
+               "file could not be read or stored); 2 usage error; 3 --require-store and the\n"
+               "chosen store did not take a run; 4 --fail-if-slower and a test is slower;\n"
+               "128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
            QCoreApplication::translate("Cli",
                                        "\n"
                                        "Web pages: --format html writes one page that needs nothing else and holds\n"

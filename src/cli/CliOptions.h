@@ -2,6 +2,7 @@
 
 #include "core/TestCatalog.h"
 #include "core/formats/ResultFormats.h"
+#include "core/history/RunTags.h"
 #include "core/stats/MedianComparison.h"
 
 #include <QDateTime>
@@ -33,6 +34,11 @@ struct CliOptions {
     QString machine;
     QDateTime since;
     int last = 0;
+    RunTags tags;  // --tag: the runs' labels, or with --history the labels selected
+    // --import FILE...: the runs of these files go into the store instead of running tests
+    bool import = false;
+    QStringList importFiles;
+    bool requireStore = false;  // a run or import that could not reach the chosen store exits with ExitNoStore
     // --compare BASELINE CANDIDATE: two files of runs compared test by test instead of running tests
     QStringList compare;
     double noise = DefaultNoise;  // --noise, in percent on the command line
@@ -53,7 +59,8 @@ struct ParsedCommandLine {
 constexpr int ExitAllRan = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
-constexpr int ExitSlower = 4;  // --compare --fail-if-slower: a test of the candidate is slower
+constexpr int ExitNoStore = 3;  // --require-store: the chosen store did not take a run (kept pending for a server)
+constexpr int ExitSlower = 4;   // --compare --fail-if-slower: a test of the candidate is slower
 constexpr int MaxRepeat = 1000;
 constexpr int MaxLast = 1000000;
 constexpr int MaxThreads = 65536;

@@ -45,6 +45,10 @@ QString ScalingLines(const TestResult& test) {
                        .arg(scaling.physicalCores)
                        .arg(scaling.logicalProcessors)
                        .arg(Number(scaling.ratio, 2), Number(scaling.Efficiency() * 100, 1));
+    if (scaling.rounds > 1)
+        text += QStringLiteral("  ratio %1 to %2 over %3 rounds\n")
+                    .arg(Number(scaling.ratioLow, 2), Number(scaling.ratioHigh, 2))
+                    .arg(scaling.rounds);
     if (!scaling.warning.isEmpty()) text += QStringLiteral("  Warning: %1\n").arg(scaling.warning);
     return text;
 }

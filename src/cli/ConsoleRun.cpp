@@ -38,8 +38,9 @@ void ConsoleRun::TestsEnded(const TestsEnd& end, const RunState&) {
 }
 
 // A store that cannot take the run is named even when quiet; the results stand and are printed all the same,
-// and the exit code does not change.
+// and the exit code changes only when the store is required.
 void ConsoleRun::RunEnded(const RunEnd& end, const RunState&) {
+    storeFailed_ = storeFailed_ || !end.storeFailure.isEmpty();
     if (!end.storeFailure.isEmpty())
         console_.Error(QStringLiteral("tavorn-lite-cli: ") +
                        QString(end.storeFailure).replace(QLatin1Char('\n'), QLatin1Char(' ')));

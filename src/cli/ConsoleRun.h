@@ -38,6 +38,8 @@ public:
     void Show(const QString& text, BoxIcon icon) override { Notice(text, icon); }
 
     bool ErrorShown() const { return errorShown_; }
+    // Whether the store refused a run, or could not be reached.
+    bool StoreFailed() const { return storeFailed_; }
     struct Runs {
         QList<RunRecord> ended;               // every run measured, warm-ups left out
         std::optional<RunRecord> inProgress;  // the tests of the run in progress that finished
@@ -54,6 +56,7 @@ private:
     int finished_ = 0;
     bool warmup_ = false;
     bool errorShown_ = false;
+    bool storeFailed_ = false;
     std::mutex mutex_;
     QList<RunRecord> runs_;
     std::optional<RunRecord> inProgress_;

@@ -47,6 +47,13 @@ bool ResultsTarget::WriteAll(int descriptor, const QByteArray& bytes) {
     return true;
 }
 
+bool ResultsTarget::Write(const QByteArray& part) {
+    if (!saved_) return WriteAll(descriptor_, part);
+    if (saved_->write(part) == part.size()) return true;
+    error_ = saved_->errorString();
+    return false;
+}
+
 bool ResultsTarget::Finish(const QByteArray& results) {
     if (saved_) {
         saved_->write(results);  // a failed write makes the commit fail and discard the temporary file

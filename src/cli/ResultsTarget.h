@@ -17,6 +17,8 @@ public:
 
     // False, with Error() set, when the target cannot be written at all.
     bool Open();
+    // Writes a part of the results; the target is complete only with Finish.
+    bool Write(const QByteArray& part);
     // Writes everything and completes the target (the rename, or the flush of standard output).
     bool Finish(const QByteArray& results);
     // What the user named: the path, or "standard output".

@@ -18,6 +18,7 @@
 namespace {
 
 const QString MachinePrefix = QStringLiteral("machine:");
+const QString TagPrefix = QStringLiteral("tag:");
 
 struct RunSet {
     QString path;  // the file, or the selection
@@ -37,12 +38,23 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
     return QString();
 }
 
-// A file, or the stored runs of a machine: "machine:" and its id (or the id's start), host or PC name.
+// A file, or stored runs: of a machine ("machine:" and its id, or the id's start, host or PC name) or with a
+// label ("tag:KEY=VALUE").
 QString Read(const QString& argument, const CliOptions& options, const StoreSelection& stored, RunSet& set,
              QStringList& notes) {
-    if (!argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
-    const RunQuery query{argument.mid(MachinePrefix.size()),
-                         options.since.isValid() ? UtcText(options.since) : QString(), options.last};
+    const bool byTag = argument.startsWith(TagPrefix);
+    if (!byTag && !argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
+    RunQuery query{.machine = {},
+                   .sinceUtc = options.since.isValid() ? UtcText(options.since) : QString(),
+                   .last = options.last,
+                   .tags = {}};
+    if (!byTag) {
+        query.machine = argument.mid(MachinePrefix.size());
+    } else if (const auto tag = ParseTag(argument.mid(TagPrefix.size()))) {
+        query.tags.insert(tag->first, tag->second);
+    } else {
+        return QCoreApplication::translate("Cli", "%1 is not tag:KEY=VALUE").arg(argument);
+    }
     try {
         const StoredRuns listed = stored(query);
         for (const QString& warning : listed.warnings) notes << argument + QStringLiteral(": ") + warning;

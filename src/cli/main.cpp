@@ -3,6 +3,7 @@
 #include "cli/ConsoleDesktop.h"
 #include "cli/ConsoleFrame.h"
 #include "cli/ConsoleRun.h"
+#include "cli/FilesImport.h"
 #include "cli/HistoryListing.h"
 #include "cli/MemoryFsDrives.h"
 #include "cli/ResultsTarget.h"
@@ -40,6 +41,7 @@
 #include "qt/QtWorkerThreads.h"
 #include "wiring/ChosenStore.h"
 #include "wiring/DrawingBackend.h"
+#include "wiring/StoreOfSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -124,14 +126,32 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
-        const StoredRuns stored = store.List(HistoryQuery(options));
-        for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
-        if (!options.reference.isEmpty() && !FleetHasMachine(stored.runs, options.reference)) {
-            Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: no machine %1 among the selected runs\n")
-                              .arg(options.reference));
-            return ExitFailed;
+        if (options.format && options.format->name == QStringLiteral("html")) {
+            const StoredRuns stored = store.List(HistoryQuery(options));
+            for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
+            if (!options.reference.isEmpty() && !FleetHasMachine(stored.runs, options.reference)) {
+                Print(stderr,
+                      QCoreApplication::translate("Cli", "tavorn-lite-cli: no machine %1 among the selected runs\n")
+                          .arg(options.reference));
+                return ExitFailed;
+            }
+            return Deliver(output, FleetOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
         }
-        return Deliver(output, HistoryOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
+        QStringList warnings;
+        QStringList notes;
+        const bool written = WriteHistory(store, HistoryQuery(options), options.format, output, warnings, notes);
+        for (const QString& note : notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+        for (const QString& warning : warnings) Print(stderr, warning + QLatin1Char('\n'));
+        const int unreadable = static_cast<int>(warnings.size());
+        if (unreadable > 0)
+            Print(stderr, QCoreApplication::translate("Cli",
+                                                      "tavorn-lite-cli: %n stored run(s) could not be read (made by a "
+                                                      "newer version: update TAVORN Lite)\n",
+                                                      nullptr, unreadable));
+        if (written) return ExitAllRan;
+        Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
+                          .arg(output.Name(), output.Error()));
+        return ExitFailed;
     } catch (const std::exception& error) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(QString::fromUtf8(error.what())));
         return ExitFailed;
@@ -155,6 +175,22 @@ int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>&
         return compared.exitCode;
     }
     return Deliver(output, compared.output) ? compared.exitCode : ExitFailed;
+}
+
+// The files' runs into the store. A server is written to directly, not through the pending runs: the files
+// themselves are kept for another try, and the counts are the server's own.
+int ImportCommand(const CliOptions& options, const std::optional<StoreAddress>& chosen, ResultsTarget& output) {
+    std::optional<SqlRunStore> server;
+    std::optional<ChosenStore> local;
+    RunStore& store = chosen && chosen->IsServer() ? static_cast<RunStore&>(server.emplace(*chosen))
+                                                   : static_cast<RunStore&>(local.emplace(chosen));
+    if (local) ImportOlderHistory(*local);
+    const FilesImport imported = ImportFiles(options.importFiles, store);
+    if (!options.quiet || imported.unreadable || imported.storeFailed)
+        for (const QString& note : imported.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
+    if (!Deliver(output, ImportOutput(imported.total, options.format))) return ExitFailed;
+    if (imported.storeFailed) return options.requireStore ? ExitNoStore : ExitFailed;
+    return imported.unreadable ? ExitFailed : ExitAllRan;
 }
 
 // The tests through the engine, with the console as its listener; a window exists only for drawing tests.
@@ -199,7 +235,7 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
                                .processors = processors,
                                .conditions = conditions};
     const WorkLocationPorts workLocation{.settings = settings, .drives = drives, .files = files, .storage = storage};
-    ImportOlderHistory(store);
+    if (!options.noHistory) ImportOlderHistory(store);  // --no-history touches no store
     RunStore* kept = options.noHistory ? nullptr : &store;
     RunEngine engine({clock, machine, workLocation, kept, ReadMachineIdentity()},
                      {frame, clock, threads, copies, workLocation, drawing ? &drawing->ports : nullptr});
@@ -239,7 +275,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
                                       .repeat = options.repeat,
                                       .warmup = options.warmup,
                                       .copies = options.threads,
-                                      .stopRequested = [] { return InterruptSignals::Received() != 0; }});
+                                      .stopRequested = [] { return InterruptSignals::Received() != 0; },
+                                      .tags = options.tags});
     if (drawing) drawing->window.hide();
     console.EndStatus();
 
@@ -253,7 +290,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     const QString warnings = WarningsText(runs);
     if (!warnings.isEmpty()) console.Note(warnings);
     if (const int signal = InterruptSignals::Received()) return 128 + signal;
-    return complete && !run.ErrorShown() ? ExitAllRan : ExitFailed;
+    if (!complete || run.ErrorShown()) return ExitFailed;
+    return options.requireStore && run.StoreFailed() ? ExitNoStore : ExitAllRan;
 }
 
 // A usage error found before the program's application exists, in the desktop's language: the check that
@@ -293,16 +331,13 @@ int main(int argc, char** argv) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(NoHomeText()));
         return ExitFailed;
     }
-    std::optional<StoreAddress> chosen;
-    if (!options.store.isEmpty()) {
-        const ParsedStoreAddress address = ParseStoreAddress(options.store);
-        if (!address.address)
-            return TranslatedUsageFailure(argv, [&] { return UsageError{ParseStoreAddress(options.store).error}; });
-        chosen = address.address;
-    }
+    const StoreOfSettings named = NamedStore(options.store);
+    if (!named.error.isEmpty())
+        return TranslatedUsageFailure(argv, [&] { return UsageError{NamedStore(options.store).error}; });
+    const std::optional<StoreAddress>& chosen = named.address;
     // Only a window connects to the display: one is made for the drawing tests, and the report reads it.
-    const bool display = !options.history && options.compare.isEmpty() && (AsksForDrawing(options) || options.report) &&
-                         DisplayReachable();
+    const bool display = !options.history && !options.import && options.compare.isEmpty() &&
+                         (AsksForDrawing(options) || options.report) && DisplayReachable();
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
@@ -319,6 +354,11 @@ int main(int argc, char** argv) {
         QCoreApplication core(qtArgc, argv);
         InstallTranslations(core);
         return CompareCommand(options, chosen, output);
+    }
+    if (options.import) {
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core);
+        return ImportCommand(options, chosen, output);
     }
     if (options.history) {
         QCoreApplication core(qtArgc, argv);

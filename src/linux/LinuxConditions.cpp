@@ -2,11 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
 
 namespace {
 
@@ -23,6 +29,41 @@ const std::pair<const char*, const char*> VirtualMachineKinds[] = {
     {"Amazon EC2", "Amazon EC2"},
     {"Google Compute Engine", "Google Compute Engine"},
 };
+
+// The kinds the hypervisor names in the processor's CPUID leaf 0x40000000.
+const std::pair<const char*, const char*> HypervisorVendors[] = {
+    {"KVMKVMKVM", "KVM"},           {"TCGTCGTCGTCG", "QEMU"}, {"Microsoft Hv", "Hyper-V"}, {"VMwareVMware", "VMware"},
+    {"VBoxVBoxVBox", "VirtualBox"}, {"XenVMMXenVMM", "Xen"},  {"prl hyperv", "Parallels"}, {"bhyve bhyve", "bhyve"},
+    {"ACRNACRNACRN", "ACRN"},       {"QNXQVMBSQG", "QNX"},    {"Linux KVM Hv", "KVM"},
+};
+
+// Files that container engines leave in the root of what they start, with the kind they stand for.
+const std::pair<const char*, const char*> ContainerMarks[] = {
+    {"/run/.containerenv", "podman"},
+    {"/.dockerenv", "docker"},
+};
+
+// Options of the mount and of its super block together, each once, in the order first seen.
+QString MergedOptions(const QString& mountOptions, const QString& superOptions) {
+    QStringList merged;
+    for (const QString& option : (mountOptions + QLatin1Char(',') + superOptions).split(QLatin1Char(',')))
+        if (!option.isEmpty() && !merged.contains(option)) merged << option;
+    return merged.join(QLatin1Char(','));
+}
+
+// The path with its links resolved, as far as it exists: a link's mount is the one of what it points to.
+QString Resolved(const QString& path) {
+    QString existing = QDir::cleanPath(path);
+    QString rest;
+    while (!existing.isEmpty() && QFileInfo(existing).canonicalFilePath().isEmpty()) {
+        const qsizetype slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0) return QDir::cleanPath(path);
+        rest = existing.mid(slash) + rest;
+        existing = existing.left(slash);
+    }
+    if (existing.isEmpty()) return QDir::cleanPath(path);
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
 
 std::int64_t Field(const QString& line, int index) {
     const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -76,6 +117,24 @@ QString Unescaped(const QString& field) {
 
 }  // namespace
 
+QString LinuxConditions::CpuidHypervisorVendor() {
+#if defined(__x86_64__) || defined(__i386__)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    constexpr unsigned HypervisorPresent = 1U << 31;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) == 0 || (ecx & HypervisorPresent) == 0) return QString();
+    __cpuid(0x40000000, eax, ebx, ecx, edx);
+    char vendor[13] = {};
+    std::memcpy(vendor, &ebx, 4);
+    std::memcpy(vendor + 4, &ecx, 4);
+    std::memcpy(vendor + 8, &edx, 4);
+    return QString::fromLatin1(vendor).trimmed();
+#else
+    return QString();
+#endif
+}
+
+bool LinuxConditions::Exists(const QString& path) const { return QFileInfo::exists(root_ + path); }
+
 QString LinuxConditions::Read(const QString& path) const {
     QFile file(root_ + path);
     if (!file.open(QIODevice::ReadOnly)) return QString();
@@ -108,6 +167,9 @@ QString LinuxConditions::VirtualMachine() const {
                              Read(QStringLiteral("/sys/class/dmi/id/product_name"));
     for (const auto& [named, kind] : VirtualMachineKinds)
         if (firmware.contains(QLatin1String(named))) return QLatin1String(kind);
+    const QString vendor = hypervisorVendor_();
+    for (const auto& [named, kind] : HypervisorVendors)
+        if (vendor == QLatin1String(named)) return QLatin1String(kind);
     const QString hypervisor = Read(QStringLiteral("/sys/hypervisor/type"));
     if (!hypervisor.isEmpty()) return hypervisor;
     static const QRegularExpression flags(QStringLiteral("^flags\\s*:(.*)$"), QRegularExpression::MultilineOption);
@@ -116,6 +178,15 @@ QString LinuxConditions::VirtualMachine() const {
     return match.captured(1).split(QLatin1Char(' ')).contains(QStringLiteral("hypervisor"))
                ? QStringLiteral("virtual machine")
                : QStringLiteral("none");
+}
+
+QString LinuxConditions::Container() const {
+    // systemd and the engines that follow its convention name themselves here
+    const QString named = Read(QStringLiteral("/run/systemd/container"));
+    if (!named.isEmpty()) return named;
+    for (const auto& [mark, kind] : ContainerMarks)
+        if (Exists(QLatin1String(mark))) return QLatin1String(kind);
+    return QStringLiteral("none");
 }
 
 std::vector<CpuPolicy> LinuxConditions::Policies() const {
@@ -163,7 +234,7 @@ MountFacts LinuxConditions::Mount(const QString& path) const {
     MountFacts best;
     if (path.isEmpty()) return best;
     qsizetype bestLength = -1;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = Resolved(path);
     for (const QString& line : Read(QStringLiteral("/proc/self/mountinfo")).split(QLatin1Char('\n'))) {
         const QStringList fields = line.split(QLatin1Char(' '));
         const qsizetype separator = fields.indexOf(QStringLiteral("-"));
@@ -174,7 +245,7 @@ MountFacts LinuxConditions::Mount(const QString& path) const {
         bestLength = point.size();
         best.type = fields[separator + 1];
         const QString superOptions = separator + 3 < fields.size() ? fields[separator + 3] : QString();
-        best.options = fields[5] + (superOptions.isEmpty() ? QString() : QLatin1Char(',') + superOptions);
+        best.options = MergedOptions(fields[5], superOptions);
     }
     return best;
 }
@@ -183,6 +254,8 @@ ConditionsSample LinuxConditions::Sample() const {
     ConditionsSample sample;
     sample.busySeconds = BusySeconds(Read(QStringLiteral("/proc/stat")));
     sample.ownSeconds = OwnSeconds(Read(QStringLiteral("/proc/self/stat")));
+    sample.timeResolution = 1 / TicksPerSecond();
+    sample.processors = static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
     const QString vmstat = Read(QStringLiteral("/proc/vmstat"));
     const std::int64_t in = VmstatValue(vmstat, QStringLiteral("pswpin"));
     const std::int64_t out = VmstatValue(vmstat, QStringLiteral("pswpout"));

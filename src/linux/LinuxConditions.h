@@ -4,15 +4,22 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 // The conditions from /proc and /sys under a root ("/" on the machine; a folder of recorded files in
 // the tests).
 class LinuxConditions : public ConditionsSource {
 public:
-    explicit LinuxConditions(QString root = QStringLiteral("/")) : root_(std::move(root)) {}
+    // The processor's hypervisor vendor (CPUID leaf 0x40000000), empty on bare metal; a test gives its own.
+    using HypervisorVendor = std::function<QString()>;
+    static QString CpuidHypervisorVendor();
+
+    explicit LinuxConditions(QString root = QStringLiteral("/"), HypervisorVendor vendor = CpuidHypervisorVendor)
+        : root_(std::move(root)), hypervisorVendor_(std::move(vendor)) {}
     QString KernelRelease() const override;
     QString VirtualMachine() const override;
+    QString Container() const override;
     std::vector<CpuPolicy> Policies() const override;
     QString Boost() const override;
     double LoadAverage() const override;
@@ -26,5 +33,8 @@ private:
     QStringList Entries(const QString& folder, const QString& pattern) const;
     std::vector<QString> CpuFolders() const;
 
+    bool Exists(const QString& path) const;
+
     QString root_;
+    HypervisorVendor hypervisorVendor_;
 };

@@ -88,3 +88,5 @@ void QtSettingsStore::WriteString(const QString& section, const QString& name, c
     Undo(settings, key, before);
     throw Failure("Writing", path, ReasonWriteFails(path));
 }
+
+QString QtSettingsStore::FilePath() { return OpenedStore().fileName(); }

@@ -18,13 +18,23 @@ struct StoreAddress {
     QString options;  // for the driver: "sslmode=...;connect_timeout=..."
 
     bool IsServer() const { return engine == Engine::Postgresql; }
+    // The server's database as its runs are told apart, whatever the URL's spelling and options:
+    // "postgresql://user@host:port/dbname".
+    QString Identity() const;
 };
 
 struct ParsedStoreAddress {
     std::optional<StoreAddress> address;
-    QString error;
+    QString error;  // never holds a password
 };
 
-// A postgresql:// (or postgres://) URL, or else the path of a SQLite file.
+// The one reading of a store's address, for the command line, the environment, the settings and the
+// Results window alike: a postgresql:// (or postgres://) URL in any case, or else the path of a SQLite file.
+// Anything else shaped like a URL ("word:/") is refused, and so are control characters, a space at either
+// end, a password by any route, and options other than sslmode, sslrootcert, connect_timeout and
+// application_name or with characters beyond their plain ones.
 ParsedStoreAddress ParseStoreAddress(const QString& text);
 StoreAddress SqliteFile(const QString& path);
+
+// The address with any password in it (user info, a password option) replaced by "***", for messages.
+QString MaskedStoreAddress(const QString& text);

@@ -19,7 +19,10 @@ struct RecordedRoot {
             if (file.open(QIODevice::WriteOnly)) file.write(it.value().toUtf8());
         }
     }
-    LinuxConditions Conditions() const { return LinuxConditions(dir.path()); }
+    // the processor's own hypervisor leaf is the machine's, not the recording's
+    LinuxConditions Conditions(const QString& vendor = QString()) const {
+        return LinuxConditions(dir.path(), [vendor] { return vendor; });
+    }
 };
 
 const QString Cpu = QStringLiteral("/sys/devices/system/cpu/");
@@ -106,16 +109,16 @@ private slots:
         QTest::addColumn<QString>("options");
         QTest::newRow("root") << "/srv/work"
                               << "ext4"
-                              << "rw,relatime,rw,errors=remount-ro";
+                              << "rw,relatime,errors=remount-ro";
         QTest::newRow("home") << "/home/u"
                               << "btrfs"
-                              << "rw,noatime,rw,compress=zstd:1,space_cache=v2";
+                              << "rw,noatime,compress=zstd:1,space_cache=v2";
         QTest::newRow("prefix is no parent") << "/homework"
                                              << "ext4"
-                                             << "rw,relatime,rw,errors=remount-ro";
+                                             << "rw,relatime,errors=remount-ro";
         QTest::newRow("escaped space") << "/home/u/my disk/x"
                                        << "xfs"
-                                       << "rw,rw,attr2";
+                                       << "rw,attr2";
         QTest::newRow("no path") << ""
                                  << ""
                                  << "";
@@ -153,28 +156,94 @@ private slots:
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cpuid");
         QTest::newRow("QEMU") << "QEMU"
                               << "Standard PC (Q35 + ICH9, 2009)"
-                              << "QEMU";
+                              << "QEMU"
+                              << "";
         QTest::newRow("Hyper-V") << "Microsoft Corporation"
                                  << "Virtual Machine"
-                                 << "Hyper-V";
+                                 << "Hyper-V"
+                                 << "";
         QTest::newRow("VirtualBox") << "innotek GmbH"
                                     << "VirtualBox"
-                                    << "VirtualBox";
+                                    << "VirtualBox"
+                                    << "";
+        // the flag still says so
         QTest::newRow("a real board") << "LENOVO"
                                       << "20XW0055GE"
-                                      << "virtual machine";  // the flag still says so
+                                      << "virtual machine"
+                                      << "";
+        // firmware that names nothing: the processor's hypervisor leaf does
+        QTest::newRow("KVM by CPUID") << ""
+                                      << ""
+                                      << "KVM"
+                                      << "KVMKVMKVM";
+        QTest::newRow("Hyper-V by CPUID") << ""
+                                          << ""
+                                          << "Hyper-V"
+                                          << "Microsoft Hv";
+        QTest::newRow("the firmware's name first") << "Amazon EC2"
+                                                   << "m5.large"
+                                                   << "Amazon EC2"
+                                                   << "KVMKVMKVM";
     }
     void virtualMachineKinds() {
         QFETCH(QString, vendor);
         QFETCH(QString, product);
         QFETCH(QString, kind);
+        QFETCH(QString, cpuid);
         Files files = BareGuest();
         files["/sys/class/dmi/id/sys_vendor"] = vendor + "\n";
         files["/sys/class/dmi/id/product_name"] = product + "\n";
         const RecordedRoot root(files);
-        QCOMPARE(root.Conditions().VirtualMachine(), kind);
+        QCOMPARE(root.Conditions(cpuid).VirtualMachine(), kind);
+    }
+
+    void containersAreNamedApartFromMachines_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("container");
+        QTest::newRow("none") << "/etc/hostname"
+                              << "box"
+                              << "none";
+        QTest::newRow("systemd's name") << "/run/systemd/container"
+                                        << "lxc\n"
+                                        << "lxc";
+        QTest::newRow("podman") << "/run/.containerenv"
+                                << ""
+                                << "podman";
+        QTest::newRow("docker") << "/.dockerenv"
+                                << ""
+                                << "docker";
+    }
+    void containersAreNamedApartFromMachines() {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, container);
+        Files files = Laptop();
+        files[file] = content;
+        const RecordedRoot root(files);
+        QCOMPARE(root.Conditions().Container(), container);
+        QCOMPARE(root.Conditions().VirtualMachine(), QStringLiteral("none"));
+    }
+
+    // A work folder reached through a link lies on the file system of the folder it points to.
+    void aLinkedFolderHasItsTargetsMount() {
+        QTemporaryDir disk;
+        const QString target = QFileInfo(disk.path()).canonicalFilePath() + QStringLiteral("/data");
+        QVERIFY(QDir().mkpath(target));
+        const QString link = disk.path() + QStringLiteral("/work");
+        QVERIFY(QFile::link(target, link));
+        Files files = Laptop();
+        files["/proc/self/mountinfo"] +=
+            QStringLiteral("50 22 0:40 / %1 rw,noatime - xfs /dev/sdc1 rw,noatime\n").arg(target);
+        const RecordedRoot root(files);
+        for (const QString& path : {link, link + QStringLiteral("/TAVORN1.dat")}) {
+            const MountFacts mount = root.Conditions().Mount(path);
+            QCOMPARE(mount.type, QStringLiteral("xfs"));
+            QCOMPARE(mount.options, QStringLiteral("rw,noatime"));
+        }
     }
 
     void theMachineItselfGivesItsKernelAndTimes() {

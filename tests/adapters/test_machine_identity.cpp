@@ -30,24 +30,51 @@ private slots:
     }
     void keyedHashOfTheSystemId() {
         QFETCH(QByteArray, raw);
-        const MachineIdentity identity = ReadMachineIdentity(FileHolding(raw + '\n'));
+        const MachineIdentity identity = ReadMachineIdentity({FileHolding(raw + '\n')});
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(identity.machineId).hasMatch());
         QVERIFY(!identity.machineId.contains(QString::fromLatin1(raw.left(8))));
         QVERIFY(!QCryptographicHash::hash(raw, QCryptographicHash::Sha256)
                      .toHex()
                      .startsWith(identity.machineId.toLatin1()));
-        QCOMPARE(ReadMachineIdentity(FileHolding(raw)).machineId, identity.machineId);  // the newline does not count
+        QCOMPARE(ReadMachineIdentity({FileHolding(raw)}).machineId, identity.machineId);  // the newline does not count
         QCOMPARE(identity.host, QSysInfo::machineHostName());
     }
 
     void differentMachinesDifferentIds() {
-        QVERIFY(ReadMachineIdentity(FileHolding("aaaa")).machineId !=
-                ReadMachineIdentity(FileHolding("aaab")).machineId);
+        QVERIFY(ReadMachineIdentity({FileHolding("aaaa")}).machineId !=
+                ReadMachineIdentity({FileHolding("aaab")}).machineId);
     }
 
-    void unreadableIdLeavesItEmpty() {
-        QVERIFY(ReadMachineIdentity(dir_.filePath(QStringLiteral("missing"))).machineId.isEmpty());
-        QVERIFY(ReadMachineIdentity(FileHolding("")).machineId.isEmpty());
+    // systemd's file, D-Bus's, the product UUID: the first that holds an id; then the host name, marked.
+    void fallsBackToTheNextSource_data() {
+        QTest::addColumn<QByteArrayList>("contents");  // "-": no such file
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QByteArray>("fromContent");  // the id the identity is made of; empty: of the host
+        QTest::newRow("systemd's") << QByteArrayList{"aaaa\n", "bbbb\n", "cccc"} << "lab-01" << QByteArray("aaaa");
+        QTest::newRow("empty systemd file") << QByteArrayList{"", "bbbb\n", "cccc"} << "lab-01" << QByteArray("bbbb");
+        QTest::newRow("no systemd file") << QByteArrayList{"-", "bbbb", "cccc"} << "lab-01" << QByteArray("bbbb");
+        QTest::newRow("product uuid") << QByteArrayList{"\n", "-", "cccc\n"} << "lab-01" << QByteArray("cccc");
+        QTest::newRow("host name") << QByteArrayList{"", "-", "-"} << "lab-01" << QByteArray();
+        QTest::newRow("nothing") << QByteArrayList{"-", "-", "-"} << "" << QByteArray();
+    }
+    void fallsBackToTheNextSource() {
+        QFETCH(QByteArrayList, contents);
+        QFETCH(QString, host);
+        QFETCH(QByteArray, fromContent);
+        QStringList files;
+        for (const QByteArray& content : contents)
+            files << (content == "-" ? dir_.filePath(QStringLiteral("missing")) : FileHolding(content));
+        const MachineIdentity identity = ReadMachineIdentity(files, host);
+        QCOMPARE(identity.host, host);
+        if (!fromContent.isEmpty()) {
+            QCOMPARE(identity.machineId, ReadMachineIdentity({FileHolding(fromContent)}).machineId);
+        } else if (host.isEmpty()) {
+            QVERIFY(identity.machineId.isEmpty());
+        } else {
+            QVERIFY(identity.machineId.startsWith(HostNamePrefix));
+            QVERIFY(!identity.machineId.contains(host));
+            QVERIFY(identity.machineId != ReadMachineIdentity(files, host + QLatin1Char('x')).machineId);
+        }
     }
 };
 

@@ -1,4 +1,6 @@
 #include "core/formats/ResultFormats.h"
+#include "core/formats/ResultsCsv.h"
+#include "core/formats/ResultsJson.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
@@ -435,6 +437,12 @@ private slots:
         QTest::newRow("SIGHUP twice during the float test")
             << "integer,float,memory"
             << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
+        QTest::newRow("SIGINT during the integer all-core test")
+            << "integer-all,float-all"
+            << "Integer (all cores):" << QList<int>{SIGINT} << 130 << QStringList{"integer-all"};
+        QTest::newRow("SIGTERM twice during the float all-core test")
+            << "integer-all,float-all"
+            << "Float (all cores):" << QList<int>{SIGTERM, SIGTERM} << 143 << QStringList{"integer-all"};
     }
     void stopSignals() {
         QFETCH(QString, tests);
@@ -530,6 +538,10 @@ private slots:
         QTest::newRow("machine") << QStringList{"--machine", "BETA"} << QStringList{"2026-01-03"};
         QTest::newRow("last") << QStringList{"--last", "2"} << QStringList{"2026-01-02", "2026-01-03"};
         QTest::newRow("since") << QStringList{"--since=2026-01-02"} << QStringList{"2026-01-02", "2026-01-03"};
+        QTest::newRow("since a second after noon")
+            << QStringList{"--since", "2026-01-02T12:00:01Z"} << QStringList{"2026-01-03"};
+        QTest::newRow("since noon, in another zone")
+            << QStringList{"--since", "2026-01-02T21:00:00+09:00"} << QStringList{"2026-01-02", "2026-01-03"};
     }
     void historyListsStoredRuns() {
         QFETCH(QStringList, arguments);
@@ -554,6 +566,38 @@ private slots:
             listed << run->date.toString(QStringLiteral("yyyy-MM-dd"));
         }
         QCOMPARE(listed, dates);
+    }
+
+    // A listing longer than a chunk prints the same bytes as the whole runs written at once; the table wraps
+    // the processor's full name, letters each test set and flags an id measured under two host names.
+    void historyStreamsEveryRun() {
+        CliProcess cli;
+        const QString processor = QStringLiteral("Lab Processor Family 7 Model 3 with a long marketing name @ 3.60GHz");
+        QList<RunRecord> runs;
+        for (int i = 0; i < 1200; ++i) {
+            RunRecord run;
+            run.date = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 3600).addSecs(60LL * i);
+            run.complete = true;
+            run.runId = QStringLiteral("run-%1").arg(i, 4, 10, QLatin1Char('0'));
+            run.machineId = i % 2 ? QStringLiteral("0123456789abcdef") : QStringLiteral("fedcba9876543210");
+            run.host = i % 2 ? QStringLiteral("lab-01") : QStringLiteral("lab-0%1").arg(2 + i % 4 / 2);
+            run.machine.processor = processor;
+            run.tests = {TestResult{QStringLiteral("integer"), 10, 1.0 + i / 1000.0, 2.0, QStringLiteral("KInOp/sec")}};
+            if (i % 3 == 0)
+                run.tests << TestResult{QStringLiteral("memory"), 5, 0.5, 900.0, QStringLiteral("MByte/sec")};
+            runs << run;
+        }
+        SqlRunStore(SqliteFile(cli.home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).Add(runs);
+        QCOMPARE(cli.Run({"--history", "--format", "json"}), 0);
+        QCOMPARE(cli.out, RunsToJson(runs));
+        QCOMPARE(cli.Run({"--history", "--format", "csv"}), 0);
+        QCOMPARE(cli.out, RunsToCsv(runs));
+        QCOMPARE(cli.Run({"--history", "--last", "4"}), 0);
+        const QString table = QString::fromUtf8(cli.out);
+        QVERIFY2(table.contains(processor.left(30)) && table.contains(QStringLiteral("@ 3.60GHz")), qPrintable(table));
+        QVERIFY2(table.contains(QStringLiteral("Set A: integer\nSet B: integer memory\n")), qPrintable(table));
+        QVERIFY2(table.contains(QStringLiteral("cloned image?): fedcba987654")), qPrintable(table));
+        QVERIFY2(!table.contains(QStringLiteral("0123456789ab!")), qPrintable(table));
     }
 };
 

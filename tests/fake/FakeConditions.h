@@ -9,6 +9,7 @@ class FakeConditions : public ConditionsSource {
 public:
     QString KernelRelease() const override { return kernel; }
     QString VirtualMachine() const override { return virtualMachine; }
+    QString Container() const override { return container; }
     std::vector<CpuPolicy> Policies() const override { return policies; }
     QString Boost() const override { return boost; }
     double LoadAverage() const override { return load; }
@@ -24,6 +25,7 @@ public:
 
     QString kernel = QStringLiteral("6.1.0-fake-amd64");
     QString virtualMachine = QStringLiteral("none");
+    QString container = QStringLiteral("none");
     std::vector<CpuPolicy> policies{
         {QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")},
         {QStringLiteral("performance"), QStringLiteral("performance"), QStringLiteral("intel_pstate")}};

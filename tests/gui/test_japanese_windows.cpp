@@ -152,6 +152,7 @@ private slots:
         TwoRuns live;
         live.window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&live.window));
+        live.window.FinishStoreWork();
         QCOMPARE(live.window.windowTitle(), QStringLiteral("TAVORN Lite 結果"));
         live.window.Table()->selectAll();
         QCoreApplication::processEvents();
@@ -161,6 +162,7 @@ private slots:
         live.window.AddCommand(machines);
         machines->click();
         QVERIFY(QTest::qWaitForWindowExposed(machines->Window()));
+        live.window.FinishStoreWork();
         QVERIFY2(Untranslated(*machines->Window()).isEmpty(),
                  qPrintable(Untranslated(*machines->Window()).join(" | ")));
     }

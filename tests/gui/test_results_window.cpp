@@ -3,6 +3,7 @@
 #include "fake/RecordedForm.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
+#include "gui/results/RunsTableModel.h"
 #include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
@@ -98,11 +99,12 @@ void AnswerNextQuestion(QMessageBox::StandardButton answer) {
     });
 }
 
-// Keeps the text of the next box and presses its default button (or accepts it).
+// Keeps the text of the next box and presses its default button (or accepts it); an import's progress
+// dialog may come first.
 void ReadNextBox(QString& text) {
     QTimer::singleShot(50, [&text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box) return ReadNextBox(text);
         text = box->text();
         box->accept();
     });
@@ -125,6 +127,7 @@ private slots:
         live.Run(6);
         live.form.Click(Control::CompareRunsCommand);  // the menu command opens the window through the platform
         QVERIFY(QTest::qWaitForWindowExposed(&live.window));
+        live.window.FinishStoreWork();
         QCOMPARE(live.window.windowTitle(), QStringLiteral("TAVORN Lite Results"));
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
         // newest first
@@ -133,10 +136,12 @@ private slots:
                  saved[1].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 
         // any column sorts; by total, the faster run comes first
-        live.window.Table()->sortByColumn(4, Qt::AscendingOrder);
+        live.window.Table()->sortByColumn(RunsTableModel::TotalColumn, Qt::AscendingOrder);
+        live.window.FinishStoreWork();
         QCOMPARE(live.window.Table()->model()->index(0, 1).data().toString(),
                  saved[0].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        live.window.Table()->sortByColumn(1, Qt::DescendingOrder);
+        live.window.Table()->sortByColumn(RunsTableModel::DateColumn, Qt::DescendingOrder);
+        live.window.FinishStoreWork();
 
         live.SelectAll();
         QCOMPARE(live.window.ComparedRuns().size(), 2);
@@ -175,9 +180,11 @@ private slots:
         LiveResults live;
         live.Run(3);
         live.window.Open();
+        live.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&live.window));
         QCOMPARE(live.window.Table()->model()->rowCount(), 1);
         live.Run(4);
+        live.window.FinishStoreWork();
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
     }
 
@@ -189,6 +196,7 @@ private slots:
         for (int i = 0; i < 5; ++i) file.store.Add({MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)});
         QtResultsWindow window(file.store);
         window.Open();
+        window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();
         QCoreApplication::processEvents();
@@ -228,6 +236,7 @@ private slots:
         file.store.Add({MachineRun("lab", "Fake Processor B", 5, 10000, 396)});
         QtResultsWindow window(file.store);
         window.Open();
+        window.FinishStoreWork();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
         // per chart: 3 more for the other series, 4 more for the reference
@@ -244,6 +253,7 @@ private slots:
         }
         QtResultsWindow window(file.store);
         window.Open();
+        window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
@@ -285,6 +295,7 @@ private slots:
         live.Run(4);
         live.Run(5);
         live.window.Open();
+        live.window.FinishStoreWork();
         live.window.Table()->selectRow(0);
         AnswerNextQuestion(QMessageBox::No);
         QVERIFY(!live.window.DeleteSelected());
@@ -292,6 +303,7 @@ private slots:
         const RunRecord newest = live.Runs()[2];
         AnswerNextQuestion(QMessageBox::Yes);
         QVERIFY(live.window.DeleteSelected());
+        live.window.FinishStoreWork();
         QCOMPARE(live.Runs().size(), 2);
         QVERIFY(!live.Runs().contains(newest));
         QCOMPARE(live.window.Table()->model()->rowCount(), 2);
@@ -312,11 +324,13 @@ private slots:
         live.Run(4);
         live.Run(5);
         live.window.Open();
+        live.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowActive(&live.window));
         live.window.Table()->selectRow(0);
         live.window.Table()->setFocus();
         AnswerNextQuestion(QMessageBox::StandardButton(answer));
         QTest::keyClick(live.window.Table(), Qt::Key_Delete);
+        live.window.FinishStoreWork();
         QCOMPARE(live.Runs().size(), remaining);
         QCOMPARE(live.window.Table()->model()->rowCount(), remaining);
     }
@@ -345,9 +359,11 @@ private slots:
         auto* machines = new MachinesCommand(window);
         window.AddCommand(machines);
         window.Open();
-        window.SelectWhere([](const RunRecord& run) { return run.machineId == "m2"; });
+        window.FinishStoreWork();
+        window.SelectMachines({QStringLiteral("m2")});
         machines->click();
         QVERIFY(QTest::qWaitForWindowExposed(machines->Window()));
+        window.FinishStoreWork();
         QCOMPARE(machines->Table()->rowCount(), 2);
         const QModelIndexList selected = machines->Table()->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
@@ -372,6 +388,7 @@ private slots:
         QFETCH(int, modifiers);
         LiveResults live;
         live.window.Open();
+        live.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowActive(&live.window));
         live.window.Table()->setFocus();
         QTest::keyClick(live.window.Table(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -384,6 +401,7 @@ private slots:
         live.Run(3);
         live.Run(4);
         live.window.Open();
+        live.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowActive(&live.window));
         live.SelectAll();
         live.window.Table()->setFocus();
@@ -398,12 +416,13 @@ private slots:
         for (QWidget* command : commands) QVERIFY2(reached.contains(command), command->metaObject()->className());
     }
 
-    // Unreadable runs (of a later format, say) are warned of in the status line, ten at most; the window
-    // keeps the size it has without them.
+    // Unreadable runs (of a later format, say) among those the table read are warned of in the status line,
+    // ten at most; the window keeps the size it has without them.
     void manyUnreadableRunsLeaveTheWindowsSize() {
         LiveResults plain;
         plain.Run(3);
         plain.window.Open();
+        plain.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
         LiveResults later;
         later.Run(3);
@@ -415,18 +434,28 @@ private slots:
             insert.prepare(
                 QStringLiteral("INSERT INTO tavorn_runs (run_id, machine_id, host, date_utc, processor, "
                                "pc_name, record) VALUES (?, '', '', '2026', '', '', '{\"format\":9}')"));
+            QSqlQuery listing(db);
+            listing.prepare(
+                QStringLiteral("INSERT INTO tavorn_listing (run_id, machine_id, host, pc_name, processor, "
+                               "program_version, date_utc, complete, test_count, total) "
+                               "VALUES (?, '', '', '', '', '', '2026', 1, 0, 0)"));
             for (int i = 0; i < 3000; ++i) {
                 insert.bindValue(0, QStringLiteral("later-%1").arg(i));
                 QVERIFY(insert.exec());
+                listing.bindValue(0, QStringLiteral("later-%1").arg(i));
+                QVERIFY(listing.exec());
             }
         }
         QSqlDatabase::removeDatabase(QStringLiteral("later"));
         later.window.Open();
+        later.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&later.window));
         QCOMPARE(later.window.size(), plain.window.size());
+        QTRY_VERIFY(later.window.Status().contains('\n'));
         const QStringList status = later.window.Status().split('\n');
+        QCOMPARE(status.first(), QStringLiteral("3001 runs in %1").arg(later.store.Name()));
         QCOMPARE(status.size(), 1 + 10 + 1);
-        QCOMPARE(status.last(), QStringLiteral("and 2990 more."));
+        QVERIFY2(status.last().startsWith("and ") && status.last().endsWith(" more."), qPrintable(status.last()));
     }
 
     // Runs exported on one machine import on another, beside its own, with their machine facts.
@@ -443,6 +472,7 @@ private slots:
         here.Run(3);
         here.Run(4);
         here.window.Open();
+        here.window.FinishStoreWork();
         here.SelectAll();
         QTemporaryDir out;
         here.window.ExportTo(out.filePath(name));
@@ -451,10 +481,12 @@ private slots:
         there.fake.system.localNow = there.fake.system.localNow.addDays(-1);  // its own run is the oldest
         there.Run(7);
         there.window.Open();
-        QTimer::singleShot(50, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
+        there.window.FinishStoreWork();
+        QString text;
+        ReadNextBox(text);
         there.window.ImportFrom(out.filePath(name));
+        there.window.FinishStoreWork();
+        QCOMPARE(text, QStringLiteral("%1: 2 runs added.").arg(name));
         QCOMPARE(there.window.Table()->model()->rowCount(), 3);
         const QList<RunRecord> runs = there.Runs();
         QCOMPARE(runs.size(), 3);
@@ -471,18 +503,21 @@ private slots:
         here.Run(3);
         here.Run(4);
         here.window.Open();
+        here.window.FinishStoreWork();
         here.SelectAll();
         QTemporaryDir out;
         here.window.ExportTo(out.filePath("runs.json"));
         LiveResults there;
         there.window.Open();
+        there.window.FinishStoreWork();
         QString text;
         ReadNextBox(text);
         there.window.ImportFrom(out.filePath("runs.json"));
-        QCOMPARE(text, QStringLiteral("2 runs imported from runs.json."));
+        QCOMPARE(text, QStringLiteral("runs.json: 2 runs added."));
         ReadNextBox(text);
         there.window.ImportFrom(out.filePath("runs.json"));
-        QCOMPARE(text, QStringLiteral("No run imported from runs.json: all 2 were in the history already."));
+        QCOMPARE(text, QStringLiteral("runs.json: 2 already stored."));
+        there.window.FinishStoreWork();
         QVERIFY(there.window.Status().startsWith("2 runs in "));
 
         there.window.Table()->selectRow(0);

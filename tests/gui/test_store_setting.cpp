@@ -1,13 +1,15 @@
 #include "ModalBoxCatcher.h"
 #include "fake/FakeSettings.h"
 #include "gui/results/StoreSettingButton.h"
+#include "store/StoreAddress.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
 
-// "Results store...": the address typed into its dialog becomes the setting and is opened; one holding a
-// password is refused with a box and changes nothing.
+// "Results store...": the address typed into its dialog becomes the setting and is opened; one the address
+// reader refuses (a password by any route, a mistyped scheme) is refused with a box that shows no password,
+// and changes nothing.
 class StoreSettingTest : public QObject {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ private slots:
                                 << "postgresql://lab@db:5432/results?sslmode=require" << 1 << 0;
         QTest::newRow("password refused") << "postgresql://lab:secret@db/results"
                                           << "before" << 0 << 1;
+        QTest::newRow("password option refused") << "postgresql://lab@db/results?sslmode=require&password=secret"
+                                                 << "before" << 0 << 1;
+        QTest::newRow("mistyped scheme refused") << "postgresql:/lab:secret@db/results"
+                                                 << "before" << 0 << 1;
         QTest::newRow("local again") << ""
                                      << "" << 1 << 0;
         QTest::newRow("unchanged") << "before"
@@ -34,7 +40,8 @@ private slots:
         FakeSettings settings;
         settings.values[StoreSettingSection + QStringLiteral("/") + StoreSettingName] = QStringLiteral("before");
         int opens = 0;
-        StoreSettingButton button(settings, [&] {
+        const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };
+        StoreSettingButton button(settings, refusal, [&] {
             QCOMPARE(settings.values.value(StoreSettingSection + QStringLiteral("/") + StoreSettingName), stored);
             ++opens;
         });

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
             run.runId = QStringLiteral("%1-%2").arg(args[3]).arg(i);
             run.machineId = args[3];
             run.host = args[3];
-            if (store.Add({run}) != 1) return 1;
+            if (store.Add({run}).added != 1) return 1;
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -53,22 +53,123 @@ private slots:
         QFETCH(int, last);
         QFETCH(QStringList, ids);
         SqlRunStore store(Fresh(engine));
-        QCOMPARE(store.Add({b_, c_, a_}), 3);
-        const StoredRuns listed = store.List({machine, since, last});
+        QCOMPARE(store.Add({b_, c_, a_}).added, 3);
+        const StoredRuns listed = store.List({machine, since, last, {}});
         QCOMPARE(IdsOf(listed), ids);
         QCOMPARE(listed.warnings, QStringList{});
         for (const RunRecord& run : listed.runs) QVERIFY(run == a_ || run == b_ || run == c_);  // every member
+    }
+
+    // The table's orders, sorted by the store: ties and runs without the test in date order, those last.
+    void keysInTheTablesOrder_data() {
+        QTest::addColumn<Engine>("engine");
+        QTest::addColumn<QString>("sortBy");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QStringList>("ids");
+        for (const auto& [name, engine] : {std::pair{"sqlite", Engine::Sqlite}, {"postgresql", Engine::Postgresql}}) {
+            const auto row = [&](const char* what) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
+            };
+            *row("date") << engine << "date" << false << QStringList{"run-a", "run-c", "run-b", "run-d"};
+            *row("newest first") << engine << "date" << true << QStringList{"run-d", "run-b", "run-c", "run-a"};
+            *row("host") << engine << "host" << false << QStringList{"run-a", "run-c", "run-b", "run-d"};
+            *row("host, descending") << engine << "host" << true << QStringList{"run-d", "run-b", "run-c", "run-a"};
+            *row("a test's seconds") << engine << "integer" << false << QStringList{"run-c", "run-a", "run-b", "run-d"};
+            *row("a test's seconds, descending")
+                << engine << "integer" << true << QStringList{"run-b", "run-a", "run-c", "run-d"};
+            *row("total") << engine << "total" << false << QStringList{"run-c", "run-a", "run-b", "run-d"};
+        }
+    }
+    void keysInTheTablesOrder() {
+        QFETCH(Engine, engine);
+        QFETCH(QString, sortBy);
+        QFETCH(bool, descending);
+        QFETCH(QStringList, ids);
+        SqlRunStore store(Fresh(engine));
+        RunRecord a = a_, b = b_, c = c_;
+        a.tests[0].seconds = 2;
+        b.tests[0].seconds = 3;
+        c.tests[0].seconds = 1;
+        RunRecord d = SampleRun(QStringLiteral("run-d"), QStringLiteral("m3"), QStringLiteral("gamma"),
+                                QStringLiteral("2026-01-03T00:00:00Z"));
+        d.tests = {TestResult{QStringLiteral("memory"), 50, 5.0, 2000, QStringLiteral("MByte/sec")}};
+        store.Add({d, b, c, a});
+        RunQuery query;
+        query.sortBy = sortBy;
+        query.descending = descending;
+        QStringList keys;
+        for (const RunKey& key : store.Keys(query)) keys << key.runId;
+        QCOMPARE(keys, ids);
+        query.machineIds = QStringList{"m1aaaa"};
+        QCOMPARE(store.Keys(query).size(), 2);
+        QCOMPARE(store.Keys(query).front().machineId, QStringLiteral("m1aaaa"));
+    }
+
+    // Many runs a chunk at a time, oldest first, with the newest N or the runs named by id.
+    void streamsInChunks_data() { EngineRows(); }
+    void streamsInChunks() {
+        QFETCH(Engine, engine);
+        SqlRunStore store(Fresh(engine));
+        QList<RunRecord> runs;
+        QStringList all;
+        for (int i = 0; i < 7; ++i) {
+            runs << SampleRun(QStringLiteral("run-%1").arg(6 - i), QStringLiteral("m1"), QStringLiteral("alpha"),
+                              QStringLiteral("2026-01-01T10:00:00Z"));  // one moment: the ids order them
+            all.prepend(runs.last().runId);
+        }
+        store.Add(runs);
+        const auto chunks = [&store](const RunQuery& query) {
+            QList<QStringList> ids;
+            store.Stream(query, 3, [&ids](StoredRuns&& chunk) { ids << IdsOf(chunk); });
+            return ids;
+        };
+        QCOMPARE(chunks({}), (QList<QStringList>{all.mid(0, 3), all.mid(3, 3), all.mid(6)}));
+        QCOMPARE(chunks({.last = 4}), (QList<QStringList>{all.mid(3, 3), all.mid(6)}));
+        QCOMPARE(chunks({.runIds = {"run-5", "run-1", "run-x"}}), (QList<QStringList>{{"run-1", "run-5"}}));
+    }
+
+    // Per machine: its host names (two under one id: a cloned image), runs, latest facts, median per test.
+    void machinesSummedUp_data() { EngineRows(); }
+    void machinesSummedUp() {
+        QFETCH(Engine, engine);
+        SqlRunStore store(Fresh(engine));
+        QList<RunRecord> runs;
+        const QList<double> rates{9, 1, 5, 4, 2};
+        for (int i = 0; i < rates.size(); ++i) {
+            const bool first = i < 3;
+            RunRecord run =
+                SampleRun(QStringLiteral("run-%1").arg(i), first ? QStringLiteral("m1") : QStringLiteral("m2"),
+                          first && i == 2 ? QStringLiteral("clone") : QStringLiteral("host-%1").arg(first),
+                          QStringLiteral("2026-01-0%1T10:00:00Z").arg(first ? 5 - i : 9 - i));
+            run.tests[0].rate = rates[i];
+            run.machine.processorCount = i + 1;
+            runs << run;
+        }
+        store.Add(runs);
+        const QList<MachineSummary> machines = store.Machines();
+        QCOMPARE(machines.size(), 2);
+        QCOMPARE(machines, MachinesOf(store.List({}).runs));  // as a listing of every run would sum them up
+        const MachineSummary& m1 = machines[1];               // m2 was measured last
+        QCOMPARE(machines[0].machineId, QStringLiteral("m2"));
+        QCOMPARE(m1.machineId, QStringLiteral("m1"));
+        QCOMPARE(m1.hosts, (QStringList{"clone", "host-1"}));
+        QVERIFY(m1.Cloned());
+        QVERIFY(!machines[0].Cloned());
+        QCOMPARE(m1.runs, 3);
+        QCOMPARE(m1.processors, 1);  // of its latest run
+        QCOMPARE(m1.medians, (QList<TestMedian>{{QStringLiteral("integer"), 5, 3}}));
+        QCOMPARE(machines[0].medians, (QList<TestMedian>{{QStringLiteral("integer"), 3, 2}}));
     }
 
     void duplicateIdsStoredOnce_data() { EngineRows(); }
     void duplicateIdsStoredOnce() {
         QFETCH(Engine, engine);
         SqlRunStore store(Fresh(engine));
-        QCOMPARE(store.Add({a_, b_}), 2);
+        QCOMPARE(store.Add({a_, b_}).added, 2);
         RunRecord changed = a_;
         changed.host = QStringLiteral("elsewhere");
-        QCOMPARE(store.Add({changed}), 0);  // a retry changes nothing
-        QCOMPARE(store.Add({c_, c_}), 1);
+        QCOMPARE(store.Add({changed}).added, 0);  // a retry changes nothing
+        QCOMPARE(store.Add({c_, c_}).added, 1);
         QCOMPARE(store.List({}).runs, (QList<RunRecord>{a_, c_, b_}));
     }
 
@@ -91,8 +192,8 @@ private slots:
             run.runId.clear();
             run.machineId.clear();
         }
-        QCOMPARE(store.Add(runs), 3);
-        QCOMPARE(store.Add(runs), 0);
+        QCOMPARE(store.Add(runs).added, 3);
+        QCOMPARE(store.Add(runs).added, 0);
         const QList<RunRecord> listed = store.List({}).runs;
         QCOMPARE(listed.size(), 3);
         for (const RunRecord& run : listed) {

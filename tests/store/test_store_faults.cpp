@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "core/history/SendingStore.h"
+#include "store/SetAsideFile.h"
 
 #include <QProcess>
 
@@ -10,6 +11,7 @@ class StoreFaultsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    SetAsideFile aside_{dir_.filePath(QStringLiteral("set-aside.jsonl"))};
     const RunRecord a_ = SampleRun(QStringLiteral("run-a"), QStringLiteral("m1"), QStringLiteral("alpha"),
                                    QStringLiteral("2026-01-01T10:00:00Z"));
     const RunRecord b_ = SampleRun(QStringLiteral("run-b"), QStringLiteral("m1"), QStringLiteral("alpha"),
@@ -34,8 +36,8 @@ private slots:
     void serverStoppedMidRunGetsTheRunNextTime() {
         SqlRunStore server(AddressOf(ServerUrl(QStringLiteral("tavorn_writer"))));
         SqlRunStore pending(PendingFile());
-        SendingStore sending(server, pending);
-        QCOMPARE(sending.Add({a_}), 1);
+        SendingStore sending(server, pending, aside_);
+        QCOMPARE(sending.Add({a_}).added, 1);
         Server("stop");
         try {
             sending.Add({b_});
@@ -47,7 +49,7 @@ private slots:
             QVERIFY2(error.Text().contains(pending.Name()), qPrintable(error.Text()));
         }
         QCOMPARE(IdsOf(pending.List({})), QStringList{"run-b"});
-        QCOMPARE(sending.Add({c_}), 2);
+        QCOMPARE(sending.Add({c_}).added, 2);
         QCOMPARE(IdsOf(server.List({})), (QStringList{"run-a", "run-b", "run-c"}));
         QVERIFY(pending.List({}).runs.isEmpty());
     }
@@ -57,7 +59,7 @@ private slots:
     void pendingRunShowsOnceTheServerIsBack() {
         SqlRunStore server(AddressOf(ServerUrl(QStringLiteral("tavorn_writer"))));
         SqlRunStore pending(PendingFile());
-        SendingStore sending(server, pending);
+        SendingStore sending(server, pending, aside_);
         Server("stop");
         QVERIFY_THROWS_EXCEPTION(PlatformError, sending.Add({a_}));
         try {
@@ -79,8 +81,8 @@ private slots:
         SqlRunStore pending(PendingFile());
         server.Add({a_});
         pending.Add({a_});
-        SendingStore sending(server, pending);
-        QCOMPARE(sending.SendPending(), 0);
+        SendingStore sending(server, pending, aside_);
+        QCOMPARE(sending.SendPending().added, 0);
         QCOMPARE(server.List({}).runs, QList<RunRecord>{a_});
         QVERIFY(pending.List({}).runs.isEmpty());
     }
@@ -100,7 +102,7 @@ private slots:
         QFETCH(QString, reason);
         SqlRunStore pending(PendingFile());
         SqlRunStore server(AddressOf(ServerUrl(user)), password);
-        SendingStore sending(server, pending);
+        SendingStore sending(server, pending, aside_);
         try {
             sending.Add({a_});
             QFAIL("the server took the run");

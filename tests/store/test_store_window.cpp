@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 
 #include "gui/results/QtResultsWindow.h"
+#include "gui/results/RunsTableModel.h"
 #include "wiring/ChosenStore.h"
 
 #include <QAbstractItemModel>
@@ -21,6 +22,7 @@ private slots:
         QtResultsWindow window(store);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.FinishStoreWork();
         QCOMPARE(window.Table()->model()->rowCount(), 1);
         SqlRunStore other(address);
         other.Add({SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
@@ -46,16 +48,63 @@ private slots:
         QtResultsWindow window(chosen);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.FinishStoreWork();
         QCOMPARE(window.Table()->model()->rowCount(), 1);
 
+        window.FinishStoreWork();
         chosen.Choose(secondAddress);
         window.Reload();
+        window.FinishStoreWork();
         QCOMPARE(window.Table()->model()->rowCount(), 2);
         QVERIFY2(window.Status().contains(second.Name()), qPrintable(window.Status()));
         chosen.Add({SampleRun(QStringLiteral("run-d"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                               QStringLiteral("2026-01-04T10:00:00Z"))});
         QCOMPARE(IdsOf(second.List({})), (QStringList{"run-b", "run-c", "run-d"}));
         QCOMPARE(IdsOf(first.List({})), QStringList{"run-a"});
+    }
+
+    // A store of many runs: every row shows its own run wherever the table is scrolled or however sorted,
+    // and a machine's runs are selected among them.
+    void manyRunsShowTheRightRows() {
+        QTemporaryDir dir;
+        SqlRunStore store(FreshStore(Engine::Sqlite, dir));
+        QList<RunRecord> runs;
+        constexpr int Count = 3000;
+        for (int i = 0; i < Count; ++i)
+            runs << SampleRun(
+                QStringLiteral("run-%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("m%1").arg(i % 7),
+                QStringLiteral("host-%1").arg(i % 7),
+                QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60LL * i).toString(Qt::ISODate));
+        store.Add(runs);
+        QtResultsWindow window(store);
+        window.Open();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.FinishStoreWork();
+        QAbstractItemModel* model = window.Table()->model();
+        QVERIFY2(model->rowCount() == Count, qPrintable(window.Status()));
+        const auto dateAt = [model](int row) {
+            return model->index(row, RunsTableModel::DateColumn).data().toString();
+        };
+        const auto dateOf = [&runs](int i) { return runs[i].date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+        for (int row : {0, 1, 99, 100, 1777, Count - 1}) QCOMPARE(dateAt(row), dateOf(Count - 1 - row));
+        window.Table()->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(model->index(Count - 1, RunsTableModel::HostColumn).data().toString(), QStringLiteral("host-0"));
+
+        window.Table()->sortByColumn(RunsTableModel::HostColumn, Qt::AscendingOrder);
+        window.FinishStoreWork();
+        QCOMPARE(model->rowCount(), Count);
+        QCOMPARE(model->index(0, RunsTableModel::HostColumn).data().toString(), QStringLiteral("host-0"));
+        QCOMPARE(dateAt(0), dateOf(0));  // ties in date order
+        QCOMPARE(model->index(Count - 1, RunsTableModel::HostColumn).data().toString(), QStringLiteral("host-6"));
+        QCOMPARE(dateAt(Count - 1), dateOf(Count - 5));  // host-6's newest run
+
+        window.SelectMachines({QStringLiteral("m3")});
+        const QList<RunRecord> selected = window.SelectedRuns();
+        QCOMPARE(selected.size(), std::count_if(runs.begin(), runs.end(), [](const RunRecord& run) {
+                     return run.machineId == QStringLiteral("m3");
+                 }));
+        for (const RunRecord& run : selected) QCOMPARE(run.host, QStringLiteral("host-3"));
     }
 };
 

@@ -146,7 +146,8 @@ private slots:
         const TestEntry& test = *FindTest(key);
         const TestResult result = bench.tests.Run(test, copies, bench.fake.processors.counts);
         const double seconds = 5e-3 * copies;  // five passes of a millisecond each, copy after copy
-        QCOMPARE(bench.fake.log.Matching("copies"), (QStringList{"copies 1", QStringLiteral("copies %1").arg(copies)}));
+        const QStringList round{"copies 1", QStringLiteral("copies %1").arg(copies)};
+        QCOMPARE(bench.fake.log.Matching("copies"), round + round + round);
         QCOMPARE(result.key, key);
         QCOMPARE(result.seconds, seconds);
         QCOMPARE(result.rate, RateOf(test, seconds) * copies);
@@ -157,6 +158,29 @@ private slots:
         QCOMPARE(result.scaling.Efficiency(), 1.0 / copies);
         QCOMPARE(result.scaling.physicalCores, 4);
         QCOMPARE(result.scaling.logicalProcessors, 8);
+        QCOMPARE(result.scaling.rounds, 3);
+        QCOMPARE(result.scaling.ratioLow, 1.0);
+        QCOMPARE(result.scaling.ratioHigh, 1.0);
+    }
+
+    // Rounds whose ratios spread more than 5 % of their median tell that the machine was not steady.
+    void ratioSpread_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("median");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("steady") << 1.96 << 2.04 << 2.0 << false;
+        QTest::newRow("one slow round") << 1.70 << 2.02 << 2.0 << true;
+        QTest::newRow("no ratio") << 0.0 << 0.0 << 0.0 << false;
+    }
+    void ratioSpread() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, median);
+        QFETCH(bool, warned);
+        const QString warning = RatioSpreadWarning(low, high, median);
+        QCOMPARE(!warning.isEmpty(), warned);
+        if (warned) QVERIFY(warning.contains(QStringLiteral("1.70 to 2.02")));
     }
 
     void copiesToRun_data() {
@@ -199,8 +223,10 @@ private slots:
     void historyMembers() {
         RunRecord run;
         run.date = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::OffsetFromUTC, 3600);
-        run.tests = {TestResult{"integer", 12, 1.25, 3.5, "KInOp/sec", false, 1, -1, {}},
-                     TestResult{"integer-all", 30, 3.0, 7.0, "KInOp/sec", false, 1, -1, {2, 1.96, 2, 4, 0.25, "late"}}};
+        run.tests = {
+            TestResult{"integer", 12, 1.25, 3.5, "KInOp/sec", false, 1, -1, {}},
+            TestResult{
+                "integer-all", 30, 3.0, 7.0, "KInOp/sec", false, 1, -1, {2, 1.96, 2, 4, 0.25, "late", 1.9, 1.98, 3}}};
         const QByteArray line = RunToLine(run);
         QCOMPARE(RunFromLine(line), std::optional<RunRecord>(run));
         const QJsonArray tests = RunToJson(run).value("tests").toArray();

@@ -93,6 +93,22 @@ private slots:
         QTest::newRow("flag with a value") << QStringList{"--quiet=yes"} << "--quiet takes no value";
         QTest::newRow("first error is the one named")
             << QStringList{"--repeat", "2", "--bogus", "--format", "xml"} << "unknown option \"--bogus\"";
+        const QString tagUsage = "--tag takes KEY=VALUE, a key of letters, digits, '.', '_' or '-', not \"%1\"";
+        QTest::newRow("tag without a value") << QStringList{"--tag", "kernel"} << tagUsage.arg("kernel");
+        QTest::newRow("tag with an empty value") << QStringList{"--tag=kernel="} << tagUsage.arg("kernel=");
+        QTest::newRow("tag without a key") << QStringList{"--tag", "=6.1"} << tagUsage.arg("=6.1");
+        QTest::newRow("tag key with a space") << QStringList{"--tag", "bios mode=on"} << tagUsage.arg("bios mode=on");
+        QTest::newRow("tag with --compare") << QStringList{"--compare", "a.json", "b.json", "--tag", "k=v"}
+                                            << "--tag labels the runs, or selects them for --history";
+        QTest::newRow("import without a file") << QStringList{"--import"} << "--import needs at least one file";
+        QTest::newRow("import and history")
+            << QStringList{"--import", "a.json", "--history"} << "--import, --history and --compare do not go together";
+        QTest::newRow("import as csv") << QStringList{"--import", "a.json", "--format", "csv"}
+                                       << "--import writes a table or json";
+        QTest::newRow("operand after -- without --import")
+            << QStringList{"--", "a.json"} << "unexpected argument \"a.json\"";
+        QTest::newRow("require-store without history")
+            << QStringList{"--require-store", "--no-history"} << "--require-store and --no-history do not go together";
     }
     void refusesBadCommandLines() {
         QFETCH(QStringList, arguments);
@@ -138,11 +154,57 @@ private slots:
                                                 [&](const QString& t) { return tests.split(',').contains(t); }));
     }
 
+    // Tags are recorded by key, the last value of a key winning; --import takes every operand, "--" included.
+    void parsesTagsAndImportFiles_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("tags");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("tags") << QStringList{"--tag", "kernel=6.1.0-18", "--tag=bios.smt=off", "--tag", "kernel=6.5"}
+                              << "bios.smt=off kernel=6.5" << QStringList{};
+        QTest::newRow("a value with = and spaces")
+            << QStringList{"--history", "--tag", "note=a = b c"} << "note=a = b c" << QStringList{};
+        QTest::newRow("import files around options")
+            << QStringList{"a.json", "--import", "b.csv", "--store", "s.sqlite", "--", "-c.jsonl"} << ""
+            << QStringList{"a.json", "b.csv", "-c.jsonl"};
+    }
+    void parsesTagsAndImportFiles() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, tags);
+        QFETCH(QStringList, files);
+        const ParsedCommandLine parsed = ParseCommandLine(arguments);
+        QVERIFY2(!parsed.error, qPrintable(parsed.error ? parsed.error->message : QString()));
+        QStringList labels;
+        for (auto tag = parsed.options.tags.begin(); tag != parsed.options.tags.end(); ++tag)
+            labels << tag.key() + '=' + tag.value();
+        QCOMPARE(labels.join(' '), tags);
+        QCOMPARE(parsed.options.importFiles, files);
+    }
+
+    // --since takes a day from its local midnight, or a moment to the second with its offset.
+    void sinceTakesTheTimeOfDay_data() {
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("day") << "2026-12-17" << QDate(2026, 12, 17).startOfDay();
+        QTest::newRow("last second of the day, UTC")
+            << "2026-12-17T23:59:59Z" << QDateTime(QDate(2026, 12, 17), QTime(23, 59, 59), Qt::UTC);
+        QTest::newRow("with an offset") << "2026-12-17T08:30:00+09:00"
+                                        << QDateTime(QDate(2026, 12, 16), QTime(23, 30), Qt::UTC);
+        QTest::newRow("local moment") << "2026-12-17T12:00" << QDateTime(QDate(2026, 12, 17), QTime(12, 0));
+    }
+    void sinceTakesTheTimeOfDay() {
+        QFETCH(QString, since);
+        QFETCH(QDateTime, moment);
+        const ParsedCommandLine parsed = ParseCommandLine({"--history", "--since", since});
+        QVERIFY2(!parsed.error, qPrintable(parsed.error ? parsed.error->message : QString()));
+        QCOMPARE(parsed.options.since.toUTC(), moment.toUTC());
+    }
+
     void helpNamesEveryOptionOnItsOwnLine() {
         const QStringList lines = HelpText().split('\n');
         QVERIFY(HelpText().startsWith(UsageLine()));
-        for (const char* option : {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report",
-                                   "--no-history", "--quiet", "--list", "--help", "--version"}) {
+        for (const char* option :
+             {"--tests", "--repeat", "--work-dir", "--format", "--output", "--report", "--no-history", "--quiet",
+              "--list", "--help", "--version", "--store", "--require-store", "--tag", "--import"}) {
             const QRegularExpression named(QStringLiteral("^  (-[a-zA-Z], )?%1 ").arg(QLatin1String(option)));
             const auto described = std::count_if(
                 lines.begin(), lines.end(), [&named](const QString& line) { return named.match(line).hasMatch(); });

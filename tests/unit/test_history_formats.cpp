@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringEncoder>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -54,6 +55,13 @@ RunRecord Stopped() {
     run.machine.processor = QStringLiteral("AuthenticFake Other 9000");
     run.machine.os = QStringLiteral("Linux 6.1 (Debian GNU/Linux 12 (bookworm))");
     run.machine.freeMB = 123456789012;
+    return run;
+}
+
+// A run labelled by --tag, a value with a comma and a quote among its labels.
+RunRecord Labelled() {
+    RunRecord run = Desk();
+    run.tags = {{"kernel", "6.1.0-18-amd64"}, {"bios.smt", "off, \"forced\""}};
     return run;
 }
 
@@ -145,6 +153,7 @@ private slots:
                               {"repeated series with its summary", Series(), true},
                               {"runs of two machines", {Desk(), Stopped()}, false},
                               {"run without a test", {WithoutTests()}, false},
+                              {"labelled run beside an unlabelled one", {Labelled(), Stopped()}, false},
                               {"no run", {}, true}};
         for (const Case& c : cases) {
             QTest::addRow("command line json, %s", c.name)
@@ -161,7 +170,7 @@ private slots:
         QCOMPARE(imported.runs, runs);
         FakePlatform fake;
         for (const RunRecord& run : runs) fake.store.Add({run});
-        QCOMPARE(fake.store.Add(imported.runs), 0);
+        QCOMPARE(fake.store.Add(imported.runs).added, 0);
     }
 
     // Files written before the results JSON and CSV, which stored runs may still be kept in.
@@ -199,7 +208,7 @@ private slots:
         QCOMPARE(imported.runs, (QList<RunRecord>{Desk(), Stopped()}));
         FakePlatform fake;
         fake.store.Add({Desk()});
-        QCOMPARE(fake.store.Add(imported.runs), 1);
+        QCOMPARE(fake.store.Add(imported.runs).added, 1);
         QCOMPARE(fake.store.runs[1].machine, Stopped().machine);
     }
 
@@ -325,7 +334,7 @@ private slots:
             QCOMPARE(imported.runs, QList<RunRecord>{Stopped()});
             QCOMPARE(imported.warnings.size(), 1);
             QVERIFY2(imported.warnings[0].contains("out of range"), qPrintable(imported.warnings[0]));
-            QCOMPARE(fake.store.Add(imported.runs), time == 0 ? 1 : 0);
+            QCOMPARE(fake.store.Add(imported.runs).added, time == 0 ? 1 : 0);
         }
     }
 
@@ -339,8 +348,8 @@ private slots:
         }
         FakePlatform fake;
         fake.store.Add({runs[5]});
-        QCOMPARE(fake.store.Add(runs + runs), 9'999);
-        QCOMPARE(fake.store.Add(runs), 0);
+        QCOMPARE(fake.store.Add(runs + runs).added, 9'999);
+        QCOMPARE(fake.store.Add(runs).added, 0);
         QCOMPARE(fake.store.runs.size(), 10'000);
     }
 
@@ -374,6 +383,37 @@ private slots:
             << QJsonDocument(later).toJson() << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
         QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[')
                                          << QStringLiteral("The file is not a JSON array");
+        QTest::newRow("UTF-16 without a byte-order mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(QString::fromUtf8(RunsToCsv({Desk()}))))
+            << QStringLiteral("The file is not UTF-8 text");
+        QTest::newRow("Latin-1") << RunsToCsv({Desk()}).replace("desk", "d\xe9sk")
+                                 << QStringLiteral("The file is not UTF-8 text");
+    }
+
+    // A file of each format imports alike with a UTF-8 byte-order mark and in UTF-16 or UTF-32 with one.
+    void encodedFilesImport_data() {
+        QTest::addColumn<QByteArray>("file");
+        const QList<RunRecord> runs{Desk(), Stopped()};
+        const QList<std::pair<const char*, QByteArray>> formats{
+            {"results json", RunsToJson(runs)},
+            {"csv", RunsToCsv(runs)},
+            {"jsonl", RunToLine(runs[0]) + '\n' + RunToLine(runs[1]) + '\n'},
+        };
+        for (const auto& [format, content] : formats) {
+            const QString text = QString::fromUtf8(content);
+            for (const auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE,
+                                        QStringConverter::Utf32LE}) {
+                QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+                QTest::addRow("%s, %s", format, QStringConverter::nameForEncoding(encoding))
+                    << QByteArray(encoder.encode(text));
+            }
+        }
+    }
+    void encodedFilesImport() {
+        QFETCH(QByteArray, file);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.warnings, QStringList{});
+        QCOMPARE(imported.runs, (QList<RunRecord>{Desk(), Stopped()}));
     }
     void unreadableFileGivesOneWarning() {
         QFETCH(QByteArray, file);

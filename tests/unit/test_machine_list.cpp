@@ -24,8 +24,8 @@ class MachineListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // One entry per machine id with its run count and its latest run's facts, the latest machine first; a
-    // record without an id is grouped by the id derived from its facts and marked so.
+    // One entry per machine id with its run count, host names and its latest run's facts, the latest machine
+    // first; a record without an id is grouped by the id derived from its facts and marked so.
     void groupsRunsByMachine() {
         RunRecord older = Run(QString(), QStringLiteral("old"), QStringLiteral("CPU C"), 1);
         const QList<RunRecord> runs{Run(QStringLiteral("m1"), QStringLiteral("alpha"), QStringLiteral("CPU A"), 3),
@@ -40,6 +40,9 @@ private slots:
         QCOMPARE(machines[0].host, QStringLiteral("alpha2"));
         QCOMPARE(machines[0].processor, QStringLiteral("CPU A2"));
         QCOMPARE(machines[0].lastRun, runs[2].date);
+        QCOMPARE(machines[0].hosts, (QStringList{"alpha", "alpha2"}));  // one id, two host names: a cloned image?
+        QVERIFY(machines[0].Cloned());
+        QVERIFY(!machines[1].Cloned());
         QCOMPARE(machines[1].machineId, QStringLiteral("m2"));
         QCOMPARE(machines[1].runs, 1);
         QCOMPARE(machines[2].machineId, DerivedMachineId(older));

@@ -22,6 +22,7 @@ RunRecord QuietRun() {
     run.programVersion = QStringLiteral("1.20");
     run.conditions.kernel = QStringLiteral("6.1.0-28-amd64");
     run.conditions.virtualMachine = QStringLiteral("none");
+    run.conditions.container = QStringLiteral("docker");
     run.conditions.governors = {QStringLiteral("performance"), QStringLiteral("performance")};
     run.conditions.frequencyDriver = QStringLiteral("acpi-cpufreq");
     run.conditions.loadAverage = 0.3;
@@ -138,6 +139,7 @@ private slots:
         QCOMPARE(run.format, 2);
         QCOMPARE(run.programVersion, QStringLiteral("1.20"));
         QCOMPARE(run.conditions.kernel, fake.conditions.kernel);
+        QCOMPARE(run.conditions.container, fake.conditions.container);
         QCOMPARE(run.conditions.governors, (QStringList{"performance", "performance"}));
         QCOMPARE(run.conditions.frequencyDriver, QStringLiteral("intel_pstate"));
         QCOMPARE(run.conditions.minKHz, std::int64_t(2400000));
@@ -169,6 +171,21 @@ private slots:
         fake.clock.nowMs += 1000;
         recorder.AfterTest(TestId::Float);
         QCOMPARE(store.Time(TestId::Float).othersCpu, 0.0);
+        // one count of the coarse counters is noise, not a busy machine
+        fake.conditions.base.timeResolution = 0.01;
+        fake.conditions.busyPerSample = 2.015;
+        fake.conditions.ownPerSample = 2;
+        recorder.BeforeTest();
+        fake.clock.nowMs += 1000;
+        recorder.AfterTest(TestId::Circle);
+        QCOMPARE(store.Time(TestId::Circle).othersCpu, 0.0);
+        // counters read a moment apart never make more processors busy than there are
+        fake.conditions.base.processors = 2;
+        fake.conditions.busyPerSample = 9;
+        recorder.BeforeTest();
+        fake.clock.nowMs += 1000;
+        recorder.AfterTest(TestId::Text);
+        QCOMPARE(store.Time(TestId::Text).othersCpu, 2.0);
         fake.conditions.base.busySeconds = -1;
         recorder.BeforeTest();
         recorder.AfterTest(TestId::Integer);

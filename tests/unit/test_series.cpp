@@ -15,6 +15,14 @@ RunRecord Run(const QString& pc, const QString& version, int revision, bool comp
     return run;
 }
 
+// A fresh machine of a lab: no PC name set, the same processor as its neighbours.
+RunRecord RunOn(const QString& machineId, const QString& host) {
+    RunRecord run = Run(QString(), QStringLiteral("1.20"), 1);
+    run.machineId = machineId;
+    run.host = host;
+    return run;
+}
+
 QStringList Grouping(const QList<RunSeries>& series) {
     QStringList groups;
     for (const RunSeries& s : series) {
@@ -43,11 +51,35 @@ private slots:
         QTest::newRow("stopped runs left out")
             << QList<RunRecord>{a, Run("desk", "1.20", 1, false), a} << QStringList{"0,2"};
         QTest::newRow("only stopped") << QList<RunRecord>{Run("desk", "1.20", 1, false)} << QStringList{};
+        QTest::newRow("same processor, two machine ids")
+            << QList<RunRecord>{RunOn("id-1", "lab-01"), RunOn("id-4", "lab-04"), RunOn("id-1", "lab-01")}
+            << QStringList{"0,2", "1"};
+        QTest::newRow("one id, two host names")
+            << QList<RunRecord>{RunOn("id-1", "lab-01"), RunOn("id-1", "lab-04")} << QStringList{"0,1"};
     }
     void grouping() {
         QFETCH(QList<RunRecord>, runs);
         QFETCH(QStringList, groups);
         QCOMPARE(Grouping(GroupIntoSeries(runs)), groups);
+    }
+
+    // The series names its machine by host; an id under two host names is flagged, one host alone is not.
+    void clonedImagesAreFlagged_data() {
+        QTest::addColumn<QList<RunRecord>>("runs");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one host") << QList<RunRecord>{RunOn("id-1", "lab-01"), RunOn("id-1", "lab-01")}
+                                  << "lab-01 · Fake Processor · 1.20";
+        QTest::newRow("two hosts") << QList<RunRecord>{RunOn("id-1", "lab-01"), RunOn("id-1", "lab-04")}
+                                   << "lab-01 + lab-04 (cloned image?) · Fake Processor · 1.20";
+        QTest::newRow("no host") << QList<RunRecord>{Run("desk", "1.20", 1)} << "desk · Fake Processor · 1.20";
+    }
+    void clonedImagesAreFlagged() {
+        QFETCH(QList<RunRecord>, runs);
+        QFETCH(QString, name);
+        const QList<RunSeries> series = GroupIntoSeries(runs);
+        QCOMPARE(series.size(), 1);
+        QCOMPARE(series.front().Name(), name);
+        QCOMPARE(series.front().Cloned(), name.contains(QStringLiteral("cloned")));
     }
 
     void stoppedRunsAreCountedAndJoinWhenAsked() {

@@ -31,6 +31,7 @@ void ConditionsRecorder::Begin() {
     conditions = RunConditions{};
     conditions.kernel = source_.KernelRelease();
     conditions.virtualMachine = source_.VirtualMachine();
+    conditions.container = source_.Container();
     const std::vector<CpuPolicy> policies = source_.Policies();
     for (const CpuPolicy& policy : policies) {
         conditions.governors << policy.governor;
@@ -69,8 +70,13 @@ void ConditionsRecorder::AfterTest(TestId test) {
         after.ownSeconds < 0)
         return;
     const double others = (after.busySeconds - beforeTest_.busySeconds) - (after.ownSeconds - beforeTest_.ownSeconds);
-    // the two counters are read a moment apart and tick coarsely: a little below zero is none
-    time.othersCpu = std::max(0.0, others / wall);
+    // the two counters are read a moment apart and each may be off by a count: less than that is none
+    if (others <= 2 * after.timeResolution) {
+        time.othersCpu = 0;
+        return;
+    }
+    const double cpus = others / wall;
+    time.othersCpu = after.processors > 0 ? std::min(cpus, double(after.processors)) : cpus;
 }
 
 void ConditionsRecorder::End() {

@@ -10,6 +10,7 @@
 struct RunConditions {
     QString kernel;                 // kernel release
     QString virtualMachine;         // "none", its kind, or "virtual machine"
+    QString container;              // "none" or its kind
     QStringList governors;          // per processor
     QStringList energyPreferences;  // per processor
     QString frequencyDriver;

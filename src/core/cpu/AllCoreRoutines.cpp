@@ -4,11 +4,18 @@
 #include "core/cpu/CopiesWarning.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
 constexpr double NsPerSecond = 1e9;
 constexpr std::int64_t NsPerTenth = 100'000'000;
+constexpr int Rounds = 3;  // odd, so that the median is one round's
+
+double Ratio(const CopyTimings& one, const CopyTimings& all, int copies) {
+    return all.SpanNs() > 0 ? copies * static_cast<double>(one.SpanNs()) / static_cast<double>(all.SpanNs()) : 0;
+}
 
 }  // namespace
 
@@ -20,11 +27,25 @@ std::function<void()> AllCoreRoutines::Load(TestId test) const {
 
 TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const ProcessorCounts& counts) {
     const std::function<void()> load = Load(test.id);
-    const CopyTimings one = RunCopiesTogether(threads_, clock_, 1, load);
-    const CopyTimings all = RunCopiesTogether(threads_, clock_, copies, load);
+    std::vector<CopyTimings> alls;
+    std::vector<double> ratios;
+    QString warning;
+    for (int round = 0; round < Rounds; ++round) {
+        const CopyTimings one = RunCopiesTogether(threads_, clock_, 1, load);
+        alls.push_back(RunCopiesTogether(threads_, clock_, copies, load));
+        ratios.push_back(Ratio(one, alls.back(), copies));
+        if (warning.isEmpty()) warning = CopiesWarning(alls.back());
+    }
+    // the round with the median ratio gives the time trial
+    std::vector<std::size_t> order(ratios.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ratios[a] < ratios[b]; });
+    const CopyTimings& all = alls[order[order.size() / 2]];
+    const double ratio = ratios[order[order.size() / 2]];
+    const double low = ratios[order.front()];
+    const double high = ratios[order.back()];
+    if (warning.isEmpty()) warning = RatioSpreadWarning(low, high, ratio);
     const double seconds = static_cast<double>(all.SpanNs()) / NsPerSecond;
-    const double ratio =
-        all.SpanNs() > 0 ? copies * static_cast<double>(one.SpanNs()) / static_cast<double>(all.SpanNs()) : 0;
     return TestResult{
         .key = QString::fromLatin1(test.key),
         .tenths = all.SpanNs() / NsPerTenth,
@@ -37,7 +58,10 @@ TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const Process
                     .physicalCores = counts.physicalCores,
                     .logicalProcessors = counts.logical,
                     .startSkewMs = static_cast<double>(all.StartSkewNs()) / 1e6,
-                    .warning = CopiesWarning(all)},
+                    .warning = warning,
+                    .ratioLow = low,
+                    .ratioHigh = high,
+                    .rounds = Rounds},
     };
 }
 

@@ -8,7 +8,8 @@
 #include "ports/machine/ProcessorSet.h"
 
 // The Integer and Float tests' workers on every processor: one copy alone, then `copies` copies
-// released together, both timed from the release to the end of the last copy.
+// released together, both timed from the release to the end of the last copy; the two alternate for a
+// few rounds so that a passing disturbance shows as a spread of the rounds' ratios.
 class AllCoreRoutines {
 public:
     AllCoreRoutines(const Clock& clock, CopyThreads& threads, CpuLoads loads = {})

@@ -12,3 +12,13 @@ QString CopiesWarning(const CopyTimings& timings) {
             .arg(share * 100, 0, 'f', 0);
     return {};
 }
+
+QString RatioSpreadWarning(double low, double high, double median) {
+    if (median <= 0 || high - low <= RatioSpreadShare * median) return {};
+    return QStringLiteral(
+               "The rounds' ratios ranged from %1 to %2, more than %3 % of their median: the machine was not "
+               "steady.")
+        .arg(low, 0, 'f', 2)
+        .arg(high, 0, 'f', 2)
+        .arg(RatioSpreadShare * 100, 0, 'f', 0);
+}

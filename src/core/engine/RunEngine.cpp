@@ -53,6 +53,7 @@ bool RunEngine::RunWindowTests(const RunPlan& plan, bool warmup) {
     const RunStart start{RunKind::Window, warmup};
     running_ = true;
     kind_ = start.kind;
+    tags_ = plan.tags;
     ResetState();
     Tell([&](RunListener& listener) { listener.RunStarting(start); });
     try {
@@ -125,6 +126,7 @@ bool RunEngine::RunAllCores(const RunPlan& plan, bool warmup) {
     const RunStart start{RunKind::AllCores, warmup};
     running_ = true;
     kind_ = start.kind;
+    tags_ = plan.tags;
     ResetState();
     Tell([&](RunListener& listener) { listener.RunStarting(start); });
     Tell([&](RunListener& listener) { listener.RunStarted(start); });
@@ -188,14 +190,17 @@ std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
     if (!anyFinished) return std::nullopt;
     RunRecord run = RecordOfRun(ports_.machine, ports_.location, state_, clockMHz, false);
     run.tests.append(allCoreResults_);
+    run.tags = tags_;
     return Identified(run, ports_.identity);
 }
 
 // The results stay where they are shown either way; the failure only says that the history missed this run.
+// A run the store refused is set aside by it, and the notes say where.
 void RunEngine::Store(const RunRecord& run, RunEnd& end) {
     try {
-        ports_.store->Add({run});
-        end.stored = true;
+        const AddedRuns added = ports_.store->Add({run});
+        end.stored = added.refused.isEmpty();
+        end.storeFailure = added.notes.join(QLatin1Char('\n'));
     } catch (const std::exception& error) {
         end.storeFailure =
             QCoreApplication::translate("HistoryAppend", "The results could not be added to the history %1:\n%2")

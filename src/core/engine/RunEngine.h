@@ -77,5 +77,6 @@ private:
     RoutineSuite& suite_;
     QList<TestResult> allCoreResults_;  // of the run in progress
     RunKind kind_ = RunKind::Window;
+    RunTags tags_;  // of the runs in progress
     bool running_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/TestChoice.h"
+#include "core/history/RunTags.h"
 
 #include <functional>
 
@@ -14,4 +15,5 @@ struct RunPlan {
     // Asked before each run and each test, besides RunEngine::RequestStop: a stop from outside the
     // message loop (a signal) ends the run before its next test.
     std::function<bool()> stopRequested = {};
+    RunTags tags = {};  // the runs' labels
 };

@@ -71,8 +71,11 @@ QString ReadFilter(const QString& title) {
     return QStringLiteral("%1 (%2)").arg(title, patterns.join(QLatin1Char(' ')));
 }
 
+// The kind of file is told from its text, after any byte-order mark.
 ImportedRuns RunsFromFile(const QByteArray& content) {
+    const FileText text = Utf8OfFile(content);
+    if (!text.error.isEmpty()) return {{}, {text.error}};
     for (const ResultFormat& format : ResultFormats())
-        if (format.recognises && format.recognises(content)) return format.read(content);
+        if (format.recognises && format.recognises(text.utf8)) return format.read(text.utf8);
     return {};
 }

@@ -35,7 +35,8 @@ QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
     sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
-    sample.tests[0].compressed = true;                                      // written only where it is true
+    sample.tags = {{QStringLiteral("set"), QStringLiteral("set")}};
+    sample.tests[0].compressed = true;  // written only where it is true
     const QJsonObject run = RunToJson(sample);
     QStringList header = LeadColumns;
     for (const QString& column : RowCells(0, run, run.value(QStringLiteral("tests"))[0].toObject()).keys())
@@ -80,13 +81,17 @@ std::pair<QJsonObject, qsizetype> RunAt(const QList<QStringList>& rows, qsizetyp
 }  // namespace
 
 QByteArray RunsToCsv(const QList<RunRecord>& runs) {
-    const QStringList header = Header();
-    QString text = header.join(QLatin1Char(',')) + QLatin1Char('\n');
+    return (Header().join(QLatin1Char(',')) + QLatin1Char('\n')).toUtf8() + RunsToCsvRows(runs, 1);
+}
+
+QByteArray RunsToCsvRows(const QList<RunRecord>& runs, qsizetype firstNumber) {
+    static const QStringList header = Header();
+    QString text;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const QJsonObject run = RunToJson(runs[i]);
         const QJsonArray tests = run.value(QStringLiteral("tests")).toArray();
-        if (tests.isEmpty()) text += CsvLine(header, RowCells(i + 1, run, {}));
-        for (const QJsonValue test : tests) text += CsvLine(header, RowCells(i + 1, run, test.toObject()));
+        if (tests.isEmpty()) text += CsvLine(header, RowCells(firstNumber + i, run, {}));
+        for (const QJsonValue test : tests) text += CsvLine(header, RowCells(firstNumber + i, run, test.toObject()));
     }
     return text.toUtf8();
 }

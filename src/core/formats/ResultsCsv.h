@@ -12,6 +12,8 @@
 // rate and unit; the run's other history members follow, "machine.<member>" for the machine's facts, repeated
 // on each of its rows. A run without a test has one row with empty test cells. Numbers keep every digit.
 QByteArray RunsToCsv(const QList<RunRecord>& runs);
+// The rows alone, the runs numbered from `firstNumber`: a long listing written a part at a time.
+QByteArray RunsToCsvRows(const QList<RunRecord>& runs, qsizetype firstNumber);
 
 // True when the header is of this layout.
 bool IsResultsCsvHeader(const QStringList& header);

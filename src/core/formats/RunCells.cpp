@@ -1,5 +1,6 @@
 #include "core/formats/RunCells.h"
 
+#include <QJsonDocument>
 #include <QVariant>
 
 namespace {
@@ -7,6 +8,8 @@ namespace {
 const QString TestsMember = QStringLiteral("tests");
 // The members that hold objects of facts, one cell per fact ("machine.os", "conditions.kernel").
 const QStringList GroupMembers{QStringLiteral("machine"), QStringLiteral("conditions")};
+// The run's labels in one cell, as their JSON object, so that the columns are the same whatever the labels.
+const QString TagsMember = QStringLiteral("tags");
 
 }  // namespace
 
@@ -20,6 +23,10 @@ QMap<QString, QString> RunMemberCells(const QJsonObject& run) {
     QMap<QString, QString> cells;
     for (auto it = run.begin(); it != run.end(); ++it) {
         if (it.key() == TestsMember) continue;
+        if (it.key() == TagsMember) {
+            cells[it.key()] = QString::fromUtf8(QJsonDocument(it.value().toObject()).toJson(QJsonDocument::Compact));
+            continue;
+        }
         if (!GroupMembers.contains(it.key())) {
             cells[it.key()] = CellText(it.value());
             continue;
@@ -36,10 +43,13 @@ QJsonObject RunObjectOfCells(const QMap<QString, QString>& cells, const QJsonArr
     QMap<QString, QJsonObject> groups;
     for (auto it = cells.begin(); it != cells.end(); ++it) {
         const QString group = it.key().section(QLatin1Char('.'), 0, 0);
-        if (GroupMembers.contains(group) && it.key().contains(QLatin1Char('.')))
+        if (it.key() == TagsMember) {
+            if (!it.value().isEmpty()) run[TagsMember] = QJsonDocument::fromJson(it.value().toUtf8()).object();
+        } else if (GroupMembers.contains(group) && it.key().contains(QLatin1Char('.'))) {
             groups[group][it.key().section(QLatin1Char('.'), 1)] = it.value();
-        else
+        } else {
             run[it.key()] = it.value();
+        }
     }
     run[GroupMembers.front()] = groups.value(GroupMembers.front());
     if (groups.contains(QStringLiteral("conditions")))

@@ -9,7 +9,9 @@
 #include "core/history/RunRecordJson.h"
 
 #include <QJsonDocument>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,8 +34,9 @@ QString ImplausibleTest(const TestResult& test) {
     return QString();
 }
 
-// The runs whose numbers can be measurements; each other one is named in a warning.
-ImportedRuns Plausible(ImportedRuns imported) {
+}  // namespace
+
+ImportedRuns PlausibleRuns(ImportedRuns imported) {
     QList<RunRecord> kept;
     for (qsizetype i = 0; i < imported.runs.size(); ++i) {
         const RunRecord& run = imported.runs[i];
@@ -55,9 +58,8 @@ ImportedRuns Plausible(ImportedRuns imported) {
     return imported;
 }
 
-ImportedRuns FromJsonLines(const QByteArray& content) {
+ImportedRuns RunLines(const QList<QByteArray>& lines, qsizetype firstLine) {
     ImportedRuns imported;
-    const QList<QByteArray> lines = content.split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].trimmed().isEmpty()) continue;
         if (std::optional<RunRecord> run = RunFromLine(lines[i]))
@@ -65,10 +67,14 @@ ImportedRuns FromJsonLines(const QByteArray& content) {
         else
             imported.warnings << QCoreApplication::translate("RunsImport",
                                                              "Line %1 is not a readable run and was skipped.")
-                                     .arg(i + 1);
+                                     .arg(firstLine + i);
     }
     return imported;
 }
+
+namespace {
+
+ImportedRuns FromJsonLines(const QByteArray& content) { return RunLines(content.split('\n'), 1); }
 
 // A whole JSON document, or a history of one object per line (which does not parse as one document).
 ImportedRuns FromJson(const QByteArray& content) {
@@ -91,6 +97,28 @@ ImportedRuns FromCsv(const QByteArray& content) {
 
 }  // namespace
 
-ImportedRuns RunsFromJsonFile(const QByteArray& content) { return Plausible(FromJson(content)); }
+ImportedRuns RunsFromJsonFile(const QByteArray& content) { return PlausibleRuns(FromJson(content)); }
 
-ImportedRuns RunsFromCsvFile(const QByteArray& content) { return Plausible(FromCsv(content)); }
+ImportedRuns RunsFromCsvFile(const QByteArray& content) { return PlausibleRuns(FromCsv(content)); }
+
+FileText Utf8OfFile(const QByteArray& content) {
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(content);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
+        const QString text = decoder.decode(content);
+        if (decoder.hasError())
+            return {{}, QCoreApplication::translate("RunsImport", "The file is not readable text in its encoding.")};
+        return {text.toUtf8(), {}};
+    }
+    const QByteArray utf8 = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
+    // a look at the start is enough to tell another encoding, and costs nothing on a long file
+    constexpr qsizetype Start = 64 * 1024;
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString start = decoder.decode(QByteArrayView(utf8).first(std::min(Start, utf8.size())));
+    if (decoder.hasError() || start.contains(QChar(0)))
+        return {{},
+                QCoreApplication::translate("RunsImport",
+                                            "The file is not UTF-8 text (UTF-16 and UTF-32 are read when "
+                                            "they begin with a byte-order mark).")};
+    return {utf8, {}};
+}

@@ -1,16 +1,53 @@
 #include "core/history/MachineList.h"
 
+#include "core/TestCatalog.h"
 #include "core/history/RunIdentity.h"
 
-#include <QHash>
+#include <QMap>
 
 #include <algorithm>
 
 QString MachineIdOf(const RunRecord& run) { return run.machineId.isEmpty() ? DerivedMachineId(run) : run.machineId; }
 
+void TakeLatestFacts(MachineSummary& machine, const RunRecord& run) {
+    if (machine.lastRun.isValid() && run.date < machine.lastRun) return;
+    machine.lastRun = run.date;
+    machine.host = run.host;
+    machine.pcName = run.pcName;
+    machine.processor = run.machine.processor;
+    machine.processors = run.machine.processorCount;
+    machine.memoryMB = run.machine.memoryTotalMB;
+    machine.os = run.machine.os;
+}
+
+namespace {
+
+int CatalogPlace(const QString& test) {
+    const TestEntry* entry = FindTest(test);
+    return entry ? static_cast<int>(entry->Index()) : static_cast<int>(TestCount);
+}
+
+double Median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+QList<MachineSummary> NewestFirst(QList<MachineSummary> machines) {
+    for (MachineSummary& machine : machines)
+        std::sort(machine.medians.begin(), machine.medians.end(),
+                  [](const TestMedian& a, const TestMedian& b) { return CatalogPlace(a.test) < CatalogPlace(b.test); });
+    std::stable_sort(machines.begin(), machines.end(),
+                     [](const MachineSummary& a, const MachineSummary& b) { return a.lastRun > b.lastRun; });
+    return machines;
+}
+
 QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
     QHash<QString, qsizetype> index;
     QList<MachineSummary> machines;
+    QList<QMap<QString, QList<double>>> rates;
     for (const RunRecord& run : runs) {
         const QString id = MachineIdOf(run);
         auto found = index.find(id);
@@ -20,21 +57,21 @@ QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
             machine.machineId = id;
             machine.derivedId = IsDerivedMachineId(id);
             machines.append(machine);
+            rates.append(QMap<QString, QList<double>>());
         }
         MachineSummary& machine = machines[*found];
         ++machine.runs;
-        if (machine.lastRun.isValid() && run.date < machine.lastRun) continue;
-        machine.lastRun = run.date;
-        machine.host = run.host;
-        machine.pcName = run.pcName;
-        machine.processor = run.machine.processor;
-        machine.processors = run.machine.processorCount;
-        machine.memoryMB = run.machine.memoryTotalMB;
-        machine.os = run.machine.os;
+        if (!run.host.isEmpty() && !machine.hosts.contains(run.host)) machine.hosts.append(run.host);
+        for (const TestResult& test : run.tests) rates[*found][test.key].append(test.rate);
+        TakeLatestFacts(machine, run);
     }
-    std::stable_sort(machines.begin(), machines.end(),
-                     [](const MachineSummary& a, const MachineSummary& b) { return a.lastRun > b.lastRun; });
-    return machines;
+    for (qsizetype i = 0; i < machines.size(); ++i) {
+        machines[i].hosts.sort();
+        for (auto test = rates[i].begin(); test != rates[i].end(); ++test)
+            machines[i].medians.append(
+                TestMedian{test.key(), Median(test.value()), static_cast<int>(test.value().size())});
+    }
+    return NewestFirst(machines);
 }
 
 bool MachineMatches(const MachineSummary& machine, const QString& filter) {

@@ -29,6 +29,8 @@ QString DerivedMachineId(const RunRecord& run) {
 
 bool IsDerivedMachineId(const QString& machineId) { return machineId.startsWith(DerivedPrefix); }
 
+bool IsHostNameMachineId(const QString& machineId) { return machineId.startsWith(HostNamePrefix); }
+
 QString UtcText(const QDateTime& date) { return date.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ")); }
 
 RunRecord WithDerivedIds(RunRecord run, const QByteArray& line) {

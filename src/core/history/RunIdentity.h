@@ -16,6 +16,8 @@ QString DerivedRunId(const QByteArray& line);
 QString DerivedMachineId(const RunRecord& run);
 inline const QString DerivedPrefix = QStringLiteral("facts-");
 bool IsDerivedMachineId(const QString& machineId);
+// An id made from the host name (MachineIdentity), as the last resort.
+bool IsHostNameMachineId(const QString& machineId);
 
 // The run with the ids it lacks derived, its run id from the line it was read from (or is written as).
 RunRecord WithDerivedIds(RunRecord run, const QByteArray& line);

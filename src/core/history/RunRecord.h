@@ -2,6 +2,7 @@
 
 #include "core/Tenths.h"
 #include "core/conditions/RunConditions.h"
+#include "core/history/RunTags.h"
 
 #include <QDateTime>
 #include <QList>
@@ -36,11 +37,15 @@ struct MachineFacts {
 // How an all-core test's copies ran together; no copies for the other tests.
 struct CopyScaling {
     int copies = 0;
-    double ratio = 0;  // the copies' rate over one copy's alone, timed the same way in the same run
+    double ratio = 0;  // the copies' rate over one copy's alone, timed the same way in the same run: the
+                       // median of the rounds that alternate one copy and all copies
     int physicalCores = 0;
     int logicalProcessors = 0;
     double startSkewMs = 0;  // how much later the last copy's work began than the first's
     QString warning;         // why the figure is not a fair measure of the copies at once; empty when it is
+    double ratioLow = 0;     // the lowest and highest round's ratio
+    double ratioHigh = 0;
+    int rounds = 0;  // 0 in records made before the rounds were alternated
 
     double Efficiency() const { return copies > 0 ? ratio / copies : 0; }
     bool operator==(const CopyScaling&) const = default;
@@ -79,6 +84,7 @@ struct RunRecord {
     QString runId;      // unique per run, so that a run sent twice is stored once
     QString machineId;  // keyed hash of the machine's id, never the id itself
     QString host;
+    RunTags tags;  // labels given to the run (--tag), empty in most
 
     // The test with the key; nullptr when it did not run.
     const TestResult* Test(const QString& key) const {

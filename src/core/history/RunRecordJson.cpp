@@ -66,19 +66,31 @@ MachineFacts MachineFromJson(const QJsonObject& o) {
 }
 
 QJsonObject ScalingToJson(const CopyScaling& s) {
-    return QJsonObject{{"copies", s.copies},
+    QJsonObject object{{"copies", s.copies},
                        {"ratio", s.ratio},
                        {"efficiency", s.Efficiency()},
                        {"physicalCores", s.physicalCores},
                        {"logicalProcessors", s.logicalProcessors},
                        {"startSkewMs", s.startSkewMs},
                        {"warning", s.warning}};
+    if (s.rounds > 0) {
+        object.insert(QLatin1String("ratioLow"), s.ratioLow);
+        object.insert(QLatin1String("ratioHigh"), s.ratioHigh);
+        object.insert(QLatin1String("rounds"), s.rounds);
+    }
+    return object;
 }
 
 CopyScaling ScalingFromJson(const QJsonObject& o) {
-    return CopyScaling{Int(o, "copies"),         Number(o, "ratio"),
-                       Int(o, "physicalCores"),  Int(o, "logicalProcessors"),
-                       Number(o, "startSkewMs"), Text(o, "warning")};
+    return CopyScaling{.copies = Int(o, "copies"),
+                       .ratio = Number(o, "ratio"),
+                       .physicalCores = Int(o, "physicalCores"),
+                       .logicalProcessors = Int(o, "logicalProcessors"),
+                       .startSkewMs = Number(o, "startSkewMs"),
+                       .warning = Text(o, "warning"),
+                       .ratioLow = Number(o, "ratioLow"),
+                       .ratioHigh = Number(o, "ratioHigh"),
+                       .rounds = Int(o, "rounds")};
 }
 
 // Unknown facts are written as null, never as a value that could be taken for one the system gave.
@@ -93,6 +105,7 @@ QJsonObject ConditionsToJson(const RunConditions& c) {
     return QJsonObject{
         {"kernel", TextOrNull(c.kernel)},
         {"virtualMachine", TextOrNull(c.virtualMachine)},
+        {"container", TextOrNull(c.container)},
         {"governors", ListOrNull(c.governors)},
         {"energyPreferences", ListOrNull(c.energyPreferences)},
         {"frequencyDriver", TextOrNull(c.frequencyDriver)},
@@ -134,6 +147,7 @@ RunConditions ConditionsFromJson(const QJsonObject& o) {
     RunConditions c;
     c.kernel = Text(o, "kernel");
     c.virtualMachine = Text(o, "virtualMachine");
+    c.container = Text(o, "container");
     c.governors = List(o, "governors");
     c.energyPreferences = List(o, "energyPreferences");
     c.frequencyDriver = Text(o, "frequencyDriver");
@@ -173,6 +187,12 @@ TestResult TestFromJson(const QJsonObject& o) {
                       ScalingFromJson(o.value(QLatin1String("scaling")).toObject())};
 }
 
+QJsonObject TagsToJson(const RunTags& tags) {
+    QJsonObject object;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) object[tag.key()] = tag.value();
+    return object;
+}
+
 }  // namespace
 
 QJsonObject RunToJson(const RunRecord& run) {
@@ -192,6 +212,7 @@ QJsonObject RunToJson(const RunRecord& run) {
     // Left out when empty, so that an older record reads and writes back unchanged.
     for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host}})
         if (!value.isEmpty()) object[QLatin1String(name)] = value;
+    if (!run.tags.isEmpty()) object[QLatin1String("tags")] = TagsToJson(run.tags);
     return object;
 }
 
@@ -212,6 +233,10 @@ std::optional<RunRecord> RunFromJson(const QJsonObject& object) {
     run.runId = Text(object, "runId");
     run.machineId = Text(object, "machineId");
     run.host = Text(object, "host");
+    const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)  // a label no --tag could give is left out
+        if (const auto parsed = ParseTag(tag.key() + QLatin1Char('=') + tag.value().toString()))
+            run.tags.insert(parsed->first, parsed->second);
     return run;
 }
 

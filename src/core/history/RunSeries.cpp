@@ -1,10 +1,15 @@
 #include "core/history/RunSeries.h"
 
+#include "core/history/MachineList.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace {
 
-bool SameMachine(const RunSeries& series, const RunRecord& run) {
-    return series.processor == run.machine.processor && series.pcName == run.pcName &&
-           series.programVersion == run.programVersion;
+bool SameMachine(const RunSeries& series, const QString& machineId, const RunRecord& run) {
+    return series.machineId == machineId && series.programVersion == run.programVersion;
 }
 
 // The run's revisions agree with the series' on every test both ran.
@@ -18,7 +23,12 @@ bool RevisionsAgree(const RunSeries& series, const RunRecord& run) {
 
 QString RunSeries::Name() const {
     QStringList parts;
-    parts << (pcName.isEmpty() ? QStringLiteral("(no name)") : pcName) << processor;
+    QString host = hosts.join(QStringLiteral(" + "));
+    if (Cloned()) host += QCoreApplication::translate("RunSeries", " (cloned image?)");
+    if (!host.isEmpty()) parts << host;
+    if (!pcName.isEmpty() && !hosts.contains(pcName, Qt::CaseInsensitive)) parts << pcName;
+    if (parts.isEmpty()) parts << QCoreApplication::translate("RunSeries", "(no name)");
+    parts << processor;
     if (!programVersion.isEmpty()) parts << programVersion;
     return parts.join(QStringLiteral(" · "));
 }
@@ -27,13 +37,20 @@ QList<RunSeries> GroupIntoSeries(const QList<RunRecord>& runs, bool withStopped)
     QList<RunSeries> groups;
     for (int i = 0; i < runs.size(); ++i) {
         const RunRecord& run = runs[i];
+        const QString machineId = MachineIdOf(run);
         auto found = std::find_if(groups.begin(), groups.end(), [&](const RunSeries& series) {
-            return SameMachine(series, run) && RevisionsAgree(series, run);
+            return SameMachine(series, machineId, run) && RevisionsAgree(series, run);
         });
         if (found == groups.end()) {
-            groups.append(RunSeries{run.machine.processor, run.pcName, run.programVersion, {}, {}, 0});
+            RunSeries series;
+            series.machineId = machineId;
+            series.programVersion = run.programVersion;
+            groups.append(series);
             found = groups.end() - 1;
         }
+        if (!run.host.isEmpty() && !found->hosts.contains(run.host)) found->hosts.append(run.host);
+        found->pcName = run.pcName;
+        found->processor = run.machine.processor;
         if (!run.complete && !withStopped) {
             ++found->stopped;
             continue;
@@ -47,7 +64,11 @@ QList<RunSeries> GroupIntoSeries(const QList<RunRecord>& runs, bool withStopped)
 
 QStringList SeriesNames(const QList<RunSeries>& series) {
     QStringList names;
-    for (const RunSeries& one : series) names << (one.pcName.isEmpty() ? one.Name() : one.pcName);
+    // the host (or, in older runs, the PC name) alone where it tells the series apart
+    for (const RunSeries& one : series) {
+        const QString shortName = one.hosts.size() == 1 ? one.hosts.front() : one.pcName;
+        names << (shortName.isEmpty() || one.Cloned() ? one.Name() : shortName);
+    }
     for (int i = 0; i < names.size(); ++i)
         if (names.count(names[i]) > 1) names[i] = series[i].Name();
     for (int i = 0; i < names.size(); ++i)

@@ -7,16 +7,21 @@
 #include <QString>
 #include <QStringList>
 
-// Runs of the same machine (its processor and PC name), program version and test revisions.
+// Runs of the same machine (its machine id), program version and test revisions. Two machines alike in every
+// fact are two series; one id measured under two host names (a copied system image) stays one, flagged.
 struct RunSeries {
-    QString processor;
+    QString machineId;
+    QStringList hosts;  // in order of appearance
     QString pcName;
+    QString processor;
     QString programVersion;
     QMap<QString, int> revisions;  // per test key, of the tests its runs ran (0: not recorded)
     QList<int> runs;               // indexes into the grouped runs, in their order
     int stopped = 0;               // stopped runs of this machine left out
 
-    // "desk · Fake Processor · 1.20"
+    // Two host names under one id: most likely a cloned image, whose runs mix two machines.
+    bool Cloned() const { return hosts.size() > 1; }
+    // "lab-01 · desk · Fake Processor · 1.20"; "lab-01 + lab-04 (cloned image?) · ..." for a cloned one
     QString Name() const;
 };
 

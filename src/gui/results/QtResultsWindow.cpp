@@ -5,6 +5,7 @@
 #include "core/history/RunSeries.h"
 #include "gui/CloseKeys.h"
 #include "gui/results/ComparisonCharts.h"
+#include "gui/results/ImportProgress.h"
 #include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
 
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -20,18 +20,21 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -39,7 +42,8 @@ namespace {
 QString Title() { return QCoreApplication::translate("QtResultsWindow", "TAVORN Lite Results"); }
 constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
-constexpr int HandfulOfRuns = 6;  // more bars per chart than this are read as series
+constexpr int HandfulOfRuns = 6;    // more bars per chart than this are read as series
+constexpr int MostCompared = 5000;  // the records of more selected runs would take long to read and much memory
 
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
@@ -92,30 +96,15 @@ QString RunList(const QList<RunRecord>& runs) {
     return names.join(QLatin1Char('\n'));
 }
 
-QString ImportText(int added, qsizetype read, const QString& file) {
-    if (read == 0) return QCoreApplication::translate("QtResultsWindow", "%1 holds no run.").arg(file);
-    if (added == read)
-        return QCoreApplication::translate("QtResultsWindow", "%1 imported from %2.").arg(RunsText(added), file);
-    const int kept = static_cast<int>(read) - added;
-    if (added == 0)
-        return QCoreApplication::translate(
-                   "QtResultsWindow", "No run imported from %1: all %n were in the history already.", nullptr, kept)
-            .arg(file);
-    return QCoreApplication::translate(
-               "QtResultsWindow", "%1 of %2 imported from %3; the other %n were in the history already.", nullptr, kept)
-        .arg(RunsText(added))
-        .arg(read)
-        .arg(file);
-}
-
 }  // namespace
 
 QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),
-      model_(new RunsTableModel(this)),
-      sorted_(new QSortFilterProxyModel(this)),
+      model_(new RunsTableModel([this](const QStringList& ids) { return RecordsOf(ids); }, this)),
       table_(new QTableView),
+      worker_(new QThreadPool(this)),
+      busy_(new QProgressBar),
       by_(new QComboBox),
       reference_(new QComboBox),
       delete_(new QPushButton(tr("&Delete..."))),
@@ -131,14 +120,45 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
     resize(1240, 860);
     view_ = new QComboBox;
     BuildControls();
+    // the window's own reading touches the folder too (SQLite's shared memory): only a write reloads
     const auto changed = [this] {
-        if (isVisible()) Reload();
+        if (isVisible() && StoreStamp() != stamp_) Reload();
     };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     WatchStore();
     NameControls();
     BuildKeys();
+    worker_->setMaxThreadCount(1);  // one listing after the other, in the order asked
+    worker_->setExpiryTimeout(-1);  // a store's connection serves the thread that opened it: keep that thread
+}
+
+// The worker may still read the store: it finishes before the window goes.
+QtResultsWindow::~QtResultsWindow() { worker_->waitForDone(); }
+
+void QtResultsWindow::InBackground(std::function<std::function<void()>()> work) {
+    ++waiting_;
+    busy_->show();
+    worker_->start([this, work = std::move(work)] {
+        std::function<void()> show;
+        try {
+            show = work();
+        } catch (const std::exception& error) {
+            show = [this, text = QString::fromUtf8(error.what())] { ShowStatus(text); };
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, show] {
+                busy_->setVisible(--waiting_ > 0);
+                show();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void QtResultsWindow::FinishStoreWork() {
+    worker_->waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void QtResultsWindow::NameControls() {
@@ -158,11 +178,10 @@ void QtResultsWindow::BuildKeys() {
 }
 
 void QtResultsWindow::BuildControls() {
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(RunsTableModel::SortRole);
-    table_->setModel(sorted_);
+    table_->setModel(model_);
+    table_->horizontalHeader()->setSortIndicator(RunsTableModel::DateColumn, Qt::DescendingOrder);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(RunsTableModel::DateColumn, Qt::DescendingOrder);
+    connect(model_, &RunsTableModel::OrderChanged, this, [this] { Reload(); });
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
@@ -216,6 +235,12 @@ void QtResultsWindow::BuildControls() {
     statusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     statusArea->setMaximumHeight(status_->fontMetrics().lineSpacing() * StatusLines + 2 * statusArea->frameWidth());
     fileCommands->addWidget(statusArea, 1);
+    // store work under way: busy, with no end known
+    busy_->setRange(0, 0);
+    busy_->setMaximumWidth(120);
+    busy_->setAccessibleName(tr("Reading the store"));
+    busy_->hide();
+    fileCommands->addWidget(busy_);
     fileCommands->addWidget(delete_);
     fileCommands->addWidget(export_);
     fileCommands->addWidget(import);
@@ -267,47 +292,102 @@ void QtResultsWindow::HistoryChanged() {
     if (isVisible()) Reload();
 }
 
+// The keys are read on the worker in the table's order; the records of the shown rows only when shown.
 void QtResultsWindow::Reload() {
     WatchStore();
+    stamp_ = StoreStamp();
+    RunQuery query;
+    query.sortBy = model_->SortBy();
+    query.descending = model_->Descending();
+    InBackground([this, query] {
+        QList<RunKey> keys;
+        QString failure;
+        try {
+            keys = store_.Keys(query);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        return [this, keys, failure] { ShowKeys(keys, failure); };
+    });
+}
+
+// The records of rows about to be shown; the runs among them that cannot be read are named in the status line,
+// after the painting that asked for them.
+QList<RunRecord> QtResultsWindow::RecordsOf(const QStringList& runIds) {
+    StoredRuns stored = store_.List({.runIds = runIds});
+    if (!stored.warnings.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, warnings = stored.warnings] {
+                warnings_ += warnings;
+                ShowStatus(note_);
+            },
+            Qt::QueuedConnection);
+    return stored.runs;
+}
+
+// How many runs the store holds, a note on the selection, and the runs read that could not be read.
+void QtResultsWindow::ShowStatus(const QString& note) {
+    note_ = note;
+    QStringList lines{listed_};
+    if (!note.isEmpty()) lines << note;
+    if (!warnings_.isEmpty()) lines << FirstWarnings(warnings_);
+    status_->setText(lines.join(QLatin1Char('\n')));
+}
+
+// The runs selected when the keys arrive stay selected; a store that could not be read shows no run, and says why.
+void QtResultsWindow::ShowKeys(const QList<RunKey>& keys, const QString& failure) {
     QSet<QString> selected;
-    for (const RunRecord& run : SelectedRuns()) selected.insert(run.runId);
-    try {
-        const StoredRuns stored = store_.List({});
-        model_->SetRuns(stored.runs);
-        status_->setText(QCoreApplication::translate("QtResultsWindow", "%1 in %2")
-                             .arg(RunsText(stored.runs.size()), store_.Name()) +
-                         (stored.warnings.isEmpty() ? QString() : QLatin1Char('\n') + FirstWarnings(stored.warnings)));
-    } catch (const std::exception& error) {
-        model_->SetRuns({});
-        status_->setText(QString::fromStdString(error.what()));
-    }
-    for (int row = 0; row < sorted_->rowCount(); ++row) {
-        if (selected.contains(RunAt(row).runId))
-            table_->selectionModel()->select(sorted_->index(row, 0),
-                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
+    for (int row : SelectedRows()) selected.insert(model_->Keys()[row].runId);
+    model_->SetKeys(keys);
+    warnings_.clear();
+    listed_ = failure.isEmpty()
+                  ? QCoreApplication::translate("QtResultsWindow", "%1 in %2").arg(RunsText(keys.size()), store_.Name())
+                  : failure;
+    ShowStatus({});
+    SelectRows([&selected](const RunKey& key) { return selected.contains(key.runId); });
     UpdateComparison();
 }
 
-const RunRecord& QtResultsWindow::RunAt(int row) const {
-    return model_->Runs()[sorted_->mapToSource(sorted_->index(row, 0)).row()];
+// In ranges of rows, so that selecting thousands of runs is one change of the selection.
+void QtResultsWindow::SelectRows(const std::function<bool(const RunKey&)>& wanted) {
+    QItemSelection selection;
+    const QList<RunKey>& keys = model_->Keys();
+    const int last = model_->columnCount() - 1;
+    for (int row = 0; row < keys.size(); ++row) {
+        if (!wanted(keys[row])) continue;
+        int end = row;
+        while (end + 1 < keys.size() && wanted(keys[end + 1])) ++end;
+        selection.select(model_->index(row, 0), model_->index(end, last));
+        row = end;
+    }
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-const QList<RunRecord>& QtResultsWindow::Runs() const { return model_->Runs(); }
+QList<int> QtResultsWindow::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
 QList<RunRecord> QtResultsWindow::SelectedRuns() const {
-    QList<RunRecord> selected;
-    for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (table_->selectionModel()->isRowSelected(row, QModelIndex())) selected << RunAt(row);
-    return selected;
+    try {
+        return model_->RunsAt(SelectedRows());
+    } catch (const std::exception& error) {
+        status_->setText(QString::fromUtf8(error.what()));
+        return {};
+    }
 }
 
-void QtResultsWindow::SelectWhere(const std::function<bool(const RunRecord&)>& wanted) {
-    QItemSelection selection;
-    for (int row = 0; row < sorted_->rowCount(); ++row)
-        if (wanted(RunAt(row)))
-            selection.select(sorted_->index(row, 0), sorted_->index(row, sorted_->columnCount() - 1));
-    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+QString QtResultsWindow::SelectedMachine() const {
+    const QList<int> rows = SelectedRows();
+    return rows.isEmpty() ? QString() : model_->Keys()[rows.front()].machineId;
+}
+
+void QtResultsWindow::SelectMachines(const QStringList& machineIds) {
+    const QSet<QString> wanted(machineIds.begin(), machineIds.end());
+    SelectRows([&wanted](const RunKey& key) { return wanted.contains(key.machineId); });
 }
 
 QList<RunRecord> QtResultsWindow::ComparedRuns() const {
@@ -318,8 +398,8 @@ QList<RunRecord> QtResultsWindow::ComparedRuns() const {
 }
 
 void QtResultsWindow::SetShownInChart(int row, bool shown) {
-    sorted_->setData(sorted_->index(row, RunsTableModel::ChartColumn), shown ? Qt::Checked : Qt::Unchecked,
-                     Qt::CheckStateRole);
+    model_->setData(model_->index(row, RunsTableModel::ChartColumn), shown ? Qt::Checked : Qt::Unchecked,
+                    Qt::CheckStateRole);
 }
 
 void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
@@ -335,18 +415,23 @@ void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
 }
 
 void QtResultsWindow::UpdateComparison() {
-    const QList<RunRecord> compared = ComparedRuns();
+    const bool tooMany = SelectedRows().size() > MostCompared;
+    ShowStatus(
+        tooMany
+            ? tr("Charts compare at most %1 runs: select fewer to compare them.").arg(QLocale().toString(MostCompared))
+            : QString());
+    const QList<RunRecord> compared = tooMany ? QList<RunRecord>() : ComparedRuns();
     UpdateReferenceBox(compared);
     UpdateButtons();
     series_->hide();
     series_->Show({}, {}, 0, CompareBy::RelativeRate);  // its charts go, so that only the shown ones count
     charts_->show();
     if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
-    // by the run's place in the store, so that hiding one run leaves the others' colours
-    QHash<QString, int> places;
-    for (int place = 0; place < Runs().size(); ++place) places.insert(Runs()[place].runId, place);
+    const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
+    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(compared, reference_->currentIndex(), by);
+    // by the run's id, so that hiding one run, or sorting the table, leaves the others' colours
     QList<int> colors;
-    for (const RunRecord& run : compared) colors << places.value(run.runId);
+    for (const RunRecord& run : compared) colors << static_cast<int>(qHash(run.runId, 0) % ComparisonCharts::Colors);
     const QStringList names = DistinctNames(compared);
     // two runs of a handful whose places fall on the same colour: the later one takes the next free colour
     QSet<int> taken;
@@ -354,8 +439,6 @@ void QtResultsWindow::UpdateComparison() {
         while (taken.size() < ComparisonCharts::Colors && taken.contains(color % ComparisonCharts::Colors)) ++color;
         taken.insert(color % ComparisonCharts::Colors);
     }
-    const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
-    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(compared, reference_->currentIndex(), by);
     charts_->Show(CompareRuns(compared, reference_->currentIndex(), by), names, colors, by);
 }
 
@@ -387,11 +470,25 @@ void QtResultsWindow::WatchStore() {
             watcher_->addPath(watched);
 }
 
+// What a write to a store file changes: its size and time and those of its write-ahead log.
+QString QtResultsWindow::StoreStamp() const {
+    QStringList stamp;
+    for (const QString& path : {store_.Name(), store_.Name() + QStringLiteral("-wal")}) {
+        const QFileInfo file(path);
+        stamp << QString::number(file.exists() ? file.size() : -1)
+              << QString::number(file.exists() ? file.lastModified().toMSecsSinceEpoch() : 0);
+    }
+    return stamp.join(QLatin1Char(' '));
+}
+
 void QtResultsWindow::UpdateButtons() {
-    const bool anySelected = !SelectedRuns().isEmpty();
+    const QList<int> rows = SelectedRows();
+    const bool anySelected = !rows.isEmpty();
+    const auto shown = std::count_if(rows.begin(), rows.end(),
+                                     [this](int row) { return model_->ShownInChart(model_->Keys()[row].runId); });
     delete_->setEnabled(anySelected);
     export_->setEnabled(anySelected);
-    saveChart_->setEnabled(ComparedRuns().size() > 1);
+    saveChart_->setEnabled(shown > 1);
 }
 
 QWidget* QtResultsWindow::Charts() const { return chartArea_; }
@@ -432,20 +529,13 @@ void QtResultsWindow::ExportTo(const QString& path) {
 }
 
 void QtResultsWindow::ImportFrom(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ShowError(tr("%1 could not be read:\n%2").arg(path, file.errorString()));
-    const ImportedRuns imported = RunsFromFile(file.readAll());
-    int added = 0;
-    try {
-        added = store_.Add(imported.runs);
-    } catch (const std::exception& error) {
-        ShowError(tr("The runs could not be added to the history:\n%1").arg(QString::fromStdString(error.what())));
-    }
+    const ImportOutcome outcome = ImportWithProgress(this, store_, path);
     Reload();
-    QString text = ImportText(added, imported.runs.size(), QFileInfo(path).fileName());
-    if (!imported.warnings.isEmpty()) text += QLatin1Char('\n') + FirstWarnings(imported.warnings);
-    QMessageBox::information(this, Title(), text);
+    const QString text = ImportOutcomeText(outcome, QFileInfo(path).fileName());
+    if (outcome.error.isEmpty())
+        QMessageBox::information(this, Title(), text);
+    else
+        ShowError(text);
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <QSet>
+
 #include <functional>
 
 class ComparisonCharts;
@@ -17,22 +19,31 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class RunsTableModel;
-class QSortFilterProxyModel;
+class QProgressBar;
 class QTableView;
+class QThreadPool;
 
 // "TAVORN Lite Results": the saved runs in a sortable table, newest first; the selected runs that are
-// shown in the chart are compared test by test. An ordinary window: it may stay open during a run.
+// shown in the chart are compared test by test. An ordinary window: it may stay open during a run. Listings
+// run on a worker thread, the window showing that it waits, so a large or slow store never freezes it.
 class QtResultsWindow : public QWidget, public ResultsWindow {
     Q_OBJECT
 
 public:
     explicit QtResultsWindow(RunStore& store, QWidget* parent = nullptr);
+    ~QtResultsWindow() override;
 
     void Open() override;
     void HistoryChanged() override;
 
     // Reads the store again, keeping the selection, the hidden runs and the reference where they remain.
     void Reload();
+    // Runs `work` on the worker thread, the window showing that it waits, then what it returns on this one.
+    // A failure is shown in the status line.
+    void InBackground(std::function<std::function<void()>()> work);
+    // Waits until the store work started so far is done and shown (before the store is chosen anew).
+    void FinishStoreWork();
+    RunStore& Store() const { return store_; }
     // The commands behind the buttons, without their file dialogs; failures are shown in a box.
     void ExportTo(const QString& path);
     void ImportFrom(const QString& path);
@@ -51,10 +62,10 @@ public:
     QList<RunRecord> SelectedRuns() const;
     QList<RunRecord> ComparedRuns() const;
     void SetShownInChart(int row, bool shown);
-    // Every run of the store, oldest first.
-    const QList<RunRecord>& Runs() const;
-    // Selects (and so compares) exactly the runs the predicate wants.
-    void SelectWhere(const std::function<bool(const RunRecord&)>& wanted);
+    // The machine of the first selected run; empty without a selection.
+    QString SelectedMachine() const;
+    // Selects (and so compares) exactly the runs of these machines.
+    void SelectMachines(const QStringList& machineIds);
     // A command of another room's among the file commands.
     void AddCommand(QWidget* command);
     // The verdicts' noise threshold, a fraction (the setting Results/Noise).
@@ -65,12 +76,16 @@ private:
     void NameControls();
     void BuildKeys();
     void FitIntoScreen();
-    // The run on this row of the table as it is sorted.
-    const RunRecord& RunAt(int row) const;
+    QList<RunRecord> RecordsOf(const QStringList& runIds);
+    void ShowStatus(const QString& note);
+    void ShowKeys(const QList<RunKey>& keys, const QString& failure);
+    void SelectRows(const std::function<bool(const RunKey&)>& wanted);
+    QList<int> SelectedRows() const;
     void UpdateComparison();
     bool ShowsSeries(int compared) const;
     void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
     void WatchStore();
+    QString StoreStamp() const;
     void UpdateReferenceBox(const QList<RunRecord>& compared);
     void UpdateButtons();
     void ShowError(const QString& text);
@@ -81,8 +96,13 @@ private:
     RunStore& store_;
     QString referenceRunId_;
     RunsTableModel* model_;
-    QSortFilterProxyModel* sorted_;
     QTableView* table_;
+    QThreadPool* worker_;
+    QProgressBar* busy_;
+    int waiting_ = 0;       // store work started and not yet shown
+    QString listed_;        // how many runs the store holds
+    QString note_;          // on the selection
+    QStringList warnings_;  // runs read for the table that could not be read
     QComboBox* by_;
     QComboBox* reference_;
     QComboBox* view_;
@@ -95,5 +115,6 @@ private:
     SeriesCharts* series_;
     QWidget* chartArea_;           // the run or series charts, whichever shows
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
+    QString stamp_;                // the store files as the last listing found them
     double noise_;
 };

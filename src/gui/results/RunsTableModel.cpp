@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // The display adapter as the report names it; "?" where the machine did not tell.
@@ -57,19 +59,86 @@ const TestResult* TestOf(const RunRecord& run, int column) {
 
 QString SecondsText(double seconds) { return QLocale().toString(seconds, 'f', 4); }
 
+constexpr int KeptPages = 40;
+
 }  // namespace
 
-RunsTableModel::RunsTableModel(QObject* parent)
-    : QAbstractTableModel(parent), warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+RunsTableModel::RunsTableModel(RecordSource records, QObject* parent)
+    : QAbstractTableModel(parent),
+      records_(std::move(records)),
+      warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
 
-void RunsTableModel::SetRuns(const QList<RunRecord>& runs) {
+void RunsTableModel::SetKeys(QList<RunKey> keys) {
     beginResetModel();
-    runs_ = runs;
+    keys_ = std::move(keys);
+    pages_.clear();
+    readOrder_.clear();
     endResetModel();
 }
 
+// A page's records in row order; a run the store no longer holds (or could not give) stays empty.
+void RunsTableModel::ReadPage(int page) const {
+    const int first = page * PageRows;
+    QStringList ids;
+    for (int row = first; row < std::min<int>(first + PageRows, static_cast<int>(keys_.size())); ++row)
+        ids << keys_[row].runId;
+    QHash<QString, RunRecord> byId;
+    try {
+        for (RunRecord& run : records_(ids)) byId.insert(run.runId, std::move(run));
+    } catch (const std::exception&) {}
+    QList<RunRecord> records;
+    for (const QString& id : ids) records << byId.value(id);
+    pages_.insert(page, records);
+    readOrder_.append(page);
+    if (readOrder_.size() > KeptPages) pages_.remove(readOrder_.takeFirst());
+}
+
+const RunRecord* RunsTableModel::RunAt(int row) const {
+    if (row < 0 || row >= keys_.size()) return nullptr;
+    const int page = row / PageRows;
+    if (!pages_.contains(page)) ReadPage(page);
+    const RunRecord& run = pages_[page][row % PageRows];
+    return run.runId.isEmpty() ? nullptr : &run;
+}
+
+QList<RunRecord> RunsTableModel::RunsAt(const QList<int>& rows) const {
+    QStringList missing;
+    for (int row : rows)
+        if (!pages_.contains(row / PageRows)) missing << keys_[row].runId;
+    QHash<QString, RunRecord> read;
+    if (!missing.isEmpty())
+        for (RunRecord& run : records_(missing)) read.insert(run.runId, std::move(run));
+    QList<RunRecord> runs;
+    for (int row : rows) {
+        const auto page = pages_.constFind(row / PageRows);
+        if (page != pages_.constEnd() && !(*page)[row % PageRows].runId.isEmpty())
+            runs << (*page)[row % PageRows];
+        else if (read.contains(keys_[row].runId))
+            runs << read.value(keys_[row].runId);
+    }
+    return runs;
+}
+
+QString RunsTableModel::SortBy() const {
+    switch (column_) {
+    case HostColumn: return QStringLiteral("host");
+    case PcNameColumn: return QStringLiteral("pcName");
+    case ProcessorColumn: return QStringLiteral("processor");
+    case TotalColumn: return QStringLiteral("total");
+    }
+    if (column_ >= FirstTestColumn) return QString::fromLatin1(TestCatalog[column_ - FirstTestColumn].key);
+    return QStringLiteral("date");
+}
+
+void RunsTableModel::sort(int column, Qt::SortOrder order) {
+    if (column == column_ && order == order_) return;
+    column_ = column;
+    order_ = order;
+    emit OrderChanged();
+}
+
 int RunsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(runs_.size());
+    return parent.isValid() ? 0 : static_cast<int>(keys_.size());
 }
 
 int RunsTableModel::columnCount(const QModelIndex& parent) const {
@@ -79,9 +148,9 @@ int RunsTableModel::columnCount(const QModelIndex& parent) const {
 QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     const char* const names[FirstTestColumn] = {
-        QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"), QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
-        QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"), QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"),
-        QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
+        QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"),     QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
+        QT_TRANSLATE_NOOP("QtResultsWindow", "Host"),      QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"),
+        QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"), QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
     if (section < FirstTestColumn) return QCoreApplication::translate("QtResultsWindow", names[section]);
     return QString::fromLatin1(TestCatalog[section - FirstTestColumn].name);
 }
@@ -93,26 +162,27 @@ Qt::ItemFlags RunsTableModel::flags(const QModelIndex& index) const {
 
 QVariant RunsTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
-    const RunRecord& run = runs_[index.row()];
     const int column = index.column();
+    if (role == Qt::CheckStateRole && column == ChartColumn)
+        return ShownInChart(keys_[index.row()].runId) ? Qt::Checked : Qt::Unchecked;
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::DecorationRole && role != Qt::FontRole)
+        return {};
+    const RunRecord* found = RunAt(index.row());
+    if (!found) return {};
+    const RunRecord& run = *found;
     switch (role) {
     case Qt::DisplayRole: return Text(run, column);
-    case SortRole: return SortKey(run, column);
     case Qt::ToolTipRole: return Hint(run, column);
-    case Qt::CheckStateRole:
-        if (column != ChartColumn) return {};
-        return ShownInChart(run.runId) ? Qt::Checked : Qt::Unchecked;
     case Qt::DecorationRole:
         if (column != DateColumn || WarningsOf(run).isEmpty()) return {};
         return warning_;
-    case Qt::FontRole: {
+    default: {
         const TestResult* test = column >= FirstTestColumn ? TestOf(run, column) : nullptr;
         if (!test || !test->compressed) return {};
         QFont font;
         font.setItalic(true);
         return font;
     }
-    default: return {};
     }
 }
 
@@ -124,6 +194,7 @@ QVariant RunsTableModel::Text(const RunRecord& run, int column) const {
         const QString date = run.date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return run.complete ? date : date + QCoreApplication::translate("QtResultsWindow", " (stopped)");
     }
+    case HostColumn: return run.host;
     case PcNameColumn: return run.pcName;
     case ProcessorColumn: return run.machine.processor;
     case TotalColumn: return SecondsText(run.TotalSeconds());
@@ -131,18 +202,6 @@ QVariant RunsTableModel::Text(const RunRecord& run, int column) const {
     const TestResult* test = TestOf(run, column);
     if (!test) return QString();
     return test->compressed ? SecondsText(test->seconds) + QStringLiteral(" *") : SecondsText(test->seconds);
-}
-
-QVariant RunsTableModel::SortKey(const RunRecord& run, int column) const {
-    switch (column) {
-    case ChartColumn: return 1;
-    case DateColumn: return run.date.toMSecsSinceEpoch();
-    case PcNameColumn: return run.pcName;
-    case ProcessorColumn: return run.machine.processor;
-    case TotalColumn: return run.TotalSeconds();
-    }
-    const TestResult* test = TestOf(run, column);
-    return test ? test->seconds : -1.0;
 }
 
 // Every cell tells the run's machine; the date adds the run's warnings, a compressed figure why it is marked.
@@ -160,7 +219,7 @@ QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
 
 bool RunsTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.column() != ChartColumn || role != Qt::CheckStateRole) return false;
-    const QString& runId = runs_[index.row()].runId;
+    const QString& runId = keys_[index.row()].runId;
     if (static_cast<Qt::CheckState>(value.toInt()) == Qt::Checked)
         hidden_.remove(runId);
     else

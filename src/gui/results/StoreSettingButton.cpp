@@ -6,9 +6,11 @@
 
 #include <utility>
 
-StoreSettingButton::StoreSettingButton(SettingsStore& settings, std::function<void()> chosen, QWidget* parent)
+StoreSettingButton::StoreSettingButton(SettingsStore& settings, Refusal refusal, std::function<void()> chosen,
+                                       QWidget* parent)
     : QPushButton(QCoreApplication::translate("StoreSettingButton", "Results s&tore..."), parent),
       settings_(settings),
+      refusal_(std::move(refusal)),
       chosen_(std::move(chosen)) {
     setObjectName(QStringLiteral("resultsStore"));
     connect(this, &QPushButton::clicked, this, [this] { Ask(); });
@@ -26,14 +28,18 @@ void StoreSettingButton::Ask() {
                                         "(the password comes from ~/.pgpass or PGPASSWORD, or is asked for)"),
             QLineEdit::Normal, current, &ok)
             .trimmed();
-    if (!ok || chosen == current) return;
-    // "scheme://user:password@...": a second colon before the "@"
-    if (chosen.contains(QLatin1Char('@')) && chosen.section(QLatin1Char('@'), 0, 0).count(QLatin1Char(':')) > 1) {
+    if (ok && chosen != current) Choose(chosen);
+}
+
+bool StoreSettingButton::Choose(const QString& address) {
+    const QString refused = address.isEmpty() ? QString() : refusal_(address);
+    if (!refused.isEmpty()) {
         QMessageBox::warning(
             this, QCoreApplication::translate("StoreSettingButton", "Results store"),
-            QCoreApplication::translate("StoreSettingButton", "The address must not hold a password."));
-        return;
+            QCoreApplication::translate("StoreSettingButton", "The results store was not changed:\n%1").arg(refused));
+        return false;
     }
-    settings_.WriteString(StoreSettingSection, StoreSettingName, chosen);
+    settings_.WriteString(StoreSettingSection, StoreSettingName, address);
     chosen_();
+    return true;
 }

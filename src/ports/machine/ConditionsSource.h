@@ -26,6 +26,8 @@ struct ConditionsSample {
     std::int64_t throttleEvents = -1;      // thermal-throttle events since boot, all processors
     std::int64_t swapPages = -1;           // pages swapped in and out since boot
     std::vector<std::int64_t> currentKHz;  // each processor's current frequency
+    double timeResolution = 0;             // the seconds one count of those processor times stands for
+    int processors = 0;                    // online now; 0 unknown
 };
 
 // The conditions a run is measured under, as the system tells them. Nothing is guessed: what cannot
@@ -37,6 +39,8 @@ public:
     // "none", the virtual machine's kind ("KVM", ...), "virtual machine" where the kind is not told,
     // or empty where the system does not tell.
     virtual QString VirtualMachine() const = 0;
+    // "none", the container's kind ("docker", "podman", "lxc", ...), or empty where the system does not tell.
+    virtual QString Container() const = 0;
     virtual std::vector<CpuPolicy> Policies() const = 0;
     // "on" or "off"; empty where there is no switch to read.
     virtual QString Boost() const = 0;

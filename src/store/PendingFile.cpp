@@ -1,0 +1,66 @@
+#include "store/PendingFile.h"
+
+#include "ports/PlatformError.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+#include <cerrno>
+#include <utility>
+
+PendingFile::PendingFile(const QString& path) : path_(path), store_(std::make_unique<SqlRunStore>(SqliteFile(path))) {}
+
+template <typename Work>
+auto PendingFile::Repairing(Work work) const {
+    try {
+        return work();
+    } catch (const PlatformError& error) {
+        if (error.Code() != EBADMSG) throw;
+        MoveAside(error.Text());
+        return work();
+    }
+}
+
+// The file and its journal keep their names with the same ending, for whoever wants to look at them.
+void PendingFile::MoveAside(const QString& reason) const {
+    store_.reset();
+    const QString ending =
+        QStringLiteral(".damaged-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString& part : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(path_ + part) && !QFile::rename(path_ + part, path_ + part + ending))
+            throw PlatformError(EIO, QCoreApplication::translate("PendingFile", "%1 could not be moved aside: %2")
+                                         .arg(path_ + part, reason));
+    notes_.append(
+        QCoreApplication::translate("PendingFile",
+                                    "The pending runs' file %1 was damaged (%2); it was moved aside to %3 and a new "
+                                    "one started. The runs in it were not sent.")
+            .arg(path_, reason, path_ + ending));
+    store_ = std::make_unique<SqlRunStore>(SqliteFile(path_));
+}
+
+QStringList PendingFile::TakeNotes() const { return std::exchange(notes_, {}); }
+
+AddedRuns PendingFile::Add(const QList<RunRecord>& runs) {
+    AddedRuns added = Repairing([&] { return store_->Add(runs); });
+    added.notes = TakeNotes() + added.notes;
+    return added;
+}
+
+int PendingFile::AddOnce(const QString& key, const QList<RunRecord>& runs) {
+    return Repairing([&] { return store_->AddOnce(key, runs); });
+}
+
+bool PendingFile::Marked(const QString& key) const {
+    return Repairing([&] { return store_->Marked(key); });
+}
+
+StoredRuns PendingFile::List(const RunQuery& query) const {
+    StoredRuns stored = Repairing([&] { return store_->List(query); });
+    stored.notes = TakeNotes() + stored.notes;
+    return stored;
+}
+
+int PendingFile::Remove(const QStringList& runIds) {
+    return Repairing([&] { return store_->Remove(runIds); });
+}

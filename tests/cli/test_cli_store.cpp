@@ -1,0 +1,156 @@
+#include "core/history/RunRecordJson.h"
+#include "store/SqlRunStore.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The program in a home and working folder of its own, so that every file it makes is seen.
+struct StoreCli {
+    StoreCli() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+    }
+    int Run(const QStringList& arguments) {
+        process.start(QStringLiteral(CLI_PROGRAM), arguments);
+        if (!process.waitForFinished(120'000)) return -1;
+        out = process.readAllStandardOutput();
+        err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QStringList Files() const {
+        QStringList files;
+        QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) files << QDir(home.path()).relativeFilePath(it.next());
+        return files;
+    }
+    QString StorePath() const { return home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")); }
+
+    QTemporaryDir home;
+    QProcess process;
+    QByteArray out;
+    QString err;
+};
+
+RunRecord SampleRun(const QString& id) {
+    RunRecord run;
+    run.date = QDateTime::fromString(QStringLiteral("2026-01-01T10:00:00Z"), Qt::ISODate);
+    run.tests = {TestResult{QStringLiteral("integer"), 12, 1.234, 5.5, QStringLiteral("KInOp/sec")}};
+    run.runId = id;
+    run.machineId = QStringLiteral("m1");
+    return run;
+}
+
+}  // namespace
+
+class CliStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every address is read by one strict reader: a refusal is a usage error that creates no file and never
+    // shows a password; an accepted server that is not there fails as a store, naming it.
+    void storeAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QString server = QStringLiteral("postgresql://w@127.0.0.1:1/db");
+        QTest::newRow("tab in a value") << server + "?sslmode=require&application_name=a%09sslmode=disable" << 2
+                                        << "application_name";
+        QTest::newRow("newline in a value")
+            << server + "?application_name=x%0Apassfile=/etc/shadow" << 2 << "application_name";
+        QTest::newRow("quote in a value") << server + "?application_name=a'b" << 2 << "application_name";
+        QTest::newRow("unknown option") << server + "?passfile=/etc/shadow" << 2 << "cannot set passfile";
+        QTest::newRow("password option") << server + "?sslmode=require&password=hunter2" << 2 << "password";
+        QTest::newRow("smuggled password")
+            << server + "?application_name=x%09password=hunter2" << 2 << "application_name";
+        QTest::newRow("password in the user") << "postgresql://owner:hunter2@127.0.0.1/db" << 2 << "password";
+        QTest::newRow("upper-case scheme, password") << "POSTGRESQL://owner:hunter2@127.0.0.1:1/db" << 2 << "password";
+        QTest::newRow("one slash") << "postgresql:/owner:hunter2@127.0.0.1/db" << 2 << "slash";
+        QTest::newRow("no scheme, password") << "owner:hunter2@127.0.0.1/db" << 2 << "password";
+        QTest::newRow("other scheme") << "mysql://w@127.0.0.1/db" << 2 << "postgresql://";
+        QTest::newRow("leading space") << " " + server << 2 << "space";
+        QTest::newRow("newline") << server + "\n" << 2 << "U+000a";
+        QTest::newRow("upper-case scheme")
+            << "POSTGRESQL://w@127.0.0.1:1/db?sslmode=disable" << 1 << "POSTGRESQL://w@127.0.0.1:1/db";
+    }
+    void storeAddresses() {
+        QFETCH(QString, address);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        StoreCli cli;
+        QCOMPARE(cli.Run({"--history", "--store", address}), exitCode);
+        QVERIFY2(cli.err.contains(said), qPrintable(cli.err));
+        QVERIFY2(!cli.err.contains("hunter2"), qPrintable(cli.err));
+        const QStringList files = cli.Files();
+        QVERIFY2(exitCode != 2 || files.isEmpty(), qPrintable(files.join(' ')));
+        for (const QString& file : files) QVERIFY2(file.startsWith(".local/share/TAVORN/pending-"), qPrintable(file));
+    }
+
+    // A PC name with a NUL in the settings: the run is set aside whole and said so, the next one is stored.
+    void runWithAControlCharacterIsSetAside() {
+        StoreCli cli;
+        QTemporaryDir work;
+        const auto named = [&](const QByteArray& pcName) {
+            QDir().mkpath(cli.home.filePath(QStringLiteral(".config/Zuli")));
+            QFile settings(cli.home.filePath(QStringLiteral(".config/Zuli/TAVORN.conf")));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Locate]\nPCName=" + pcName + "\n");
+        };
+        named("lab\\0pc");
+        QCOMPARE(cli.Run({"--tests", "memory", "--format", "json", "--work-dir", work.path()}), 0);
+        QVERIFY2(cli.err.contains("pcName holds the control character U+0000"), qPrintable(cli.err));
+        QFile aside(cli.home.filePath(QStringLiteral(".local/share/TAVORN/set-aside.jsonl")));
+        QVERIFY2(aside.open(QIODevice::ReadOnly), qPrintable(cli.err));
+        const QList<QByteArray> lines = aside.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(RunFromLine(lines[0])->pcName, QStringLiteral("lab%1pc").arg(QChar(0)));
+        named("lab-pc");
+        QCOMPARE(cli.Run({"--tests", "memory", "--format", "json", "--work-dir", work.path()}), 0);
+        const QList<RunRecord> stored = SqlRunStore(SqliteFile(cli.StorePath())).List({}).runs;
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored[0].pcName, QStringLiteral("lab-pc"));
+    }
+
+    // Stored runs --history cannot read are counted, on standard error and in the JSON.
+    void historyCountsUnreadableRuns() {
+        StoreCli cli;
+        QDir().mkpath(QFileInfo(cli.StorePath()).path());
+        {
+            SqlRunStore store(SqliteFile(cli.StorePath()));
+            store.Add({SampleRun(QStringLiteral("run-a")), SampleRun(QStringLiteral("run-b"))});
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(cli.StorePath());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(
+                QStringLiteral("UPDATE tavorn_runs SET record = replace(record, '\"format\":2', '\"format\":99') "
+                               "WHERE run_id = 'run-b'")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        QCOMPARE(cli.Run({"--history", "--format", "json"}), 0);
+        QVERIFY2(cli.err.contains("1 stored run could not be read (made by a newer version: update TAVORN Lite)"),
+                 qPrintable(cli.err));
+        const QJsonObject json = QJsonDocument::fromJson(cli.out).object();
+        QCOMPARE(json.value("unreadable").toInt(), 1);
+        QCOMPARE(json.value("runs").toArray().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliStoreTest)
+#include "test_cli_store.moc"
