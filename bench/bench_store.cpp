@@ -83,6 +83,12 @@ long StatusKb(qint64 pid, const char* field) {
     return 0;
 }
 
+// Other programs on the machine slow every figure: the load is printed beside them.
+QByteArray LoadAverage() {
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll() : QByteArray("unknown\n");
+}
+
 // Keeps the event loop going until the worker's listing is shown.
 void Settle(QtResultsWindow& window) {
     window.FinishStoreWork();
@@ -125,6 +131,12 @@ int WindowFigures(const QString& store) {
         QCoreApplication::processEvents();
         window.Charts()->repaint();
     });
+    // TAVORN_SHOTS=<folder> keeps pictures of both windows over the whole store
+    if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty()) {
+        QCoreApplication::processEvents();
+        window.grab().save(shots + QStringLiteral("/results-100000.png"));
+        machines->Window()->grab().save(shots + QStringLiteral("/machines-100000.png"));
+    }
     std::printf("compare %.3f\ncompared %lld\nhwm %.1f\n", compare,
                 static_cast<long long>(window.Table()->selectionModel()->selectedRows().size()),
                 static_cast<double>(StatusKb(QCoreApplication::applicationPid(), "VmHWM:")) / 1024.0);
@@ -235,6 +247,8 @@ double Fill(const QString& store) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--window") return WindowFigures(QString::fromLocal8Bit(argv[2]));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each line as it is measured
+    std::printf("load average at the start: %s", LoadAverage().constData());
     QTemporaryDir dir;
     QList<std::pair<QString, QString>> stores{
         {QStringLiteral("SQLite"), dir.filePath(QStringLiteral("results.sqlite"))}};
@@ -249,6 +263,7 @@ int main(int argc, char** argv) {
                     Fill(store));
         Measure(name, store, dir.path());
     }
+    std::printf("load average at the end: %s", LoadAverage().constData());
     std::printf(missed ? "A goal was missed.\n" : "All goals met.\n");
     return missed ? 1 : 0;
 }

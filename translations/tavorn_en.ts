@@ -366,18 +366,18 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
     <message>
         <source>
-Web pages: --format html writes one page that needs nothing else and holds
-its runs (it imports as those runs): with --compare the comparison, with
---history the fleet (a row per machine against a reference machine),
-otherwise the runs&apos; series.
+Web pages: --format html writes one page that needs nothing else and holds its
+runs (it imports as those runs): with --compare the comparison, with --history
+the fleet (a row per machine against a reference machine), otherwise the runs&apos;
+series.
   --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
                    (default: the first the runs name)
 </source>
         <translation>
-Web pages: --format html writes one page that needs nothing else and holds
-its runs (it imports as those runs): with --compare the comparison, with
---history the fleet (a row per machine against a reference machine),
-otherwise the runs&apos; series.
+Web pages: --format html writes one page that needs nothing else and holds its
+runs (it imports as those runs): with --compare the comparison, with --history
+the fleet (a row per machine against a reference machine), otherwise the runs&apos;
+series.
   --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
                    (default: the first the runs name)
 </translation>
@@ -397,6 +397,17 @@ otherwise the runs&apos; series.
             <numerusform>tavorn-lite-cli: %n stored runs could not be read (made by a newer version: update TAVORN Lite)
 </numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) already stored with different content; the stored one(s) kept</source>
+        <translation>
+            <numerusform>%n run already stored with different content; the stored one kept</numerusform>
+            <numerusform>%n runs already stored with different content; the stored ones kept</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: run %2 refused: %3</source>
+        <translation>%1: run %2 refused: %3</translation>
     </message>
 </context>
 <context>

@@ -362,10 +362,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
     <message>
         <source>
-Web pages: --format html writes one page that needs nothing else and holds
-its runs (it imports as those runs): with --compare the comparison, with
---history the fleet (a row per machine against a reference machine),
-otherwise the runs&apos; series.
+Web pages: --format html writes one page that needs nothing else and holds its
+runs (it imports as those runs): with --compare the comparison, with --history
+the fleet (a row per machine against a reference machine), otherwise the runs&apos;
+series.
   --reference machine:ID|HOST|NAME  the fleet page&apos;s reference machine
                    (default: the first the runs name)
 </source>
@@ -390,6 +390,16 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
             <numerusform>tavorn-lite-cli: 保存された実行のうち %n 件を読めませんでした（新しい版で作られたものです: TAVORN Lite を更新してください）
 </numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) already stored with different content; the stored one(s) kept</source>
+        <translation>
+            <numerusform>%n 件の実行は内容の異なるものが保存済みのため、保存済みのものを残しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: run %2 refused: %3</source>
+        <translation>%1: 実行 %2 は拒否されました: %3</translation>
     </message>
 </context>
 <context>

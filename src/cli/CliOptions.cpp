@@ -356,14 +356,15 @@ QString HelpText() {
                "file could not be read or stored); 2 usage error; 3 --require-store and the\n"
                "chosen store did not take a run; 4 --fail-if-slower and a test is slower;\n"
                "128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).\n") +
-           QCoreApplication::translate("Cli",
-                                       "\n"
-                                       "Web pages: --format html writes one page that needs nothing else and holds\n"
-                                       "its runs (it imports as those runs): with --compare the comparison, with\n"
-                                       "--history the fleet (a row per machine against a reference machine),\n"
-                                       "otherwise the runs' series.\n"
-                                       "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
-                                       "                   (default: the first the runs name)\n");
+           QCoreApplication::translate(
+               "Cli",
+               "\n"
+               "Web pages: --format html writes one page that needs nothing else and holds its\n"
+               "runs (it imports as those runs): with --compare the comparison, with --history\n"
+               "the fleet (a row per machine against a reference machine), otherwise the runs'\n"
+               "series.\n"
+               "  --reference machine:ID|HOST|NAME  the fleet page's reference machine\n"
+               "                   (default: the first the runs name)\n");
 }
 
 QString TestListText() {

@@ -30,18 +30,32 @@ void ImportFile(const QString& path, RunStore& store, FilesImport& import) {
         import.notes << QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
         return;
     }
+    AddedRuns added;
     try {
-        counts.added = store.Add(read.runs);
+        added = store.Add(read.runs);
     } catch (const std::exception& error) {
         import.storeFailed = true;
         import.notes
             << QCoreApplication::translate("Cli", "%1: no run stored: %2").arg(path, QString::fromUtf8(error.what()));
         return;
     }
-    counts.alreadyStored = static_cast<int>(read.runs.size()) - counts.added;
+    // what the store itself says it did, never a difference of counts
+    counts.added = added.added;
+    counts.alreadyStored = added.alreadyStored + added.storedDifferent;
+    counts.refused += static_cast<int>(added.refused.size());
     import.total.added += counts.added;
     import.total.alreadyStored += counts.alreadyStored;
+    import.total.refused += static_cast<int>(added.refused.size());
     import.notes << path + QStringLiteral(": ") + CountsText(counts);
+    if (added.storedDifferent > 0)
+        import.notes << path + QStringLiteral(": ") +
+                            QCoreApplication::translate(
+                                "Cli", "%n run(s) already stored with different content; the stored one(s) kept",
+                                nullptr, added.storedDifferent);
+    for (const RefusedRun& refused : added.refused)
+        import.notes << QCoreApplication::translate("Cli", "%1: run %2 refused: %3")
+                            .arg(path, refused.run.runId, refused.reason);
+    import.notes += added.notes;
 }
 
 }  // namespace

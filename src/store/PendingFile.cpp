@@ -55,10 +55,19 @@ bool PendingFile::Marked(const QString& key) const {
     return Repairing([&] { return store_->Marked(key); });
 }
 
-StoredRuns PendingFile::List(const RunQuery& query) const {
-    StoredRuns stored = Repairing([&] { return store_->List(query); });
-    stored.notes = TakeNotes() + stored.notes;
-    return stored;
+// A damaged file fails as it opens, before any run is handed over; the notes follow the runs.
+void PendingFile::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
+    Repairing([&] { store_->Stream(query, chunk, take); });
+    const QStringList notes = TakeNotes();
+    if (!notes.isEmpty()) take(StoredRuns{{}, {}, notes});
+}
+
+QList<RunKey> PendingFile::Keys(const RunQuery& query) const {
+    return Repairing([&] { return store_->Keys(query); });
+}
+
+QList<MachineSummary> PendingFile::Machines() const {
+    return Repairing([&] { return store_->Machines(); });
 }
 
 int PendingFile::Remove(const QStringList& runIds) {

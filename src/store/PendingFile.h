@@ -15,7 +15,9 @@ public:
     AddedRuns Add(const QList<RunRecord>& runs) override;
     int AddOnce(const QString& key, const QList<RunRecord>& runs) override;
     bool Marked(const QString& key) const override;
-    StoredRuns List(const RunQuery& query) const override;
+    void Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const override;
+    QList<RunKey> Keys(const RunQuery& query) const override;
+    QList<MachineSummary> Machines() const override;
     int Remove(const QStringList& runIds) override;
 
 private:

@@ -497,73 +497,105 @@ SqlStatement SqlRunStore::Filter(const RunQuery& query) const {
 }
 
 // Oldest first, a chunk at a time after the last run handed over, so that neither engine holds more than a
-// chunk of records at once. Runs asked for by id go a chunk of ids at a time.
+// chunk of records at once. Runs asked for by id go a chunk of ids at a time, each found by its key.
 void SqlRunStore::Stream(const RunQuery& query, int chunk, const std::function<void(StoredRuns&&)>& take) const {
     Database();
-    if (query.runIds.size() > chunk) {
+    if (!query.runIds.isEmpty()) {
         for (qsizetype first = 0; first < query.runIds.size(); first += chunk) {
             RunQuery part = query;
             part.runIds = query.runIds.mid(first, chunk);
-            Stream(part, chunk, take);
+            QVariantList last;
+            StoredRuns stored = Read(Filter(part), QStringLiteral("1 = 1"), {}, last);
+            std::sort(stored.runs.begin(), stored.runs.end(), [](const RunRecord& a, const RunRecord& b) {
+                return std::pair(a.date.toUTC(), a.runId) < std::pair(b.date.toUTC(), b.runId);
+            });
+            if (!stored.runs.isEmpty() || !stored.warnings.isEmpty()) take(std::move(stored));
         }
         return;
     }
     const SqlStatement filter = Filter(query);
     QVariantList after{Text({}), Text({})};  // before every run
     for (;;) {
-        QVariantList values = filter.values;
-        values << after << chunk;
-        QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record, l.date_utc FROM tavorn_listing l "
-                                            "JOIN tavorn_runs r ON r.run_id = l.run_id WHERE (%1) AND "
-                                            "(l.date_utc, l.run_id) > (CAST(? AS TEXT), CAST(? AS TEXT)) "
-                                            "ORDER BY l.date_utc, l.run_id LIMIT ?")
-                                 .arg(filter.text),
-                             values);
-        StoredRuns stored;
-        int read = 0;
-        while (rows.next()) {
-            ++read;
-            after = {rows.value(3), rows.value(0)};
-            if (std::optional<RunRecord> run = RunOf(rows))
-                stored.runs.append(std::move(*run));
-            else
-                stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
-                                           .arg(Name(), rows.value(0).toString()));
-        }
+        StoredRuns stored = Read(filter,
+                                 QStringLiteral("(l.date_utc, l.run_id) > (CAST(? AS TEXT), CAST(? AS TEXT)) "
+                                                "ORDER BY l.date_utc, l.run_id LIMIT ?"),
+                                 after + QVariantList{chunk}, after);
+        const qsizetype read = stored.runs.size() + stored.warnings.size();
         if (read > 0) take(std::move(stored));
         if (read < chunk) return;
     }
 }
 
+// The runs the filter selects and the rest of the statement narrows and orders (with its own values), each
+// record parsed; `last` becomes the last row's date and run id, where the next chunk starts.
+StoredRuns SqlRunStore::Read(const SqlStatement& filter, const QString& rest, const QVariantList& values,
+                             QVariantList& last) const {
+    QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record, l.date_utc FROM tavorn_listing l "
+                                        "JOIN tavorn_runs r ON r.run_id = l.run_id WHERE (%1) AND %2")
+                             .arg(filter.text, rest),
+                         filter.values + values);
+    StoredRuns stored;
+    while (rows.next()) {
+        last = {rows.value(3), rows.value(0)};
+        if (std::optional<RunRecord> run = RunOf(rows))
+            stored.runs.append(std::move(*run));
+        else
+            stored.warnings.append(QStringLiteral("%1: run %2 is not a readable run and was skipped.")
+                                       .arg(Name(), rows.value(0).toString()));
+    }
+    return stored;
+}
+
+// A test's column in two parts, the runs with the test in its order and then those without it, so that each
+// is read in the order of its index and no engine sorts a hundred thousand rows.
 QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
     Database();
     const SqlStatement filter = Filter(query);
     const auto [column, isTest] = SortColumn(query.sortBy);
     const QString direction = query.descending ? QStringLiteral(" DESC") : QString();
+    const QString dates = QStringLiteral("l.date_utc%1, l.run_id%1").arg(direction);
     const QString order =
-        (isTest ? QStringLiteral("CASE WHEN l.%1 IS NULL THEN 1 ELSE 0 END, ").arg(column) : QString()) +
-        QStringLiteral("l.%1%2, l.date_utc%2, l.run_id%2").arg(column, direction);
-    QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE %1 ORDER BY %2")
-                             .arg(filter.text, order),
-                         filter.values);
+        column == QLatin1String("date_utc") ? dates : QStringLiteral("l.%1%2, ").arg(column, direction) + dates;
     QList<RunKey> keys;
-    while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
+    const auto read = [&](const QString& condition, const QString& by) {
+        QSqlQuery rows = Run(QStringLiteral("SELECT l.run_id, l.machine_id FROM tavorn_listing l WHERE (%1)%2 "
+                                            "ORDER BY %3")
+                                 .arg(filter.text, condition, by),
+                             filter.values);
+        while (rows.next()) keys.append(RunKey{rows.value(0).toString(), rows.value(1).toString()});
+    };
+    if (!isTest) {
+        read(QString(), order);
+        return keys;
+    }
+    read(QStringLiteral(" AND l.%1 IS NOT NULL").arg(column), order);
+    read(QStringLiteral(" AND l.%1 IS NULL").arg(column), dates);
     return keys;
 }
 
-// The machines' counts per host name, their latest records' facts and their medians, each in one statement.
+// The latest records' facts in one statement; the runs, host names and medians from one pass over the narrow
+// listing, whose figures are far fewer to hand over than the records (window functions ran a sort per test).
 QList<MachineSummary> SqlRunStore::Machines() const {
     Database();
     QHash<QString, MachineSummary> machines;
-    QSqlQuery hosts =
-        Run(QStringLiteral("SELECT machine_id, host, COUNT(*) FROM tavorn_listing "
-                           "GROUP BY machine_id, host ORDER BY machine_id, host"));
-    while (hosts.next()) {
-        MachineSummary& machine = machines[hosts.value(0).toString()];
-        machine.machineId = hosts.value(0).toString();
-        machine.derivedId = IsDerivedMachineId(machine.machineId);
-        if (!hosts.value(1).toString().isEmpty()) machine.hosts << hosts.value(1).toString();
-        machine.runs += hosts.value(2).toInt();
+    QHash<QString, QList<QList<double>>> rates;  // per machine, per listed test
+    QStringList columns;
+    for (const QString& test : ListedTests()) columns << RateColumn(test);
+    QSqlQuery rows =
+        Run(QStringLiteral("SELECT machine_id, host, %1 FROM tavorn_listing").arg(columns.join(QStringLiteral(", "))));
+    while (rows.next()) {
+        const QString id = rows.value(0).toString();
+        MachineSummary& machine = machines[id];
+        if (machine.runs++ == 0) {
+            machine.machineId = id;
+            machine.derivedId = IsDerivedMachineId(id);
+            rates[id] = QList<QList<double>>(ListedTests().size());
+        }
+        const QString host = rows.value(1).toString();
+        if (!host.isEmpty() && !machine.hosts.contains(host)) machine.hosts << host;
+        QList<QList<double>>& figures = rates[id];
+        for (int test = 0; test < figures.size(); ++test)
+            if (const QVariant rate = rows.value(2 + test); !rate.isNull()) figures[test] << rate.toDouble();
     }
     QSqlQuery latest =
         Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record FROM tavorn_listing l JOIN tavorn_runs r ON "
@@ -571,19 +603,14 @@ QList<MachineSummary> SqlRunStore::Machines() const {
                            "(SELECT machine_id, MAX(date_utc) FROM tavorn_listing GROUP BY machine_id)"));
     while (latest.next())
         if (const std::optional<RunRecord> run = RunOf(latest)) TakeLatestFacts(machines[run->machineId], *run);
-    QStringList medians;
-    for (const QString& test : ListedTests())
-        medians << QStringLiteral(
-                       "SELECT '%1', machine_id, AVG(v), MAX(c) FROM (SELECT machine_id, %2 AS v, "
-                       "ROW_NUMBER() OVER (PARTITION BY machine_id ORDER BY %2) AS n, "
-                       "COUNT(*) OVER (PARTITION BY machine_id) AS c FROM tavorn_listing "
-                       "WHERE %2 IS NOT NULL) ranked_%3 WHERE 2 * n IN (c, c + 1, c + 2) "
-                       "GROUP BY machine_id")
-                       .arg(test, RateColumn(test), QString::number(medians.size()));
-    QSqlQuery figures = Run(medians.join(QStringLiteral(" UNION ALL ")));
-    while (figures.next())
-        machines[figures.value(1).toString()].medians.append(
-            TestMedian{figures.value(0).toString(), figures.value(2).toDouble(), figures.value(3).toInt()});
+    for (MachineSummary& machine : machines) {
+        machine.hosts.sort();
+        const QList<QList<double>>& figures = rates[machine.machineId];
+        for (int test = 0; test < figures.size(); ++test)
+            if (!figures[test].isEmpty())
+                machine.medians.append(
+                    TestMedian{ListedTests()[test], MedianOf(figures[test]), static_cast<int>(figures[test].size())});
+    }
     return NewestFirst(machines.values());
 }
 

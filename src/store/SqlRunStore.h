@@ -65,6 +65,8 @@ private:
     bool StoredAlike(const QString& runId, const QString& record) const;
     // Stores the runs in one transaction after `first`, unless it says no (nullopt then).
     std::optional<AddedRuns> Store(const QList<RunRecord>& runs, const std::function<bool()>& first);
+    StoredRuns Read(const SqlStatement& filter, const QString& rest, const QVariantList& values,
+                    QVariantList& last) const;
 
     StoreAddress address_;
     QString password_;

@@ -14,14 +14,20 @@ QStringList ListingStatements() {
     for (const QString& test : ListedTests())
         columns << SecondsColumn(test) + QStringLiteral(" DOUBLE PRECISION")
                 << RateColumn(test) + QStringLiteral(" DOUBLE PRECISION");
-    return {
+    QStringList statements{
         QStringLiteral("CREATE TABLE tavorn_listing (%1)").arg(columns.join(QStringLiteral(", "))),
-        QStringLiteral("CREATE INDEX tavorn_listing_date ON tavorn_listing (date_utc, run_id)"),
+        // the table's orders read from the index alone (it holds what a row's key needs)
+        QStringLiteral("CREATE INDEX tavorn_listing_date ON tavorn_listing (date_utc, run_id, machine_id)"),
         QStringLiteral("CREATE INDEX tavorn_listing_machine ON tavorn_listing (machine_id, date_utc)"),
-        QStringLiteral("CREATE INDEX tavorn_listing_host ON tavorn_listing (host, date_utc)"),
-        QStringLiteral("CREATE INDEX tavorn_listing_pc_name ON tavorn_listing (pc_name, date_utc)"),
+        QStringLiteral("CREATE INDEX tavorn_listing_host ON tavorn_listing (host, date_utc, run_id, machine_id)"),
+        QStringLiteral("CREATE INDEX tavorn_listing_pc_name ON tavorn_listing (pc_name, date_utc, run_id, machine_id)"),
         QStringLiteral("CREATE INDEX tavorn_listing_version ON tavorn_listing (program_version, date_utc)"),
     };
+    for (const QString& test : ListedTests())
+        statements << QStringLiteral(
+                          "CREATE INDEX tavorn_listing_%1 ON tavorn_listing (%1, date_utc, run_id, machine_id)")
+                          .arg(SecondsColumn(test));
+    return statements;
 }
 
 }  // namespace

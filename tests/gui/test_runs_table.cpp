@@ -24,9 +24,27 @@ RunRecord MemoryRun(const QString& runId) {
     return run;
 }
 
+// A table of the runs in the order given, its records read from them by id as the store would give them.
+struct Table {
+    QList<RunRecord> runs;
+    RunsTableModel model{[this](const QStringList& ids) {
+        QList<RunRecord> read;
+        for (const RunRecord& run : runs)
+            if (ids.contains(run.runId)) read << run;
+        return read;
+    }};
+
+    void Show(const QList<RunRecord>& shown) {
+        runs = shown;
+        QList<RunKey> keys;
+        for (const RunRecord& run : shown) keys << RunKey{run.runId, run.machineId};
+        model.SetKeys(keys);
+    }
+};
+
 }  // namespace
 
-// The table reads its cells from the runs when a view asks: each cell's text, sort value, hint, mark and font.
+// The table reads its cells from the runs when a view asks: each cell's text, hint, mark and font.
 class RunsTableTest : public QObject {
     Q_OBJECT
 
@@ -35,52 +53,51 @@ private slots:
         QTest::addColumn<RunRecord>("run");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QVariant>("sortKey");
         QTest::addColumn<QString>("hintStart");  // empty: the machine's facts
         QTest::addColumn<bool>("marked");        // the warning icon on the date
         QTest::addColumn<bool>("italic");
 
         const RunRecord plain = MemoryRun("plain");
-        const QVariant date = plain.date.toMSecsSinceEpoch();
-        QTest::newRow("date") << plain << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date << ""
-                              << false << false;
-        QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7" << QVariant("lab-7") << ""
-                                 << false << false;
-        QTest::newRow("total") << plain << int(RunsTableModel::TotalColumn) << "1.2500" << QVariant(1.25) << "" << false
-                               << false;
-        QTest::newRow("test") << plain << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
-        QTest::newRow("test not run") << plain << WriteColumn << "" << QVariant(-1.0) << "" << false << false;
+        const int date = RunsTableModel::DateColumn;
+        QTest::newRow("date") << plain << date << "2026-12-17 05:18:07"
+                              << "" << false << false;
+        QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7"
+                                 << "" << false << false;
+        QTest::newRow("total") << plain << int(RunsTableModel::TotalColumn) << "1.2500"
+                               << "" << false << false;
+        QTest::newRow("test") << plain << MemoryColumn << "1.2500"
+                              << "" << false << false;
+        QTest::newRow("test not run") << plain << WriteColumn << ""
+                                      << "" << false << false;
 
         RunRecord stopped = MemoryRun("stopped");
         stopped.complete = false;
-        QTest::newRow("stopped") << stopped << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07 (stopped)"
-                                 << date << "" << false << false;
+        QTest::newRow("stopped") << stopped << date << "2026-12-17 05:18:07 (stopped)"
+                                 << "" << false << false;
 
         RunRecord busy = MemoryRun("busy");
         busy.tests[0].othersCpu = 0.6;
-        QTest::newRow("warning on the date") << busy << int(RunsTableModel::DateColumn) << "2026-12-17 05:18:07" << date
+        QTest::newRow("warning on the date") << busy << date << "2026-12-17 05:18:07"
                                              << "warning: other programs used" << true << false;
-        QTest::newRow("no warning on a test")
-            << busy << MemoryColumn << "1.2500" << QVariant(1.25) << "" << false << false;
+        QTest::newRow("no warning on a test") << busy << MemoryColumn << "1.2500"
+                                              << "" << false << false;
 
         RunRecord compressed = MemoryRun("compressed");
         compressed.tests << TestResult{"write", 3, 0.3, 333.0, "MByte/sec", true, 1, 0};
         QTest::newRow("compressed figure")
-            << compressed << WriteColumn << "0.3000 *" << QVariant(0.3) << NotADiskFigure() << false << true;
+            << compressed << WriteColumn << "0.3000 *" << NotADiskFigure() << false << true;
     }
     void cellsTellTheRun() {
         QFETCH(RunRecord, run);
         QFETCH(int, column);
         QFETCH(QString, text);
-        QFETCH(QVariant, sortKey);
         QFETCH(QString, hintStart);
         QFETCH(bool, marked);
         QFETCH(bool, italic);
-        RunsTableModel model;
-        model.SetRuns({run});
-        const QModelIndex cell = model.index(0, column);
+        Table table;
+        table.Show({run});
+        const QModelIndex cell = table.model.index(0, column);
         QCOMPARE(cell.data().toString(), text);
-        QCOMPARE(cell.data(RunsTableModel::SortRole), sortKey);
         const QString hint = cell.data(Qt::ToolTipRole).toString();
         QVERIFY2(hint.startsWith(hintStart.isEmpty() ? run.machine.processor : hintStart), qPrintable(hint));
         QVERIFY2(hint.contains(QStringLiteral("Model 9 Processor")), qPrintable(hint));
@@ -90,8 +107,9 @@ private slots:
 
     // Unticking a run keeps it out of the chart until it is ticked again, also across a reload.
     void chartTickFollowsTheRunsId() {
-        RunsTableModel model;
-        model.SetRuns({MemoryRun("first"), MemoryRun("second")});
+        Table table;
+        RunsTableModel& model = table.model;
+        table.Show({MemoryRun("first"), MemoryRun("second")});
         QSignalSpy changed(&model, &RunsTableModel::ShownInChartChanged);
         const QModelIndex second = model.index(1, RunsTableModel::ChartColumn);
         QVERIFY(model.flags(second) & Qt::ItemIsUserCheckable);
@@ -99,7 +117,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(!model.ShownInChart("second"));
 
-        model.SetRuns({MemoryRun("second"), MemoryRun("first")});
+        table.Show({MemoryRun("second"), MemoryRun("first")});
         QCOMPARE(model.index(0, RunsTableModel::ChartColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         QCOMPARE(model.index(1, RunsTableModel::ChartColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QVERIFY(model.setData(model.index(0, RunsTableModel::ChartColumn), Qt::Checked, Qt::CheckStateRole));

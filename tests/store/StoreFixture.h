@@ -38,9 +38,8 @@ inline StoreAddress FreshStore(Engine engine, const QTemporaryDir& dir) {
         db.setDatabaseName(QStringLiteral("tavorn_results"));
         db.setUserName(QStringLiteral("tavorn_owner"));
         if (!db.open()) qFatal("the test server is not reachable: %s", qPrintable(db.lastError().text()));
-        QSqlQuery(db).exec(
-            QStringLiteral(
-                "DROP TABLE IF EXISTS tavorn_tags, tavorn_runs, tavorn_listing, tavorn_marks, tavorn_schema CASCADE"));
+        QSqlQuery(db).exec(QStringLiteral(
+            "DROP TABLE IF EXISTS tavorn_tags, tavorn_runs, tavorn_listing, tavorn_marks, tavorn_schema CASCADE"));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("reset"));

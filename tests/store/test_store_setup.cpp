@@ -74,7 +74,7 @@ private slots:
         const StoreAddress address = FreshStore(engine, dir);
         SqlRunStore store(address);
         const RunRecord b = Tagged("b", {{"kernel", "6.1"}, {"smt", "off"}});
-        QCOMPARE(store.Add({Tagged("a", {{"kernel", "6.1"}}), b, Tagged("c", {{"kernel", "6.5-rc"}})}), 3);
+        QCOMPARE(store.Add({Tagged("a", {{"kernel", "6.1"}}), b, Tagged("c", {{"kernel", "6.5-rc"}})}).added, 3);
         QStringList listed = IdsOf(store.List({.machine = {}, .sinceUtc = {}, .last = 0, .tags = selected}));
         listed.sort();
         QCOMPARE(listed, ids);

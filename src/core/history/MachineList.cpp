@@ -27,13 +27,13 @@ int CatalogPlace(const QString& test) {
     return entry ? static_cast<int>(entry->Index()) : static_cast<int>(TestCount);
 }
 
-double Median(QList<double> values) {
+}  // namespace
+
+double MedianOf(QList<double> values) {
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-
-}  // namespace
 
 QList<MachineSummary> NewestFirst(QList<MachineSummary> machines) {
     for (MachineSummary& machine : machines)
@@ -69,7 +69,7 @@ QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
         machines[i].hosts.sort();
         for (auto test = rates[i].begin(); test != rates[i].end(); ++test)
             machines[i].medians.append(
-                TestMedian{test.key(), Median(test.value()), static_cast<int>(test.value().size())});
+                TestMedian{test.key(), MedianOf(test.value()), static_cast<int>(test.value().size())});
     }
     return NewestFirst(machines);
 }
