@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -129,11 +130,13 @@ private slots:
         const QImage shot(folder.dir.filePath("shot.png"));
         QCOMPARE(shot.size(), QSize(1200, 1600));
         QVERIFY2(Drawn(shot) > 0.02, "blank screenshot");
-        // the page is a file of runs for --compare as for the Results window's import
-        QCOMPARE(folder.Run(Program, {"--compare", page, b, "--format", "json"}), 0);
-        const QJsonObject baseline =
-            QJsonDocument::fromJson(folder.out).object().value("comparison").toObject().value("baseline").toObject();
-        QCOMPARE(baseline.value("runs").toInt(), 10);
+        // the page is a file of runs: --import stores exactly its runs, as the Results window's Import does
+        const QString store = folder.dir.filePath("runs.sqlite");
+        QCOMPARE(folder.Run(Program, {"--import", page, "--store", store}), 0);
+        QCOMPARE(folder.Run(Program, {"--history", "--store", store, "--format", "json"}), 0);
+        const QJsonArray stored = QJsonDocument::fromJson(folder.out).object().value("runs").toArray();
+        QCOMPARE(stored.size(), 10);
+        QCOMPARE(stored.first().toObject().value("host").toString(), QStringLiteral("desk-a"));
     }
 
     // The fleet page of --history names every machine in the browser, the reference chosen marked.
