@@ -398,13 +398,6 @@ series.
 </numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n run(s) already stored with different content; the stored one(s) kept</source>
-        <translation>
-            <numerusform>%n run already stored with different content; the stored one kept</numerusform>
-            <numerusform>%n runs already stored with different content; the stored ones kept</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: run %2 refused: %3</source>
         <translation>%1: run %2 refused: %3</translation>

@@ -391,12 +391,6 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
 </numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%n run(s) already stored with different content; the stored one(s) kept</source>
-        <translation>
-            <numerusform>%n 件の実行は内容の異なるものが保存済みのため、保存済みのものを残しました</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1: run %2 refused: %3</source>
         <translation>%1: 実行 %2 は拒否されました: %3</translation>
