@@ -63,8 +63,9 @@ public:
     // "unreadable" follows "runs", as the object's members are in name order
     QByteArray End(int unreadable) override {
         QByteArray end = any_ ? "\n" + end_.trimmed().prepend("    ") + "\n" : end_;
-        const qsizetype close = end.lastIndexOf('}');
-        return end.left(close).trimmed() + ",\n    \"unreadable\": " + QByteArray::number(unreadable) + "\n}\n";
+        QByteArray runs = end.left(end.lastIndexOf('}'));
+        while (runs.endsWith('\n') || runs.endsWith(' ')) runs.chop(1);
+        return runs + ",\n    \"unreadable\": " + QByteArray::number(unreadable) + "\n}\n";
     }
 
 private:

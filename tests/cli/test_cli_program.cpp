@@ -589,7 +589,7 @@ private slots:
         }
         SqlRunStore(SqliteFile(cli.home.filePath(QStringLiteral(".local/share/TAVORN/results.sqlite")))).Add(runs);
         QCOMPARE(cli.Run({"--history", "--format", "json"}), 0);
-        QCOMPARE(cli.out, RunsToJson(runs));
+        QCOMPARE(cli.out, RunsToJson(runs, {{"unreadable", 0}}));  // as a whole document would have it
         QCOMPARE(cli.Run({"--history", "--format", "csv"}), 0);
         QCOMPARE(cli.out, RunsToCsv(runs));
         QCOMPARE(cli.Run({"--history", "--last", "4"}), 0);
