@@ -134,7 +134,12 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
 }
 
 // The worker may still read the store: it finishes before the window goes.
-QtResultsWindow::~QtResultsWindow() { worker_->waitForDone(); }
+// The table lets go of its model first: hiding the children while the window goes would otherwise ask the
+// model, and so this window, for rows.
+QtResultsWindow::~QtResultsWindow() {
+    worker_->waitForDone();
+    table_->setModel(nullptr);
+}
 
 void QtResultsWindow::InBackground(std::function<std::function<void()>()> work) {
     ++waiting_;
