@@ -1,5 +1,6 @@
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
+#include "fake/VariedRuns.h"
 #include "store/SqlRunStore.h"
 
 #include <QFile>
@@ -17,18 +18,8 @@ const QString Program = QStringLiteral(CLI_PROGRAM);
 // `count` runs of Memory and Integer whose rates vary around the given ones by a repeating pattern of a few
 // percent; Integer's revision as given.
 QList<RunRecord> Runs(int count, double memoryRate, double integerRate, int integerRevision = 1) {
-    static const double Noise[] = {1.00, 1.03, 0.98, 1.01, 0.97, 1.02, 0.99};
-    QList<RunRecord> runs;
-    for (int i = 0; i < count; ++i) {
-        const double noise = Noise[i % 7];
-        RunRecord run;
-        run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * i);
-        run.complete = true;
-        run.pcName = QStringLiteral("desk");
-        run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
-                     {"integer", 10, 1.0 / noise, integerRate * noise, "KInOp/sec", false, integerRevision, 0}};
-        runs.append(run);
-    }
+    QList<RunRecord> runs = VariedRuns(count, memoryRate, integerRate, integerRevision);
+    for (RunRecord& run : runs) run.pcName = QStringLiteral("desk");
     return runs;
 }
 

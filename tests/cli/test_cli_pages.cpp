@@ -1,4 +1,5 @@
 #include "core/formats/ResultsJson.h"
+#include "fake/VariedRuns.h"
 #include "store/SqlRunStore.h"
 
 #include <QFile>
@@ -19,22 +20,15 @@ const QString Program = QStringLiteral(CLI_PROGRAM);
 
 // `count` runs of a machine, Memory at the rate given, varied by a few percent in a fixed pattern.
 QList<RunRecord> Machine(const QString& host, int count, double memoryRate, int firstMinute = 0) {
-    static const double Noise[] = {1.00, 1.03, 0.98, 1.01, 0.97, 1.02, 0.99};
-    QList<RunRecord> runs;
-    for (int i = 0; i < count; ++i) {
-        const double noise = Noise[i % 7];
-        RunRecord run;
-        run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * (firstMinute + i));
-        run.complete = true;
+    QList<RunRecord> runs = VariedRuns(count, memoryRate, 50, 1, firstMinute);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        RunRecord& run = runs[i];
         run.host = host;
         run.pcName = host;
         run.machineId = QStringLiteral("id-") + host;
         run.runId = QStringLiteral("%1-%2").arg(host).arg(i);
         run.machine.processor = QStringLiteral("Fake Processor");
         run.machine.processorCount = 4;
-        run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
-                     {"integer", 10, 1.0 / noise, 50 * noise, "KInOp/sec", false, 1, 0}};
-        runs.append(run);
     }
     return runs;
 }

@@ -2,6 +2,7 @@
 #include "core/formats/FleetPage.h"
 #include "core/formats/ResultFormats.h"
 #include "core/stats/SetComparison.h"
+#include "fake/VariedRuns.h"
 
 #include <QRegularExpression>
 #include <QTranslator>
@@ -11,13 +12,9 @@ namespace {
 
 // `count` runs of one machine, Memory and Integer at the rates given, varied by a few percent in a fixed pattern.
 QList<RunRecord> Machine(const QString& host, int count, double memoryRate, double integerRate = 50) {
-    static const double Noise[] = {1.00, 1.03, 0.98, 1.01, 0.97, 1.02, 0.99};
-    QList<RunRecord> runs;
-    for (int i = 0; i < count; ++i) {
-        const double noise = Noise[i % 7];
-        RunRecord run;
-        run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * i);
-        run.complete = true;
+    QList<RunRecord> runs = VariedRuns(count, memoryRate, integerRate);
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        RunRecord& run = runs[i];
         run.host = host;
         run.pcName = host;
         run.machineId = QStringLiteral("id-") + host;
@@ -28,9 +25,6 @@ QList<RunRecord> Machine(const QString& host, int count, double memoryRate, doub
         run.machine.memoryTotalMB = 8000;
         run.conditions.kernel = QStringLiteral("6.1.0");
         run.conditions.governors = {QStringLiteral("performance")};
-        run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
-                     {"integer", 10, 1.0 / noise, integerRate * noise, "KInOp/sec", false, 1, 0}};
-        runs.append(run);
     }
     return runs;
 }
