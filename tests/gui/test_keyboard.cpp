@@ -82,10 +82,12 @@ private slots:
             auto* machines = new MachinesCommand(results.window);
             results.window.AddCommand(machines);
             results.window.Open();
+            // the Results window first, so that its late activation cannot take the keys from Machines
+            Activate(results.window);
             machines->click();
             Activate(*machines->Window());
             press(*machines->Filter());
-            QVERIFY(!machines->Window()->isVisible());
+            QTRY_VERIFY(!machines->Window()->isVisible());
             QVERIFY(results.window.isVisible());
         } else if (window == QLatin1String("drop-down")) {
             Results results;

@@ -24,7 +24,10 @@ private slots:
         QFETCH(int, processes);
         QFETCH(int, runsEach);
         QTemporaryDir dir;
-        const StoreAddress address = FreshStore(engine, dir);  // the writers race to create the tables
+        const StoreAddress fresh = FreshStore(engine, dir);  // the writers race to create the tables
+        // Fifty writers connecting at once on a small machine may wait longer than a single run would.
+        const QString address = engine == Engine::Postgresql ? fresh.text + QStringLiteral("&connect_timeout=120")
+                                                            : fresh.text;
         std::vector<std::unique_ptr<QProcess>> writers;
         QElapsedTimer timer;
         timer.start();
@@ -32,14 +35,14 @@ private slots:
             writers.push_back(std::make_unique<QProcess>());
             writers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             writers.back()->start(QStringLiteral(STORE_WRITER),
-                                  {address.text, QString::number(runsEach), QStringLiteral("w%1").arg(p)});
+                                  {address, QString::number(runsEach), QStringLiteral("w%1").arg(p)});
         }
         for (auto& writer : writers) {
             QVERIFY(writer->waitForFinished(600000));
             QCOMPARE(writer->exitCode(), 0);
         }
         const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
-        const QStringList ids = IdsOf(SqlRunStore(address).List({}));
+        const QStringList ids = IdsOf(SqlRunStore(fresh).List({}));
         QCOMPARE(ids.size(), processes * runsEach);
         QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), processes * runsEach);
         qInfo("%d runs by %d processes in %.2f s: %.0f runs/s", processes * runsEach, processes, seconds,
