@@ -131,9 +131,9 @@ private slots:
         Table table;
         table.Show({MemoryRun("first")});
         QCOMPARE(table.model.headerData(MemoryColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
-                 QStringLiteral("Memory\ns · ") + QString::fromLatin1(EntryOf(TestId::Memory).unit));
+                 QStringLiteral("Memory (s · %1)").arg(QString::fromLatin1(EntryOf(TestId::Memory).unit)));
         QCOMPARE(table.model.headerData(ScalingColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
-                 QStringLiteral("Integer (all cores)\nscaling"));
+                 QStringLiteral("Integer (all cores) scaling"));
         QCOMPARE(table.model.columnCount(), ScalingColumn + 4);
         QSignalSpy ordered(&table.model, &RunsTableModel::OrderChanged);
         table.model.sort(ScalingColumn, Qt::AscendingOrder);

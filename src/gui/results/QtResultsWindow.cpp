@@ -267,6 +267,7 @@ void QtResultsWindow::BuildControls() {
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
     commands->addWidget(Caption(tr("S&how:"), view_));
     commands->addWidget(view_);
+    group_->addItem(tr("Machine"));
     commands->addWidget(Caption(tr("&Group by:"), group_));
     commands->addWidget(group_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
@@ -489,6 +490,7 @@ void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
         if (compared[i].runId == referenceRunId_) current = i;
     }
     reference_->setCurrentIndex(compared.isEmpty() ? -1 : current);
+    reference_->setToolTip(reference_->currentText());
     reference_->setEnabled(compared.size() > 1 && by_->currentIndex() == 0);
 }
 
@@ -499,6 +501,7 @@ void QtResultsWindow::UpdateReferenceBox(const QList<RunSeries>& series, int ref
     reference_->clear();
     for (const RunSeries& one : series) reference_->addItem(ReferenceName(one), one.Key());
     reference_->setCurrentIndex(reference);
+    reference_->setToolTip(reference_->currentText());  // the box is narrower than most series' names
     reference_->setEnabled(series.size() > 1);
 }
 
@@ -513,9 +516,15 @@ int QtResultsWindow::ReferenceSeries(const QList<RunRecord>& runs, const QList<R
 // enabled, so that it is found where it is.
 void QtResultsWindow::UpdateGroupBox(const QList<RunRecord>& compared) {
     const QSignalBlocker blocker(group_);
-    group_->clear();
-    group_->addItem(tr("Machine"));
-    for (const QString& key : TagKeysOf(compared)) group_->addItem(tr("Tag %1").arg(key), key);
+    QStringList keys{QString()};
+    keys << TagKeysOf(compared);
+    QStringList listed;
+    for (int i = 0; i < group_->count(); ++i) listed << group_->itemData(i).toString();
+    if (listed != keys) {  // an open list stays open while its choices remain
+        group_->clear();
+        group_->addItem(tr("Machine"));
+        for (const QString& key : keys.mid(1)) group_->addItem(tr("Tag %1").arg(key), key);
+    }
     group_->setCurrentIndex(groupTag_.isEmpty() ? 0 : std::max(0, group_->findData(groupTag_)));
 }
 

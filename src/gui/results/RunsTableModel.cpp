@@ -169,7 +169,7 @@ int RunsTableModel::columnCount(const QModelIndex& parent) const {
 QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section >= FirstScalingColumn)
-        return QString::fromLatin1(AllCoreTest(section).name) + QLatin1Char('\n') +
+        return QString::fromLatin1(AllCoreTest(section).name) + QLatin1Char(' ') +
                (IsEfficiency(section) ? QCoreApplication::translate("QtResultsWindow", "efficiency")
                                       : QCoreApplication::translate("QtResultsWindow", "scaling"));
     const char* const names[FirstTestColumn] = {
@@ -178,7 +178,7 @@ QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, in
         QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"), QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
     if (section < FirstTestColumn) return QCoreApplication::translate("QtResultsWindow", names[section]);
     const TestEntry& test = TestCatalog[section - FirstTestColumn];
-    return QString::fromLatin1(test.name) + QStringLiteral("\ns · ") + QString::fromLatin1(test.unit);
+    return QStringLiteral("%1 (s · %2)").arg(QString::fromLatin1(test.name), QString::fromLatin1(test.unit));
 }
 
 Qt::ItemFlags RunsTableModel::flags(const QModelIndex& index) const {
