@@ -471,6 +471,43 @@ private slots:
         QCOMPARE(window.ReferenceBox()->count(), 2);
     }
 
+    // Under an all-core test's chart, how its copies scaled: per series their median ratio, efficiency and
+    // range, per run its own.
+    void allCoreChartsSayHowCopiesScaled_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("series") << 1
+                                << QStringList{"scaling 3.84× (efficiency 96 %), runs from 3.80× to 3.88×",
+                                               "scaling 7.20× (efficiency 90 %), runs from 7.20× to 7.20×"};
+        QTest::newRow("runs") << 2
+                              << QStringList{"scaling 3.80× (efficiency 95 %)", "scaling 3.88× (efficiency 97 %)",
+                                             "scaling 7.20× (efficiency 90 %)"};
+    }
+    void allCoreChartsSayHowCopiesScaled() {
+        QFETCH(int, view);
+        QFETCH(QStringList, lines);
+        StoreFile file;
+        for (int i = 0; i < 3; ++i)
+            for (const auto& [machine, copies, ratio] :
+                 {std::tuple{"desk", 4, 3.80 + 0.04 * i}, std::tuple{"lab", 8, 7.2}}) {
+                RunRecord run = MachineRun(machine, "Fake Processor", 7 * i, 20000, 400);
+                TestResult all{"integer-all", 20, 2.0, 10000.0 * ratio, "KInOp/sec", false, 1, 0};
+                all.scaling.copies = copies;
+                all.scaling.ratio = ratio;
+                run.tests << all;
+                file.store.Add({run});
+            }
+        QtResultsWindow window(file.store);
+        window.ViewBox()->setCurrentIndex(view);
+        window.Open();
+        window.FinishStoreWork();
+        window.Table()->selectAll();
+        QCoreApplication::processEvents();
+        const QString panel = PanelText(window, "Integer (all cores)");
+        for (const QString& line : lines) QVERIFY2(panel.contains(line), qPrintable(panel));
+        QVERIFY(!PanelText(window, "Memory").contains("scaling"));
+    }
+
     // A box without spread keeps an outline that stands out from a dark chart.
     void flatBoxesShowOnADarkPalette() {
         const QPalette light = QGuiApplication::palette();

@@ -101,13 +101,13 @@ QStringList Notes(const ComparedTest& test, const QStringList& names, const QLis
 // The chart with its notes under it in one frame.
 QWidget* TestPanel(const ComparedTest& test, const QStringList& names, const QList<int>& colors, CompareBy by) {
     const QStringList notes = Notes(test, names, colors);
-    if (notes.isEmpty()) return TestChart(test, colors, by);
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(2);
     layout->addWidget(TestChart(test, colors, by), 1);
+    if (notes.isEmpty()) return panel;
     auto* label = new QLabel(notes.join(QStringLiteral("<br>")));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);

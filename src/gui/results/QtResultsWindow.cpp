@@ -100,6 +100,12 @@ QStringList WarningNotes(const QList<RunRecord>& runs, const QList<RunSeries>& s
     return notes;
 }
 
+// The newest run's id: a new one tells that runs were added.
+QString NewestRun(const RunStore& store) {
+    const QList<RunKey> newest = store.Keys({.last = 1});
+    return newest.isEmpty() ? QString() : newest.front().runId;
+}
+
 QString RunsText(qsizetype count) {
     const int runs = static_cast<int>(count);
     return QCoreApplication::translate("QtResultsWindow", "%n run(s)", nullptr, runs);
@@ -344,16 +350,6 @@ void QtResultsWindow::HistoryChanged() {
     if (isVisible()) Reload();
 }
 
-namespace {
-
-// The newest run's id: a new one tells that runs were added.
-QString NewestRun(const RunStore& store) {
-    const QList<RunKey> newest = store.Keys({.last = 1});
-    return newest.isEmpty() ? QString() : newest.front().runId;
-}
-
-}  // namespace
-
 // The keys are read on the worker in the table's order; the records of the shown rows only when shown.
 void QtResultsWindow::Reload() {
     WatchStore();
@@ -367,7 +363,12 @@ void QtResultsWindow::Reload() {
         QString newest;
         try {
             keys = store_.Keys(query);
-            newest = NewestRun(store_);
+            const bool byDate = query.sortBy == QLatin1String("date");
+            // in date order the newest run is at an end of the keys
+            if (byDate && !keys.isEmpty())
+                newest = (query.descending ? keys.front() : keys.back()).runId;
+            else if (!byDate)
+                newest = NewestRun(store_);
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
