@@ -372,6 +372,23 @@ private slots:
         QCOMPARE(window.ReferenceBox()->currentText(), QStringLiteral("lab · Fake Processor B · 1.21 · 2 runs"));
     }
 
+    // Among a handful of runs, the reference is this machine's newest run, whatever runs are newer.
+    void defaultReferenceRunIsThisMachines() {
+        StoreFile file;
+        file.store.Add({MachineRun("desk", "Fake Processor A", 0, 20000, 400),
+                        MachineRun("lab", "Fake Processor B", 7, 10000, 400)});
+        SelectedAll all(file.store, "id-desk");
+        QCOMPARE(all.window.ReferenceBox()->count(), 2);
+        QVERIFY2(all.window.ReferenceBox()->currentText().endsWith(" desk"),
+                 qPrintable(all.window.ReferenceBox()->currentText()));
+        QMap<QString, QList<qreal>> bars;
+        for (QChartView* view : all.window.Charts()->findChildren<QChartView*>())
+            for (QAbstractSeries* series : view->chart()->series())
+                for (QBarSet* set : static_cast<QBarSeries*>(series)->barSets())
+                    bars[view->chart()->title()] << set->at(0);
+        QCOMPARE(bars["Memory"], (QList<qreal>{50, 100}));  // the newer lab's first
+    }
+
     // Only the tests some series ran have charts; the series that did not run one are named once under it; a
     // run too short to time is counted with its series and said to be left out of the rates.
     void chartsSayWhatIsMissing() {

@@ -2,6 +2,7 @@
 
 #include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
+#include "core/history/MachineList.h"
 #include "core/history/RunSeries.h"
 #include "core/history/RunSeriesWarnings.h"
 #include "gui/CloseKeys.h"
@@ -485,11 +486,15 @@ void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
     const QSignalBlocker blocker(reference_);
     referenceIsSeries_ = false;
     reference_->clear();
-    int current = 0;
+    // the chosen run while it is compared, else this machine's first (the newest in the table's first order)
+    int chosen = -1;
+    int mine = -1;
     for (int i = 0; i < compared.size(); ++i) {
         reference_->addItem(RunName(compared[i]), compared[i].runId);
-        if (compared[i].runId == referenceRunId_) current = i;
+        if (compared[i].runId == referenceRunId_) chosen = i;
+        if (mine < 0 && !thisMachine_.isEmpty() && MachineIdOf(compared[i]) == thisMachine_) mine = i;
     }
+    const int current = chosen >= 0 ? chosen : std::max(mine, 0);
     reference_->setCurrentIndex(compared.isEmpty() ? -1 : current);
     reference_->setToolTip(reference_->currentText());
     reference_->setEnabled(compared.size() > 1 && by_->currentIndex() == 0);
