@@ -48,6 +48,7 @@ constexpr int StatusLines = 3;
 constexpr int HandfulOfRuns = 6;    // more bars per chart than this are read as series
 constexpr int MostCompared = 5000;  // the records of more selected runs would take long to read and much memory
 constexpr int PollMs = 10000;       // how often a store is asked for runs that others added
+constexpr int BusyAfterMs = 300;    // store work that takes longer than this shows that the window waits
 
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
@@ -174,7 +175,8 @@ QtResultsWindow::~QtResultsWindow() {
 
 void QtResultsWindow::InBackground(std::function<std::function<void()>()> work) {
     ++waiting_;
-    busy_->show();
+    // work done in a moment (most, and the poll's question) shows no flash of the busy bar
+    QTimer::singleShot(BusyAfterMs, busy_, [this] { busy_->setVisible(waiting_ > 0); });
     worker_->start([this, work = std::move(work)] {
         std::function<void()> show;
         try {
