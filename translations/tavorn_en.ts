@@ -421,6 +421,14 @@ series.
         <source>Not in the reference run</source>
         <translation>Not in the reference run</translation>
     </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %)</source>
+        <translation>scaling %1× (efficiency %2 %)</translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), no rate: %1</source>
+        <translation>too short to time (0.0 s), no rate: %1</translation>
+    </message>
 </context>
 <context>
     <name>DiskCheck</name>
@@ -996,6 +1004,45 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Charts compare at most %1 runs: select fewer to compare them.</source>
         <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
     </message>
+    <message numerus="yes">
+        <source> · %n run(s)</source>
+        <translation>
+            <numerusform> · %n run</numerusform>
+            <numerusform> · %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>Re&amp;fresh</translation>
+    </message>
+    <message>
+        <source>Reads the store again (F5)</source>
+        <translation>Reads the store again (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Group by:</source>
+        <translation>&amp;Group by:</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>too short to time</source>
+        <translation>too short to time</translation>
+    </message>
+    <message>
+        <source>efficiency</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>scaling</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -1115,6 +1162,53 @@ No program was found to open it.</translation>
     <message>
         <source>(no name)</source>
         <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>(no %1 tag)</source>
+        <translation>(no %1 tag)</translation>
+    </message>
+    <message>
+        <source>other programs busy</source>
+        <translation>other programs busy</translation>
+    </message>
+    <message>
+        <source>frequency governor not &quot;performance&quot;</source>
+        <translation>frequency governor not &quot;performance&quot;</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>on battery</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>throttled for heat</translation>
+    </message>
+    <message>
+        <source>swapping</source>
+        <translation>swapping</translation>
+    </message>
+    <message>
+        <source>high load at the start</source>
+        <translation>high load at the start</translation>
+    </message>
+    <message>
+        <source>compressed disk files</source>
+        <translation>compressed disk files</translation>
+    </message>
+    <message>
+        <source>memory file system</source>
+        <translation>memory file system</translation>
+    </message>
+    <message>
+        <source>virtual machine</source>
+        <translation>virtual machine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n run(s): %2</source>
+        <translation>
+            <numerusform>%1 of %n run: %2</numerusform>
+            <numerusform>%1 of %n runs: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1393,28 @@ n = %5</source>
 median %2
 quartiles %3 to %4
 n = %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n too short to time, left out</source>
+        <translation>
+            <numerusform>%n too short to time, left out</numerusform>
+            <numerusform>%n too short to time, left out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), left out of the rates: %1</source>
+        <translation>too short to time (0.0 s), left out of the rates: %1</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %), runs from %3× to %4×</source>
+        <translation>scaling %1× (efficiency %2 %), runs from %3× to %4×</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n run(s)</source>
+        <translation>
+            <numerusform>%1 %2 of %n run</numerusform>
+            <numerusform>%1 %2 of %n runs</numerusform>
+        </translation>
     </message>
 </context>
 <context>

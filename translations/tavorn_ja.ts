@@ -414,6 +414,14 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
         <source>Rate in % of the reference run&apos;s rate:</source>
         <translation>基準の実行の速度に対する速度（%）:</translation>
     </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %)</source>
+        <translation>スケーリング %1×（効率 %2 %）</translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), no rate: %1</source>
+        <translation>短すぎて計時できず（0.0 秒）、速度なし: %1</translation>
+    </message>
 </context>
 <context>
     <name>DiskCheck</name>
@@ -973,6 +981,44 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Charts compare at most %1 runs: select fewer to compare them.</source>
         <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
     </message>
+    <message numerus="yes">
+        <source> · %n run(s)</source>
+        <translation>
+            <numerusform> · %n 件の実行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>再読み込み(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Reads the store again (F5)</source>
+        <translation>保存先をもう一度読み込みます（F5）</translation>
+    </message>
+    <message>
+        <source>&amp;Group by:</source>
+        <translation>グループ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>マシン</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>タグ %1</translation>
+    </message>
+    <message>
+        <source>too short to time</source>
+        <translation>短すぎて計時できません</translation>
+    </message>
+    <message>
+        <source>efficiency</source>
+        <translation>効率</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>スケーリング</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -1092,6 +1138,52 @@ No program was found to open it.</source>
     <message>
         <source>(no name)</source>
         <translation>（名前なし）</translation>
+    </message>
+    <message>
+        <source>(no %1 tag)</source>
+        <translation>（%1 タグなし）</translation>
+    </message>
+    <message>
+        <source>other programs busy</source>
+        <translation>他のプログラムが動作中</translation>
+    </message>
+    <message>
+        <source>frequency governor not &quot;performance&quot;</source>
+        <translation>周波数ガバナーが &quot;performance&quot; ではない</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>熱による減速</translation>
+    </message>
+    <message>
+        <source>swapping</source>
+        <translation>スワップ発生</translation>
+    </message>
+    <message>
+        <source>high load at the start</source>
+        <translation>開始時の高負荷</translation>
+    </message>
+    <message>
+        <source>compressed disk files</source>
+        <translation>ディスクのファイルが圧縮</translation>
+    </message>
+    <message>
+        <source>memory file system</source>
+        <translation>メモリー上のファイルシステム</translation>
+    </message>
+    <message>
+        <source>virtual machine</source>
+        <translation>仮想マシン</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n run(s): %2</source>
+        <translation>
+            <numerusform>%n 件中 %1 件: %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1360,26 @@ n = %5</source>
 中央値 %2
 四分位 %3 ～ %4
 n = %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n too short to time, left out</source>
+        <translation>
+            <numerusform>%n 件は短すぎて計時できず除外</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), left out of the rates: %1</source>
+        <translation>短すぎて計時できず（0.0 秒）速度から除外: %1</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %), runs from %3× to %4×</source>
+        <translation>スケーリング %1×（効率 %2 %）、実行ごとに %3× から %4×</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n run(s)</source>
+        <translation>
+            <numerusform>%1 %n 件中 %2 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
