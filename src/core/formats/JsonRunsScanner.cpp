@@ -21,41 +21,57 @@ std::optional<QByteArray> JsonRunsScanner::Next() {
 
 // One move through the document's frame; false at its end or fault.
 bool JsonRunsScanner::Step() {
-    if (place_ == Place::End) return false;
-    if (place_ == Place::Start) {
-        const int c = Space();
-        topArray_ = c == '[';
-        holdsRuns_ = topArray_;
-        if (c == '[' || c == '{') text_.Get();
-        place_ = topArray_ ? Place::FirstElement : Place::FirstMember;
-        if (c != '[' && c != '{') Fail(QT_TRANSLATE_NOOP("RunsImport", "it is neither an array nor an object"));
-    } else if (place_ == Place::FirstMember || place_ == Place::Member) {
-        Member();
-    } else if (place_ == Place::AfterMember) {
-        const bool last = Space() == '}';
-        if (Expect(last ? '}' : ',')) place_ = last ? Place::Trailing : Place::Member;
-    } else if (place_ == Place::FirstElement && Space() == ']') {
-        text_.Get();
-        AfterRuns();
-    } else if (place_ == Place::FirstElement || place_ == Place::Element) {
-        QByteArray element = Value(keep_);
-        if (place_ == Place::End) return false;
-        element_ = std::move(element);
-        place_ = Place::AfterElement;
-    } else if (place_ == Place::AfterElement) {
-        const bool last = Space() == ']';
-        if (Expect(last ? ']' : ',')) {
-            if (last)
-                AfterRuns();
-            else
-                place_ = Place::Element;
-        }
-    } else if (Space() < 0) {
-        place_ = Place::End;
-    } else {
-        Fail(QT_TRANSLATE_NOOP("RunsImport", "there is text after the document"));
+    switch (place_) {
+    case Place::Start: Begin(); break;
+    case Place::FirstMember:
+    case Place::Member: Member(); break;
+    case Place::AfterMember: Close('}', Place::Member); break;
+    case Place::FirstElement:
+    case Place::Element: Element(); break;
+    case Place::AfterElement: Close(']', Place::Element); break;
+    case Place::Trailing: Trailing(); break;
+    case Place::End: return false;
     }
     return place_ != Place::End || element_.has_value();
+}
+
+void JsonRunsScanner::Begin() {
+    const int c = Space();
+    if (c != '[' && c != '{') return Fail(QT_TRANSLATE_NOOP("RunsImport", "it is neither an array nor an object"));
+    text_.Get();
+    topArray_ = c == '[';
+    holdsRuns_ = topArray_;
+    place_ = topArray_ ? Place::FirstElement : Place::FirstMember;
+}
+
+void JsonRunsScanner::Element() {
+    if (place_ == Place::FirstElement && Space() == ']') {
+        text_.Get();
+        return AfterRuns();
+    }
+    QByteArray element = Value(keep_);
+    if (place_ == Place::End) return;
+    element_ = std::move(element);
+    place_ = Place::AfterElement;
+}
+
+// After a member or an element: a comma and the `next` one, or the bracket that closes them.
+void JsonRunsScanner::Close(char bracket, Place next) {
+    const bool last = Space() == bracket;
+    if (!Expect(last ? bracket : ',')) return;
+    if (!last)
+        place_ = next;
+    else if (bracket == '}')
+        place_ = Place::Trailing;
+    else
+        AfterRuns();
+}
+
+void JsonRunsScanner::Trailing() {
+    if (Space() < 0)
+        place_ = Place::End;
+    else
+        Fail(QT_TRANSLATE_NOOP("RunsImport", "there is text after the document"));
 }
 
 // A member of the object: its name, colon and value; the "runs" array is entered, the others passed over.
@@ -85,6 +101,15 @@ void JsonRunsScanner::AfterRuns() { place_ = topArray_ ? Place::Trailing : Place
 QByteArray JsonRunsScanner::Value(bool keep) {
     Space();
     if (keep) text_.Mark();
+    PassValue();
+    const QByteArray value = keep && place_ != Place::End ? text_.Marked() : QByteArray();
+    text_.Unmark();
+    return value;
+}
+
+// To the end of the value that starts here: a scalar ends before a delimiter, anything else at its last quote or
+// closing bracket.
+void JsonRunsScanner::PassValue() {
     QByteArray open;  // the brackets not yet closed
     bool scalar = false;
     for (;;) {
@@ -115,9 +140,6 @@ QByteArray JsonRunsScanner::Value(bool keep) {
             scalar = true;
         }
     }
-    const QByteArray value = keep && place_ != Place::End ? text_.Marked() : QByteArray();
-    text_.Unmark();
-    return value;
 }
 
 // The rest of a string whose quote was read.

@@ -31,8 +31,13 @@ private:
     enum class Place { Start, FirstMember, Member, AfterMember, FirstElement, Element, AfterElement, Trailing, End };
 
     bool Step();
+    void Begin();
     void Member();
+    void Element();
+    void Close(char bracket, Place next);
+    void Trailing();
     QByteArray Value(bool keep);
+    void PassValue();
     bool PassString();
     int Space();
     bool Expect(char c);
