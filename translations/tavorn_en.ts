@@ -1264,6 +1264,10 @@ No program was found to open it.</translation>
         <source>%1 at byte %2</source>
         <translation>%1 at byte %2</translation>
     </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>

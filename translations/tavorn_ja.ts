@@ -1239,6 +1239,10 @@ No program was found to open it.</source>
         <source>%1 at byte %2</source>
         <translation>%2 バイト目で%1</translation>
     </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>

@@ -489,6 +489,27 @@ private slots:
         QVERIFY2(read.warnings[0].startsWith(warning), qPrintable(read.warnings[0]));
     }
 
+    // A line, entry or quoted cell that never ends stops the reading with one warning: the runs before it are read.
+    void endlessTextStopsTheReading_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("runs");
+        const QByteArray endless = QByteArray(17 << 20, 'x') + '\n';
+        QTest::newRow("json lines") << RunToLine(Desk()) + '\n' + endless + RunToLine(Stopped()) + '\n' << 1;
+        const QByteArray csv = RunsToCsv({Desk()});
+        QTest::newRow("csv, a quote that does not close")
+            << csv + "2,\"" + (QByteArray(1 << 20, 'x') + '\n').repeated(17) + csv << 1;
+        QTest::newRow("json array, an endless entry")
+            << "[" + RunToLine(Desk()) + ",\"" + QByteArray(17 << 20, 'x') + "\"]" << 1;
+    }
+    void endlessTextStopsTheReading() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, runs);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.runs.size(), runs);
+        QVERIFY2(!imported.warnings.isEmpty() && imported.warnings.last().contains("goes on for more than 16 MB"),
+                 qPrintable(imported.warnings.join('\n')));
+    }
+
     void unreadableFileGivesOneWarning() {
         QFETCH(QByteArray, file);
         QFETCH(QString, warning);

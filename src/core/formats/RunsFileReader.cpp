@@ -168,6 +168,10 @@ QByteArray RunsFileReader::Record() {
         const QByteArray more = text_->Line();
         quotes += more.count('"');
         record += more;
+        if (record.size() > Utf8Stream::MostHeld) {
+            text_->TooLong();
+            return {};
+        }
     }
     return record;
 }

@@ -37,6 +37,10 @@ bool Utf8Stream::Fill() {
     dropped_ += keep;
     pos_ -= keep;
     if (mark_ >= 0) mark_ -= keep;
+    if (buffer_.size() > MostHeld) {
+        TooLong();
+        return false;
+    }
     const qsizetype had = buffer_.size();
     while (buffer_.size() == had) {
         const QByteArray raw = device_.read(ReadSize);
@@ -53,6 +57,16 @@ bool Utf8Stream::Fill() {
         }
     }
     return true;
+}
+
+void Utf8Stream::TooLong() {
+    error_ = QCoreApplication::translate("RunsImport",
+                                         "The reading stopped at byte %1: a line or entry there goes on for more than "
+                                         "%2 MB, which no run does.")
+                 .arg(Offset())
+                 .arg(MostHeld >> 20);
+    pos_ = buffer_.size();
+    mark_ = -1;
 }
 
 QByteArray Utf8Stream::Ahead(qsizetype size) {

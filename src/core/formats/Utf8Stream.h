@@ -13,6 +13,10 @@ class QIODevice;
 // while one is set) stays in memory. Text in no encoding read here ends the text early with Error().
 class Utf8Stream {
 public:
+    // No run takes more text than this: a line, entry or record that does not end within it stops the reading, so
+    // that a file of one endless line never lies in memory whole.
+    static constexpr qsizetype MostHeld = 16 << 20;
+
     explicit Utf8Stream(QIODevice& device);
 
     // Empty while the text is readable.
@@ -31,6 +35,8 @@ public:
     void Mark() { mark_ = pos_; }
     QByteArray Marked() const { return buffer_.sliced(mark_, pos_ - mark_); }
     void Unmark() { mark_ = -1; }
+    // Stops the reading here: what is ahead is longer than MostHeld.
+    void TooLong();
 
 private:
     void CheckUtf8Start();
