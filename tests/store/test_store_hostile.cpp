@@ -200,6 +200,15 @@ private slots:
         QVERIFY(store.List({}).runs.isEmpty());
     }
 
+    // Qt SQL's own warnings never reach the terminal once a store exists; every other message still does.
+    void qtSqlWarningsKeptOut() {
+        const SqlRunStore store(FreshStore(Engine::Sqlite, dir_));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QSql")));
+        QSqlQuery(QSqlDatabase()).exec(QStringLiteral("SELECT 1"));
+        QTest::ignoreMessage(QtWarningMsg, "the program's own warning");
+        qWarning("the program's own warning");
+    }
+
     // A link at one of the files SQLite opens beside the store is refused by name, and its target left alone.
     void plantedSideLinkIsNamed_data() {
         QTest::addColumn<QString>("side");

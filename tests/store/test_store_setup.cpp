@@ -119,6 +119,28 @@ private slots:
         QCOMPARE(SqlRunStore(address).List({}).runs, (QList<RunRecord>{a, b, c}));
     }
 
+    // --import into a store another process holds gives up after the bounded wait and says why in the program's own
+    // words, none of Qt's; the runs go in once the store is free.
+    void importIntoABusyStoreSaysSo() {
+        const QTemporaryDir dir;
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir);
+        SqlRunStore(address).List({});
+        const QString lines = WriteFile(QStringLiteral("busy.jsonl"), RunToLine(Tagged("a", {})) + '\n');
+        QString err;
+        {
+            RawDatabase raw(Engine::Sqlite, address);
+            raw.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            QCOMPARE(Cli({"--import", lines, "--store", address.text}, nullptr, &err), 1);
+            raw.Exec(QStringLiteral("ROLLBACK"));
+        }
+        QVERIFY2(err.contains(lines + ": no run stored: " + address.text +
+                              ": the store is busy: another program has held it for writing for 10 s"),
+                 qPrintable(err));
+        QVERIFY2(!err.contains("QSql"), qPrintable(err));
+        QCOMPARE(Cli({"--import", lines, "--store", address.text}, nullptr, &err), 0);
+        QCOMPARE(IdsOf(SqlRunStore(address).List({})), QStringList{"a"});
+    }
+
     // --history only reads: a store in a folder and a file this user may not write lists its runs, with no warning
     // of Qt's own on the terminal. Root may write anywhere: as root the program runs as nobody.
     void historyReadsAReadOnlyStore() {
