@@ -402,6 +402,10 @@ series.
         <source>%1: run %2 refused: %3</source>
         <translation>%1: run %2 refused: %3</translation>
     </message>
+    <message>
+        <source>%1: no more runs stored: %2</source>
+        <translation>%1: no more runs stored: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1318,6 +1322,46 @@ No program was found to open it.</translation>
         <source>The web page holds no runs of this program.</source>
         <translation>The web page holds no runs of this program.</translation>
     </message>
+    <message>
+        <source>it is neither an array nor an object</source>
+        <translation>it is neither an array nor an object</translation>
+    </message>
+    <message>
+        <source>there is text after the document</source>
+        <translation>there is text after the document</translation>
+    </message>
+    <message>
+        <source>a member has no name</source>
+        <translation>a member has no name</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>it ends early</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>a value is missing</translation>
+    </message>
+    <message>
+        <source>its brackets do not pair</source>
+        <translation>its brackets do not pair</translation>
+    </message>
+    <message>
+        <source>a string holds a control character</source>
+        <translation>a string holds a control character</translation>
+    </message>
+    <message>
+        <source>a comma, colon or bracket is missing</source>
+        <translation>a comma, colon or bracket is missing</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 at byte %2</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
@@ -1452,6 +1496,14 @@ n = %5</translation>
     <message>
         <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
         <translation>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</translation>
+    </message>
+    <message>
+        <source>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</source>
+        <translation>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</translation>
+    </message>
+    <message>
+        <source>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</source>
+        <translation>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</translation>
     </message>
 </context>
 <context>

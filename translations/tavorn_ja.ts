@@ -395,6 +395,10 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
         <source>%1: run %2 refused: %3</source>
         <translation>%1: 実行 %2 は拒否されました: %3</translation>
     </message>
+    <message>
+        <source>%1: no more runs stored: %2</source>
+        <translation>%1: これ以上の実行は保存されませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1291,6 +1295,46 @@ No program was found to open it.</source>
         <source>The web page holds no runs of this program.</source>
         <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
     </message>
+    <message>
+        <source>it is neither an array nor an object</source>
+        <translation>配列でもオブジェクトでもありません</translation>
+    </message>
+    <message>
+        <source>there is text after the document</source>
+        <translation>文書の後ろに余分な文字があります</translation>
+    </message>
+    <message>
+        <source>a member has no name</source>
+        <translation>名前のないメンバーがあります</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>途中で終わっています</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>値が欠けています</translation>
+    </message>
+    <message>
+        <source>its brackets do not pair</source>
+        <translation>括弧の対応が取れていません</translation>
+    </message>
+    <message>
+        <source>a string holds a control character</source>
+        <translation>文字列に制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>a comma, colon or bracket is missing</source>
+        <translation>カンマ、コロン、括弧のいずれかが欠けています</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目で%1</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
@@ -1417,6 +1461,14 @@ n = %5</translation>
     <message>
         <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
         <translation>この保存先（スキーマ %1）は新しい版の TAVORN Lite で作られました: このマシンを更新してください</translation>
+    </message>
+    <message>
+        <source>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</source>
+        <translation>保存先は使用中です: 別のプログラムが %1 秒間書き込みのために保持していたため、これ以上は保存されませんでした。そのプログラムが終わってからやり直してください</translation>
+    </message>
+    <message>
+        <source>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</source>
+        <translation>%1 は仕掛けられたリンクです: このプログラムは保存先の隣にリンクを作ることはなく、リンク越しに保存先を開きません。削除してください</translation>
     </message>
 </context>
 <context>
