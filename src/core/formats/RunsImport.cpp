@@ -112,7 +112,7 @@ FileText Utf8OfFile(const QByteArray& content) {
     }
     const QByteArray utf8 = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
     // a look at the start is enough to tell another encoding, and costs nothing on a long file
-    constexpr qsizetype Start = 64 * 1024;
+    constexpr qsizetype Start = qsizetype{64} * 1024;
     QStringDecoder decoder(QStringConverter::Utf8);
     const QString start = decoder.decode(QByteArrayView(utf8).first(std::min(Start, utf8.size())));
     if (decoder.hasError() || start.contains(QChar(0)))
