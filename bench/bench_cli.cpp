@@ -1,11 +1,15 @@
 // The command line's Memory, HDD Write and HDD Read figures against the standard tools on the same machine,
 // taking turns: memcpy of the same copies, and fio's sequential 64 KiB write (direct) and read (through the
-// cache, sequential hint, of the file fio wrote past the cache), all in the same directory.
+// cache, sequential hint, of the file fio wrote past the cache), all in the same directory. fio reads twice:
+// right after its write, and after the preparation the program's read test has (its scratch pass and pause),
+// on which the read is judged.
 //
 //   bench_cli [directory] [--rounds N] [--program PATH]
 //   (directory: the home directory by default; N at least 7, 7 by default)
 
 #include "PlainCopies.h"
+#include "core/memdisk/MemDiskRoutines.h"
+#include "core/memdisk/WorkFiles.h"
 #include "core/stats/Quantiles.h"
 
 #include <QCoreApplication>
@@ -15,6 +19,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -65,24 +70,48 @@ double FioRate(const QString& file, const QStringList& job, const char* directio
            1e6;
 }
 
-// fio writes its file past the cache, then reads it back through the cache.
+// What the program's read test does right before its timed part: small files written and removed through the
+// cache (on a virtual disk this also evicts the host's cache of the test file), then the pause.
+void ReadTestPreparation(const QString& directory) {
+    const QByteArray record(WorkFiles::ScratchRecordSize, '\0');
+    for (int i = 0; i < WorkFiles::ScratchFiles; ++i) {
+        QFile scratch(QDir(directory).filePath(QStringLiteral("bench-cli-scratch.dat")));
+        if (!scratch.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(scratch.fileName()));
+            std::exit(1);
+        }
+        for (int r = 0; r < WorkFiles::ScratchRecords; ++r) scratch.write(record);
+        scratch.close();
+        scratch.remove();
+    }
+    QThread::msleep(MemDiskRoutines::PauseBeforeMeasuringMs);
+}
+
+// fio writes its file past the cache, then reads it back through the cache: at once, and after the program's
+// preparation.
 void ReferenceRound(const QString& directory, Figures& figures) {
     figures.rates["memcpy Memory"].push_back(MemoryCopies * MemoryBlock / 1e6 /
                                              PlainCopies([](auto work) { return WallSecondsOf(work); }));
     const QString file = QDir(directory).filePath(QStringLiteral("bench-cli-fio.dat"));
+    const QStringList read{"--rw=read", "--direct=0", "--invalidate=1", "--fadvise_hint=sequential"};
     figures.rates["fio HDD Write"].push_back(FioRate(file, {"--rw=write", "--direct=1"}, "write"));
-    figures.rates["fio HDD Read"].push_back(
-        FioRate(file, {"--rw=read", "--direct=0", "--invalidate=1", "--fadvise_hint=sequential"}, "read"));
+    figures.rates["fio, no preparation, HDD Read"].push_back(FioRate(file, read, "read"));
+    ReadTestPreparation(directory);
+    figures.rates["fio HDD Read"].push_back(FioRate(file, read, "read"));
     QFile::remove(file);
+}
+
+void PrintRates(const QString& name, const std::vector<double>& rates) {
+    std::printf("\n  %-8s", qPrintable(name + QLatin1Char(':')));
+    for (double rate : rates) std::printf(" %.0f", rate);
 }
 
 bool Compare(const Figures& figures, const char* test, const char* reference) {
     const std::vector<double>& program = figures.rates.at(QStringLiteral("program ") + test);
     const std::vector<double>& tool = figures.rates.at(QString::fromLatin1(reference) + QLatin1Char(' ') + test);
-    std::printf("\n%s (MB/s per round)\n  program:", test);
-    for (double rate : program) std::printf(" %.0f", rate);
-    std::printf("\n  %-8s", (QString::fromLatin1(reference) + ":").toLatin1().constData());
-    for (double rate : tool) std::printf(" %.0f", rate);
+    std::printf("\n%s (MB/s per round)", test);
+    PrintRates(QStringLiteral("program"), program);
+    PrintRates(QString::fromLatin1(reference), tool);
     const double share = Median(program) / Median(tool);
     const bool met = share >= NeededShare;
     std::printf("\n  median: program %.0f, %s %.0f: %.1f %% (needs %.0f %%)  %s\n", Median(program), reference,
@@ -118,6 +147,10 @@ int main(int argc, char** argv) {
     bool met = Compare(figures, "Memory", "memcpy");
     met &= Compare(figures, "HDD Write", "fio");
     met &= Compare(figures, "HDD Read", "fio");
+    const std::vector<double>& unprepared = figures.rates.at(QStringLiteral("fio, no preparation, HDD Read"));
+    PrintRates(QStringLiteral("fio reading right after its write, without the preparation"), unprepared);
+    std::printf("\n  median %.0f: the program reaches %.1f %% of it\n", Median(unprepared),
+                Median(figures.rates.at(QStringLiteral("program HDD Read"))) / Median(unprepared) * 100);
     std::printf(met ? "\nAll goals met.\n" : "\nA goal was missed.\n");
     return met ? 0 : 1;
 }

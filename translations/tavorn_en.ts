@@ -402,6 +402,10 @@ series.
         <source>%1: run %2 refused: %3</source>
         <translation>%1: run %2 refused: %3</translation>
     </message>
+    <message>
+        <source>%1: no more runs stored: %2</source>
+        <translation>%1: no more runs stored: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -420,6 +424,14 @@ series.
     <message>
         <source>Not in the reference run</source>
         <translation>Not in the reference run</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %)</source>
+        <translation>scaling %1× (efficiency %2 %)</translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), no rate: %1</source>
+        <translation>too short to time (0.0 s), no rate: %1</translation>
     </message>
 </context>
 <context>
@@ -996,6 +1008,45 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Charts compare at most %1 runs: select fewer to compare them.</source>
         <translation>Charts compare at most %1 runs: select fewer to compare them.</translation>
     </message>
+    <message numerus="yes">
+        <source> · %n run(s)</source>
+        <translation>
+            <numerusform> · %n run</numerusform>
+            <numerusform> · %n runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>Re&amp;fresh</translation>
+    </message>
+    <message>
+        <source>Reads the store again (F5)</source>
+        <translation>Reads the store again (F5)</translation>
+    </message>
+    <message>
+        <source>&amp;Group by:</source>
+        <translation>&amp;Group by:</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Machine</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>too short to time</source>
+        <translation>too short to time</translation>
+    </message>
+    <message>
+        <source>efficiency</source>
+        <translation>efficiency</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>scaling</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -1116,6 +1167,53 @@ No program was found to open it.</translation>
         <source>(no name)</source>
         <translation>(no name)</translation>
     </message>
+    <message>
+        <source>(no %1 tag)</source>
+        <translation>(no %1 tag)</translation>
+    </message>
+    <message>
+        <source>other programs busy</source>
+        <translation>other programs busy</translation>
+    </message>
+    <message>
+        <source>frequency governor not &quot;performance&quot;</source>
+        <translation>frequency governor not &quot;performance&quot;</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>on battery</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>throttled for heat</translation>
+    </message>
+    <message>
+        <source>swapping</source>
+        <translation>swapping</translation>
+    </message>
+    <message>
+        <source>high load at the start</source>
+        <translation>high load at the start</translation>
+    </message>
+    <message>
+        <source>compressed disk files</source>
+        <translation>compressed disk files</translation>
+    </message>
+    <message>
+        <source>memory file system</source>
+        <translation>memory file system</translation>
+    </message>
+    <message>
+        <source>virtual machine</source>
+        <translation>virtual machine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n run(s): %2</source>
+        <translation>
+            <numerusform>%1 of %n run: %2</numerusform>
+            <numerusform>%1 of %n runs: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunWarnings</name>
@@ -1224,6 +1322,46 @@ No program was found to open it.</translation>
         <source>The web page holds no runs of this program.</source>
         <translation>The web page holds no runs of this program.</translation>
     </message>
+    <message>
+        <source>it is neither an array nor an object</source>
+        <translation>it is neither an array nor an object</translation>
+    </message>
+    <message>
+        <source>there is text after the document</source>
+        <translation>there is text after the document</translation>
+    </message>
+    <message>
+        <source>a member has no name</source>
+        <translation>a member has no name</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>it ends early</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>a value is missing</translation>
+    </message>
+    <message>
+        <source>its brackets do not pair</source>
+        <translation>its brackets do not pair</translation>
+    </message>
+    <message>
+        <source>a string holds a control character</source>
+        <translation>a string holds a control character</translation>
+    </message>
+    <message>
+        <source>a comma, colon or bracket is missing</source>
+        <translation>a comma, colon or bracket is missing</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%1 at byte %2</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
@@ -1300,6 +1438,28 @@ median %2
 quartiles %3 to %4
 n = %5</translation>
     </message>
+    <message numerus="yes">
+        <source>%n too short to time, left out</source>
+        <translation>
+            <numerusform>%n too short to time, left out</numerusform>
+            <numerusform>%n too short to time, left out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), left out of the rates: %1</source>
+        <translation>too short to time (0.0 s), left out of the rates: %1</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %), runs from %3× to %4×</source>
+        <translation>scaling %1× (efficiency %2 %), runs from %3× to %4×</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n run(s)</source>
+        <translation>
+            <numerusform>%1 %2 of %n run</numerusform>
+            <numerusform>%1 %2 of %n runs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1336,6 +1496,14 @@ n = %5</translation>
     <message>
         <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
         <translation>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</translation>
+    </message>
+    <message>
+        <source>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</source>
+        <translation>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</translation>
+    </message>
+    <message>
+        <source>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</source>
+        <translation>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,10 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
         <source>%1: run %2 refused: %3</source>
         <translation>%1: 実行 %2 は拒否されました: %3</translation>
     </message>
+    <message>
+        <source>%1: no more runs stored: %2</source>
+        <translation>%1: これ以上の実行は保存されませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -413,6 +417,14 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
     <message>
         <source>Rate in % of the reference run&apos;s rate:</source>
         <translation>基準の実行の速度に対する速度（%）:</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %)</source>
+        <translation>スケーリング %1×（効率 %2 %）</translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), no rate: %1</source>
+        <translation>短すぎて計時できず（0.0 秒）、速度なし: %1</translation>
     </message>
 </context>
 <context>
@@ -973,6 +985,44 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
         <source>Charts compare at most %1 runs: select fewer to compare them.</source>
         <translation>グラフで比べられるのは %1 件までです。比べるには選択を減らしてください。</translation>
     </message>
+    <message numerus="yes">
+        <source> · %n run(s)</source>
+        <translation>
+            <numerusform> · %n 件の実行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Re&amp;fresh</source>
+        <translation>再読み込み(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Reads the store again (F5)</source>
+        <translation>保存先をもう一度読み込みます（F5）</translation>
+    </message>
+    <message>
+        <source>&amp;Group by:</source>
+        <translation>グループ(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>マシン</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>タグ %1</translation>
+    </message>
+    <message>
+        <source>too short to time</source>
+        <translation>短すぎて計時できません</translation>
+    </message>
+    <message>
+        <source>efficiency</source>
+        <translation>効率</translation>
+    </message>
+    <message>
+        <source>scaling</source>
+        <translation>スケーリング</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDialog</name>
@@ -1093,6 +1143,52 @@ No program was found to open it.</source>
         <source>(no name)</source>
         <translation>（名前なし）</translation>
     </message>
+    <message>
+        <source>(no %1 tag)</source>
+        <translation>（%1 タグなし）</translation>
+    </message>
+    <message>
+        <source>other programs busy</source>
+        <translation>他のプログラムが動作中</translation>
+    </message>
+    <message>
+        <source>frequency governor not &quot;performance&quot;</source>
+        <translation>周波数ガバナーが &quot;performance&quot; ではない</translation>
+    </message>
+    <message>
+        <source>on battery</source>
+        <translation>バッテリー駆動</translation>
+    </message>
+    <message>
+        <source>throttled for heat</source>
+        <translation>熱による減速</translation>
+    </message>
+    <message>
+        <source>swapping</source>
+        <translation>スワップ発生</translation>
+    </message>
+    <message>
+        <source>high load at the start</source>
+        <translation>開始時の高負荷</translation>
+    </message>
+    <message>
+        <source>compressed disk files</source>
+        <translation>ディスクのファイルが圧縮</translation>
+    </message>
+    <message>
+        <source>memory file system</source>
+        <translation>メモリー上のファイルシステム</translation>
+    </message>
+    <message>
+        <source>virtual machine</source>
+        <translation>仮想マシン</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n run(s): %2</source>
+        <translation>
+            <numerusform>%n 件中 %1 件: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunWarnings</name>
@@ -1199,6 +1295,46 @@ No program was found to open it.</source>
         <source>The web page holds no runs of this program.</source>
         <translation>この Web ページにはこのプログラムの実行結果がありません。</translation>
     </message>
+    <message>
+        <source>it is neither an array nor an object</source>
+        <translation>配列でもオブジェクトでもありません</translation>
+    </message>
+    <message>
+        <source>there is text after the document</source>
+        <translation>文書の後ろに余分な文字があります</translation>
+    </message>
+    <message>
+        <source>a member has no name</source>
+        <translation>名前のないメンバーがあります</translation>
+    </message>
+    <message>
+        <source>it ends early</source>
+        <translation>途中で終わっています</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>値が欠けています</translation>
+    </message>
+    <message>
+        <source>its brackets do not pair</source>
+        <translation>括弧の対応が取れていません</translation>
+    </message>
+    <message>
+        <source>a string holds a control character</source>
+        <translation>文字列に制御文字が含まれています</translation>
+    </message>
+    <message>
+        <source>a comma, colon or bracket is missing</source>
+        <translation>カンマ、コロン、括弧のいずれかが欠けています</translation>
+    </message>
+    <message>
+        <source>%1 at byte %2</source>
+        <translation>%2 バイト目で%1</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
+        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>
@@ -1269,6 +1405,26 @@ n = %5</source>
 四分位 %3 ～ %4
 n = %5</translation>
     </message>
+    <message numerus="yes">
+        <source>%n too short to time, left out</source>
+        <translation>
+            <numerusform>%n 件は短すぎて計時できず除外</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too short to time (0.0 s), left out of the rates: %1</source>
+        <translation>短すぎて計時できず（0.0 秒）速度から除外: %1</translation>
+    </message>
+    <message>
+        <source>scaling %1× (efficiency %2 %), runs from %3× to %4×</source>
+        <translation>スケーリング %1×（効率 %2 %）、実行ごとに %3× から %4×</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 of %n run(s)</source>
+        <translation>
+            <numerusform>%1 %n 件中 %2 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1305,6 +1461,14 @@ n = %5</translation>
     <message>
         <source>the store (schema %1) was made by a newer version of TAVORN Lite: update this machine</source>
         <translation>この保存先（スキーマ %1）は新しい版の TAVORN Lite で作られました: このマシンを更新してください</translation>
+    </message>
+    <message>
+        <source>the store is busy: another program has held it for writing for %1 s, and nothing more was stored; try again once it is done</source>
+        <translation>保存先は使用中です: 別のプログラムが %1 秒間書き込みのために保持していたため、これ以上は保存されませんでした。そのプログラムが終わってからやり直してください</translation>
+    </message>
+    <message>
+        <source>%1 is a planted link: this program never makes one beside its store, and does not open the store through it; remove it</source>
+        <translation>%1 は仕掛けられたリンクです: このプログラムは保存先の隣にリンクを作ることはなく、リンク越しに保存先を開きません。削除してください</translation>
     </message>
 </context>
 <context>

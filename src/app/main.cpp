@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         {.controls = window, .frame = window, .boxes = boxes}, results, clock, threads,
         {.settings = settings, .drives = drives, .files = files, .storage = backend.storage}, desktop, store);
     ports.identity = ReadMachineIdentity();
+    results.SetThisMachine(ports.identity.machineId);
 
     MainWindowLogic form(ports);
     window.onClick = [&form](Control control) { form.Click(control); };

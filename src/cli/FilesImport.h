@@ -21,8 +21,8 @@ struct FilesImport {
     bool storeFailed = false;  // the store did not take a file's runs
 };
 
-// Adds the runs of each file (any format ResultFormats reads) to the store, one Add (one transaction) per file;
-// a file the store does not take leaves the others to go.
+// Adds the runs of each file (any format RunsFileReader reads) to the store, one Add (one transaction) per piece
+// the reader gives; a file the store does not take leaves the others to go.
 FilesImport ImportFiles(const QStringList& files, RunStore& store);
 
 // The counts as the results: one line, or {"imported": {"added", "alreadyStored", "refused"}} for JSON.

@@ -2,6 +2,7 @@
 
 #include "core/Tenths.h"
 #include "core/TestCatalog.h"
+#include "core/TimedPartWatcher.h"
 #include "core/conditions/RunConditions.h"
 #include "ports/files/FileStorage.h"
 
@@ -38,7 +39,8 @@ struct RunState {
     QString yourName;
     QString pcName;
 
-    RunConditions conditions;  // of the last run
+    RunConditions conditions;                      // of the last run
+    TimedPartWatcher* timedPartWatcher = nullptr;  // reads the conditions around each timed part
 
     std::int32_t fileNumber = 0;  // work-file counter, never reset while the program runs
 

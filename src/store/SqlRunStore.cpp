@@ -5,6 +5,7 @@
 #include "core/history/RunRecordJson.h"
 #include "ports/PlatformError.h"
 #include "store/SqlSchema.h"
+#include "store/SqlWarnings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,6 +94,41 @@ bool RefusesTheRow(const QSqlError& error) {
 // statement waits at most StatementSeconds for a lock or the server. A URL's own connect_timeout wins.
 constexpr int ConnectSeconds = 5;
 constexpr int StatementSeconds = 30;
+// Other processes write to the same SQLite file: their transactions are waited for rather than failed, but not so
+// long that a store held by a stuck process freezes an import.
+constexpr int BusySeconds = 10;
+
+// SQLite's "database is locked" and "database table is locked": the wait for another writer ran out.
+bool Busy(const QSqlError& error) {
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
+
+// A file beside the store that SQLite would open after it: this program never makes one a link, so a link there
+// was planted, and the store is not opened through it.
+QString PlantedLink(const QString& database) {
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        if (QFileInfo(database + QLatin1String(side)).isSymLink()) return database + QLatin1String(side);
+    return QString();
+}
+
+// A store this user may not write to (a read-only file or folder) is opened to be read: without a log beside
+// it, as the unchanging file it is then, since SQLite could not make its shared-memory file there.
+void ChooseOpening(QSqlDatabase& db, const QString& database) {
+    QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusySeconds * 1000)};
+    db.setDatabaseName(database);
+    const QFileInfo file(database);
+    if (!file.exists() || (file.isWritable() && QFileInfo(file.absolutePath()).isWritable())) {
+        db.setConnectOptions(options.join(QLatin1Char(';')));
+        return;
+    }
+    options << QStringLiteral("QSQLITE_OPEN_READONLY");
+    if (!QFileInfo::exists(database + QLatin1String("-wal"))) {
+        options << QStringLiteral("QSQLITE_OPEN_URI");
+        db.setDatabaseName(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?immutable=1"));
+    }
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+}
 
 QString ServerOptions(const StoreAddress& address) {
     QStringList options = address.options.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -174,6 +210,7 @@ SqlRunStore::SqlRunStore(StoreAddress address, QString password)
       password_(std::move(password)),
       connection_(QStringLiteral("tavorn-store-%1").arg(++connections)),
       owner_(QThread::currentThread()) {
+    KeepSqlWarningsOut();
     AddConnection(connection_);
 }
 
@@ -188,10 +225,6 @@ void SqlRunStore::AddConnection(const QString& name) const {
         db.setUserName(address_.user);
         db.setPassword(password_);
         db.setConnectOptions(ServerOptions(address_));
-    } else {
-        // Other processes write to the same file: wait for their transactions rather than fail, but not so long
-        // that a store held by a stuck process freezes an import.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     }
 }
 
@@ -207,6 +240,12 @@ void SqlRunStore::Fail(const QString& text, int code) const {
 
 // SQLite's "database disk image is malformed" (11) and "file is not a database" (26) say the file is damaged.
 void SqlRunStore::Fail(const QSqlError& error) const {
+    if (!address_.IsServer() && Busy(error))
+        Fail(QCoreApplication::translate("SqlRunStore",
+                                         "the store is busy: another program has held it for writing for %1 s, and "
+                                         "nothing more was stored; try again once it is done")
+                 .arg(BusySeconds),
+             EBUSY);
     const bool damaged = !address_.IsServer() && (error.nativeErrorCode() == QLatin1String("11") ||
                                                   error.nativeErrorCode() == QLatin1String("26"));
     Fail(error.text(), damaged ? EBADMSG : EIO);
@@ -263,18 +302,32 @@ QSqlDatabase SqlRunStore::Database() const {
     QSqlDatabase db = QSqlDatabase::database(ThreadConnection(), false);
     if (db.isOpen()) return db;
     if (!db.isValid()) Fail(DriverMissing(address_));
-    if (!address_.IsServer() && !QDir().mkpath(QFileInfo(address_.database).absolutePath()))
-        Fail(QStringLiteral("the folder cannot be created"));
+    if (!address_.IsServer()) OpenSqlite(db);
     if (!db.open()) Fail(db.lastError());
     if (address_.IsServer()) {
         Run(QStringLiteral("SET statement_timeout = %1").arg(StatementSeconds * 1000));
     } else {
-        Run(QStringLiteral("PRAGMA journal_mode=WAL"));
-        Run(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (!db.connectOptions().contains(QLatin1String("QSQLITE_OPEN_READONLY"))) {
+            Run(QStringLiteral("PRAGMA journal_mode=WAL"));
+            Run(QStringLiteral("PRAGMA synchronous=FULL"));
+        }
         Run(QStringLiteral("PRAGMA foreign_keys=ON"));  // a run's labels go with it
     }
     Migrate();
     return db;
+}
+
+// The folder made, a planted link refused, and the file opened to write or, where this user may not, to read.
+void SqlRunStore::OpenSqlite(QSqlDatabase& db) const {
+    if (!QDir().mkpath(QFileInfo(address_.database).absolutePath()))
+        Fail(QStringLiteral("the folder cannot be created"));
+    if (const QString link = PlantedLink(address_.database); !link.isEmpty())
+        Fail(QCoreApplication::translate("SqlRunStore",
+                                         "%1 is a planted link: this program never makes one beside its store, and "
+                                         "does not open the store through it; remove it")
+                 .arg(link),
+             EPERM);
+    ChooseOpening(db, address_.database);
 }
 
 int SqlRunStore::StoredVersion() const {

@@ -46,6 +46,7 @@ private:
     void AddConnection(const QString& name) const;
     QString ThreadConnection() const;
     QSqlDatabase Database() const;
+    void OpenSqlite(QSqlDatabase& db) const;
     QSqlQuery Run(const QString& statement, const QVariantList& values = {}) const;
     [[noreturn]] void Fail(const QString& text, int code = EIO) const;
     [[noreturn]] void Fail(const QSqlError& error) const;

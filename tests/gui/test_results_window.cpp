@@ -1,5 +1,6 @@
 #include "core/MainWindowLogic.h"
 #include "fake/FakePlatform.h"
+#include "fake/FakeRunStore.h"
 #include "fake/RecordedForm.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
@@ -73,6 +74,7 @@ RunRecord MachineRun(const QString& pcName, const QString& processor, int number
     run.date = QDateTime(QDate(2026, 12, 17), QTime(5, 18), Qt::UTC).addSecs(60 * number);
     run.complete = true;
     run.pcName = pcName;
+    run.machineId = QStringLiteral("id-") + pcName;
     run.programVersion = QStringLiteral("1.20");
     run.machine.processor = processor;
     run.tests = {{"memory", 10, 1.0 / noise, memoryRate * noise, "MByte/sec", false, 1, 0},
@@ -90,6 +92,46 @@ QStringList Verdicts(const QtResultsWindow& window) {
             texts << label->text();
     return texts;
 }
+
+// The texts under the chart of the test: its verdicts and notes.
+QString PanelText(const QtResultsWindow& window, const QString& test) {
+    for (QChartView* view : window.Charts()->findChildren<QChartView*>())
+        if (view->chart()->title() == test) {
+            QStringList texts;
+            for (QLabel* label : view->parentWidget()->findChildren<QLabel*>()) texts << label->text();
+            return texts.join('\n');
+        }
+    return QString();
+}
+
+// Every text the charts' area shows, legends included.
+QString ChartTexts(const QtResultsWindow& window) {
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QLabel* label : window.Charts()->findChildren<QLabel*>())
+        if (label->isVisibleTo(window.Charts())) texts << label->text();
+    return texts.join('\n');
+}
+
+QStringList ChartTitles(const QtResultsWindow& window) {
+    QStringList titles;
+    for (QChartView* view : window.Charts()->findChildren<QChartView*>())
+        if (view->isVisibleTo(window.Charts())) titles << view->chart()->title();
+    titles.sort();
+    return titles;
+}
+
+// A window on the store, its runs all selected.
+struct SelectedAll {
+    QtResultsWindow window;
+    SelectedAll(RunStore& store, const QString& thisMachine) : window(store) {
+        window.SetThisMachine(thisMachine);
+        window.Open();
+        window.FinishStoreWork();
+        window.Table()->selectAll();
+        QCoreApplication::processEvents();
+    }
+};
 
 // Presses the given button of the next question box.
 void AnswerNextQuestion(QMessageBox::StandardButton answer) {
@@ -208,10 +250,10 @@ private slots:
         }
         const QStringList verdicts = Verdicts(window);
         QCOMPARE(verdicts.size(), 2);
-        // the reference is the newest run's series: the other machine's memory is about twice as fast,
-        // its disk the same within noise
+        // the reference is the largest series: the other machine's memory is about half as fast, its disk the
+        // same within noise
         QVERIFY2(verdicts.filter("within noise").size() == 1, qPrintable(verdicts.join('\n')));
-        QVERIFY2(verdicts.filter("desk is 102.0 % faster than lab (95 % CI 9").size() == 1,
+        QVERIFY2(verdicts.filter("lab is 50.5 % slower than desk (95 % CI 4").size() == 1,
                  qPrintable(verdicts.join('\n')));
         // the README's picture: TAVORN_SHOTS=<folder> keeps it
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
@@ -239,8 +281,8 @@ private slots:
         window.FinishStoreWork();
         window.ViewBox()->setCurrentIndex(1);
         window.Table()->selectAll();
-        // per chart: 3 more for the other series, 4 more for the reference
-        QCOMPARE(Verdicts(window).filter("more runs needed: 3 more of desk, 4 more of lab").size(), 2);
+        // per chart: 4 more for the other series, 3 more for the reference (the larger)
+        QCOMPARE(Verdicts(window).filter("more runs needed: 4 more of lab, 3 more of desk").size(), 2);
     }
 
     // Two machines with 15 runs each: a box per series in every chart, each named, with its figures on hover;
@@ -287,6 +329,258 @@ private slots:
         QVERIFY2(verdicts.filter("within noise (±2 %)").size() == 1, qPrintable(verdicts.join('\n')));
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
             QVERIFY(window.grab().save(shots + QStringLiteral("/results-equal-series.png")));
+    }
+
+    // Without a choice the reference is this machine's largest series, else the largest; the Reference list
+    // names series with their runs, and a choice stays through a refresh.
+    void defaultReferenceIsThisMachinesLargestSeries_data() {
+        QTest::addColumn<QString>("thisMachine");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("this machine's larger series") << "id-lab"
+                                                      << "lab · Fake Processor B · 1.20 · 5 runs";
+        QTest::newRow("a machine without runs") << "id-elsewhere"
+                                                << "desk · Fake Processor A · 1.20 · 8 runs";
+        QTest::newRow("machine unknown") << ""
+                                         << "desk · Fake Processor A · 1.20 · 8 runs";
+    }
+    void defaultReferenceIsThisMachinesLargestSeries() {
+        QFETCH(QString, thisMachine);
+        QFETCH(QString, reference);
+        StoreFile file;
+        for (int i = 0; i < 8; ++i) file.store.Add({MachineRun("desk", "Fake Processor A", i, 20000, 400)});
+        for (int i = 0; i < 5; ++i) file.store.Add({MachineRun("lab", "Fake Processor B", 10 + i, 10000, 400)});
+        for (int i = 0; i < 2; ++i) {
+            RunRecord newer = MachineRun("lab", "Fake Processor B", 20 + i, 10000, 400);
+            newer.programVersion = QStringLiteral("1.21");
+            file.store.Add({newer});
+        }
+        SelectedAll all(file.store, thisMachine);
+        QtResultsWindow& window = all.window;
+        QCOMPARE(window.ReferenceBox()->count(), 3);
+        QCOMPARE(window.ReferenceBox()->currentText(), reference);
+        const QString name = reference.section(' ', 0, 0);
+        QVERIFY2(Verdicts(window).filter(QStringLiteral("than %1 (").arg(name)).size() == 2 ||
+                     Verdicts(window).filter("more runs needed").size() == 2,
+                 qPrintable(Verdicts(window).join('\n')));
+
+        const int other = window.ReferenceBox()->findText("lab · Fake Processor B · 1.21 · 2 runs");
+        QVERIFY(other >= 0);
+        window.ReferenceBox()->setCurrentIndex(other);
+        emit window.ReferenceBox()->activated(other);
+        QTest::keyClick(&window, Qt::Key_F5);
+        window.FinishStoreWork();
+        QCOMPARE(window.ReferenceBox()->currentText(), QStringLiteral("lab · Fake Processor B · 1.21 · 2 runs"));
+    }
+
+    // Among a handful of runs, the reference is this machine's newest run, whatever runs are newer.
+    void defaultReferenceRunIsThisMachines() {
+        StoreFile file;
+        file.store.Add({MachineRun("desk", "Fake Processor A", 0, 20000, 400),
+                        MachineRun("lab", "Fake Processor B", 7, 10000, 400)});
+        SelectedAll all(file.store, "id-desk");
+        QCOMPARE(all.window.ReferenceBox()->count(), 2);
+        QVERIFY2(all.window.ReferenceBox()->currentText().endsWith(" desk"),
+                 qPrintable(all.window.ReferenceBox()->currentText()));
+        QMap<QString, QList<qreal>> bars;
+        for (QChartView* view : all.window.Charts()->findChildren<QChartView*>())
+            for (QAbstractSeries* series : view->chart()->series())
+                for (QBarSet* set : static_cast<QBarSeries*>(series)->barSets())
+                    bars[view->chart()->title()] << set->at(0);
+        QCOMPARE(bars["Memory"], (QList<qreal>{50, 100}));  // the newer lab's first
+    }
+
+    // Only the tests some series ran have charts; the series that did not run one are named once under it; a
+    // run too short to time is counted with its series and said to be left out of the rates.
+    void chartsSayWhatIsMissing() {
+        StoreFile file;
+        for (int i = 0; i < 6; ++i) {
+            RunRecord desk = MachineRun("desk", "Fake Processor A", i, 20000, 400);
+            if (i == 3) desk.tests[1] = {"write", 0, 0.0, 0.0, "MByte/sec", false, 1, 0};
+            file.store.Add({desk});
+            for (const QString lab : {"lab", "lap"}) {
+                RunRecord other = MachineRun(lab, "Fake Processor B", 10 + i, 10000, 400);
+                other.tests.removeLast();
+                file.store.Add({other});
+            }
+        }
+        SelectedAll all(file.store, "id-desk");
+        QtResultsWindow& window = all.window;
+        QCOMPARE(ChartTitles(window), (QStringList{"HDD Write", "Memory"}));
+        const QString write = PanelText(window, "HDD Write");
+        QCOMPARE(write.count("did not run this test"), 1);
+        QVERIFY2(write.contains(QRegularExpression("(lab, lap|lap, lab) did not run this test")), qPrintable(write));
+        QVERIFY2(write.contains("too short to time (0.0 s), left out of the rates: desk 1 of 6 runs"),
+                 qPrintable(write));
+        QVERIFY(!PanelText(window, "Memory").contains("did not run"));
+        for (QChartView* view : window.Charts()->findChildren<QChartView*>()) {
+            if (view->chart()->title() != "HDD Write") continue;
+            auto* boxes = static_cast<QBoxPlotSeries*>(view->chart()->series().front());
+            auto* axis = static_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+            const int desk = static_cast<int>(axis->categories().indexOf("desk (6)"));
+            QVERIFY2(desk >= 0, qPrintable(axis->categories().join(", ")));
+            emit boxes->hovered(true, boxes->boxSets()[desk]);
+            QVERIFY2(QToolTip::text().contains("n = 5") && QToolTip::text().contains("1 too short to time, left out"),
+                     qPrintable(QToolTip::text()));
+            QCOMPARE(view->chart()->axes(Qt::Vertical).front()->titleText(),
+                     QStringLiteral("% (") + QString::fromLatin1(EntryOf(TestId::DiskWrite).unit) + ")");
+        }
+    }
+
+    // Each machine's warnings are summed up once, in series and in runs alike: how many of its runs each
+    // concerned, the virtual machine named once.
+    void warningsAreSummedUpPerSeries_data() {
+        QTest::addColumn<int>("view");
+        QTest::newRow("series") << 1;
+        QTest::newRow("runs") << 2;
+    }
+    void warningsAreSummedUpPerSeries() {
+        QFETCH(int, view);
+        StoreFile file;
+        for (int i = 0; i < 6; ++i) {
+            RunRecord busy = MachineRun("desk", "Fake Processor A", i, 20000, 400);
+            busy.tests[0].othersCpu = 0.6;
+            busy.conditions.virtualMachine = QStringLiteral("kvm");
+            if (i < 2) busy.conditions.power = QStringLiteral("battery");
+            file.store.Add({busy, MachineRun("lab", "Fake Processor B", 10 + i, 10000, 400)});
+        }
+        QtResultsWindow window(file.store);
+        window.ViewBox()->setCurrentIndex(view);
+        window.Open();
+        window.FinishStoreWork();
+        window.Table()->selectAll();
+        const QString texts = ChartTexts(window);
+        QVERIFY2(
+            texts.contains("desk: 6 of 6 runs: other programs busy, virtual machine (kvm); 2 of 6 runs: on battery"),
+            qPrintable(texts));
+        QCOMPARE(texts.count("virtual machine"), 1);
+        QVERIFY2(!texts.contains("lab:"), qPrintable(texts));
+    }
+
+    // Runs tagged with two kernels over the same machines group by the tag into two series, compared as such;
+    // the grouping stays through a refresh.
+    void groupingByTagGivesTwoSeries() {
+        StoreFile file;
+        int number = 0;
+        for (const QString machine : {"desk", "lab"})
+            for (const auto& [kernel, rate] : {std::pair{"A", 20000}, std::pair{"B", 18000}})
+                for (int i = 0; i < (machine == QLatin1String("desk") && kernel == QLatin1String("A") ? 7 : 6); ++i) {
+                    RunRecord run = MachineRun(machine, "Fake Processor", number++, rate, 400);
+                    run.tags.insert(QStringLiteral("kernel"), QString::fromLatin1(kernel));
+                    file.store.Add({run});
+                }
+        SelectedAll all(file.store, "id-desk");
+        QtResultsWindow& window = all.window;
+        QCOMPARE(window.ReferenceBox()->count(), 2);  // by machine
+        QCOMPARE(window.GroupBox()->count(), 2);
+        QCOMPARE(window.GroupBox()->itemText(1), QStringLiteral("Tag kernel"));
+        window.GroupBox()->setCurrentIndex(1);
+        QStringList references;
+        for (int i = 0; i < window.ReferenceBox()->count(); ++i) references << window.ReferenceBox()->itemText(i);
+        references.sort();
+        QCOMPARE(references, (QStringList{"kernel=A · desk + lab · 13 runs", "kernel=B · desk + lab · 12 runs"}));
+        QCOMPARE(window.ReferenceBox()->currentText(), QStringLiteral("kernel=A · desk + lab · 13 runs"));
+        QVERIFY2(
+            Verdicts(window).filter(QRegularExpression("kernel=B is \\d+\\.\\d % slower than kernel=A")).size() == 1,
+            qPrintable(Verdicts(window).join('\n')));
+        QTest::keyClick(&window, Qt::Key_F5);
+        window.FinishStoreWork();
+        QCOMPARE(window.GroupBox()->currentText(), QStringLiteral("Tag kernel"));
+        QCOMPARE(window.ReferenceBox()->count(), 2);
+    }
+
+    // Under an all-core test's chart, how its copies scaled: per series their median ratio, efficiency and
+    // range, per run its own.
+    void allCoreChartsSayHowCopiesScaled_data() {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("series") << 1
+                                << QStringList{"scaling 3.84× (efficiency 96 %), runs from 3.80× to 3.88×",
+                                               "scaling 7.20× (efficiency 90 %), runs from 7.20× to 7.20×"};
+        QTest::newRow("runs") << 2
+                              << QStringList{"scaling 3.80× (efficiency 95 %)", "scaling 3.88× (efficiency 97 %)",
+                                             "scaling 7.20× (efficiency 90 %)"};
+    }
+    void allCoreChartsSayHowCopiesScaled() {
+        QFETCH(int, view);
+        QFETCH(QStringList, lines);
+        StoreFile file;
+        for (int i = 0; i < 3; ++i)
+            for (const auto& [machine, copies, ratio] :
+                 {std::tuple{"desk", 4, 3.80 + 0.04 * i}, std::tuple{"lab", 8, 7.2}}) {
+                RunRecord run = MachineRun(machine, "Fake Processor", 7 * i, 20000, 400);
+                TestResult all{"integer-all", 20, 2.0, 10000.0 * ratio, "KInOp/sec", false, 1, 0};
+                all.scaling.copies = copies;
+                all.scaling.ratio = ratio;
+                run.tests << all;
+                file.store.Add({run});
+            }
+        QtResultsWindow window(file.store);
+        window.ViewBox()->setCurrentIndex(view);
+        window.Open();
+        window.FinishStoreWork();
+        window.Table()->selectAll();
+        QCoreApplication::processEvents();
+        const QString panel = PanelText(window, "Integer (all cores)");
+        for (const QString& line : lines) QVERIFY2(panel.contains(line), qPrintable(panel));
+        QVERIFY(!PanelText(window, "Memory").contains("scaling"));
+    }
+
+    // A box without spread keeps an outline that stands out from a dark chart.
+    void flatBoxesShowOnADarkPalette() {
+        const QPalette light = QGuiApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QGuiApplication::setPalette(dark);
+        StoreFile file;
+        for (int i = 0; i < 5; ++i)  // a week's pattern apart: the same figures every time
+            file.store.Add({MachineRun("desk", "Fake Processor A", 7 * i, 20000, 400),
+                            MachineRun("lab", "Fake Processor B", 7 * i + 70, 10000, 400)});
+        SelectedAll all(file.store, "id-desk");
+        all.window.ViewBox()->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&all.window));
+        QCoreApplication::processEvents();
+        if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
+            QVERIFY(all.window.grab().save(shots + QStringLiteral("/results-dark-flat.png")));
+        const QList<QChartView*> views = all.window.Charts()->findChildren<QChartView*>();
+        QCOMPARE(views.size(), 2);
+        for (QChartView* view : views) {
+            auto* boxes = static_cast<QBoxPlotSeries*>(view->chart()->series().front());
+            const QImage image = view->grab().toImage();
+            for (QBoxSet* box : boxes->boxSets()) {
+                QCOMPARE(box->at(QBoxSet::LowerQuartile), box->at(QBoxSet::UpperQuartile));
+                const QColor outline = box->pen().color();
+                QVERIFY2(outline.lightness() - dark.color(QPalette::Base).lightness() > 80, qPrintable(outline.name()));
+                // drawn between pixel rows, the line blends into the background a little
+                int painted = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QColor pixel = image.pixelColor(x, y);
+                        painted += std::abs(pixel.red() - outline.red()) + std::abs(pixel.green() - outline.green()) +
+                                       std::abs(pixel.blue() - outline.blue()) <
+                                   60;
+                    }
+                QVERIFY2(painted > 10, qPrintable(view->chart()->title()));
+            }
+        }
+        QGuiApplication::setPalette(light);
+    }
+
+    // F5 reads the store again: a store that tells no file to watch shows the runs added since.
+    void refreshReadsTheStore() {
+        EventLog log;
+        FakeRunStore store(log);
+        QtResultsWindow window(store);
+        window.Open();
+        window.FinishStoreWork();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        store.Add({MachineRun("desk", "Fake Processor A", 0, 20000, 400)});
+        QCOMPARE(window.Table()->model()->rowCount(), 0);
+        QTest::keyClick(&window, Qt::Key_F5);
+        window.FinishStoreWork();
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
     }
 
     void deleteAsksFirst() {

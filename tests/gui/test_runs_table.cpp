@@ -3,7 +3,6 @@
 #include "gui/results/RunsTableModel.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,6 +10,7 @@ namespace {
 
 constexpr int MemoryColumn = RunsTableModel::FirstTestColumn + static_cast<int>(TestId::Memory);
 constexpr int WriteColumn = RunsTableModel::FirstTestColumn + static_cast<int>(TestId::DiskWrite);
+constexpr int ScalingColumn = RunsTableModel::FirstScalingColumn;
 
 // A complete run of Memory alone, on a machine named by its processor.
 RunRecord MemoryRun(const QString& runId) {
@@ -54,45 +54,65 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hintStart");  // empty: the machine's facts
-        QTest::addColumn<bool>("marked");        // the warning icon on the date
         QTest::addColumn<bool>("italic");
 
         const RunRecord plain = MemoryRun("plain");
         const int date = RunsTableModel::DateColumn;
         QTest::newRow("date") << plain << date << "2026-12-17 05:18:07"
-                              << "" << false << false;
+                              << "" << false;
         QTest::newRow("pc name") << plain << int(RunsTableModel::PcNameColumn) << "lab-7"
-                                 << "" << false << false;
+                                 << "" << false;
         QTest::newRow("total") << plain << int(RunsTableModel::TotalColumn) << "1.2500"
-                               << "" << false << false;
-        QTest::newRow("test") << plain << MemoryColumn << "1.2500"
-                              << "" << false << false;
+                               << "" << false;
+        QTest::newRow("test: seconds and rate") << plain << MemoryColumn << "1.2500 · 800.0"
+                                                << "800.0 MByte/sec\n"
+                                                << false;
         QTest::newRow("test not run") << plain << WriteColumn << ""
-                                      << "" << false << false;
+                                      << "" << false;
+
+        RunRecord instant = MemoryRun("instant");
+        instant.tests[0] = {"memory", 0, 0.0, 0.0, "MByte/sec", false, 1, 0};
+        QTest::newRow("too short to time") << instant << MemoryColumn << "0.0000 · –"
+                                           << "too short to time\n"
+                                           << false;
 
         RunRecord stopped = MemoryRun("stopped");
         stopped.complete = false;
         QTest::newRow("stopped") << stopped << date << "2026-12-17 05:18:07 (stopped)"
-                                 << "" << false << false;
+                                 << "" << false;
 
+        // the warnings are in the date's hint; the series' charts sum them up, no row is marked
         RunRecord busy = MemoryRun("busy");
         busy.tests[0].othersCpu = 0.6;
         QTest::newRow("warning on the date") << busy << date << "2026-12-17 05:18:07"
-                                             << "warning: other programs used" << true << false;
-        QTest::newRow("no warning on a test") << busy << MemoryColumn << "1.2500"
-                                              << "" << false << false;
+                                             << "warning: other programs used" << false;
+        QTest::newRow("no warning on a test") << busy << MemoryColumn << "1.2500 · 800.0"
+                                              << "800.0 MByte/sec\n"
+                                              << false;
 
         RunRecord compressed = MemoryRun("compressed");
         compressed.tests << TestResult{"write", 3, 0.3, 333.0, "MByte/sec", true, 1, 0};
-        QTest::newRow("compressed figure")
-            << compressed << WriteColumn << "0.3000 *" << NotADiskFigure() << false << true;
+        QTest::newRow("compressed figure") << compressed << WriteColumn << "0.3000 · 333.0 *"
+                                           << "333.0 MByte/sec\n" + NotADiskFigure() << true;
+
+        // the all-core tests' copies: 3.84 times one copy's rate on 4 copies
+        RunRecord allCores = MemoryRun("all cores");
+        TestResult integerAll{"integer-all", 20, 2.0, 50000.0, "KInOp/sec", false, 1, 0};
+        integerAll.scaling.copies = 4;
+        integerAll.scaling.ratio = 3.84;
+        allCores.tests << integerAll;
+        QTest::newRow("scaling ratio") << allCores << ScalingColumn << "3.84×"
+                                       << "" << false;
+        QTest::newRow("scaling efficiency") << allCores << ScalingColumn + 1 << "96 %"
+                                            << "" << false;
+        QTest::newRow("no copies") << plain << ScalingColumn << ""
+                                   << "" << false;
     }
     void cellsTellTheRun() {
         QFETCH(RunRecord, run);
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QString, hintStart);
-        QFETCH(bool, marked);
         QFETCH(bool, italic);
         Table table;
         table.Show({run});
@@ -101,8 +121,26 @@ private slots:
         const QString hint = cell.data(Qt::ToolTipRole).toString();
         QVERIFY2(hint.startsWith(hintStart.isEmpty() ? run.machine.processor : hintStart), qPrintable(hint));
         QVERIFY2(hint.contains(QStringLiteral("Model 9 Processor")), qPrintable(hint));
-        QCOMPARE(!cell.data(Qt::DecorationRole).value<QIcon>().isNull(), marked);
+        QVERIFY(cell.data(Qt::DecorationRole).isNull());
         QCOMPARE(cell.data(Qt::FontRole).value<QFont>().italic(), italic);
+    }
+
+    // A test's header names its figures' units from the catalog; the scaling columns, whose order the store
+    // does not keep, never change the table's order.
+    void headersNameUnitsAndOrders() {
+        Table table;
+        table.Show({MemoryRun("first")});
+        QCOMPARE(table.model.headerData(MemoryColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Memory (s · %1)").arg(QString::fromLatin1(EntryOf(TestId::Memory).unit)));
+        QCOMPARE(table.model.headerData(ScalingColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Integer (all cores) scaling"));
+        QCOMPARE(table.model.columnCount(), ScalingColumn + 4);
+        QSignalSpy ordered(&table.model, &RunsTableModel::OrderChanged);
+        table.model.sort(ScalingColumn, Qt::AscendingOrder);
+        QCOMPARE(ordered.count(), 0);
+        table.model.sort(MemoryColumn, Qt::AscendingOrder);
+        QCOMPARE(ordered.count(), 1);
+        QCOMPARE(table.model.SortBy(), QStringLiteral("memory"));
     }
 
     // Unticking a run keeps it out of the chart until it is ticked again, also across a reload.

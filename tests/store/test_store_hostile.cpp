@@ -181,16 +181,56 @@ private slots:
         QCOMPARE(store.List({}).runs.first(), normal_);  // the stored run kept
     }
 
-    // A store another process holds locked fails after a bounded wait, and adds nothing.
+    // A store another process holds locked fails after a bounded wait, says so, and adds nothing.
     void lockedStoreFails() {
         const StoreAddress address = FreshStore(Engine::Sqlite, dir_);
         SqlRunStore store(address);
         store.List({});
         RawDatabase raw(Engine::Sqlite, address);
         raw.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, store.Add({normal_}));
+        try {
+            store.Add({normal_});
+            QFAIL("a locked store took a run");
+        } catch (const PlatformError& error) {
+            QCOMPARE(error.Code(), EBUSY);
+            QVERIFY2(error.Text().contains("the store is busy: another program has held it for writing for 10 s"),
+                     qPrintable(error.Text()));
+        }
         raw.Exec(QStringLiteral("ROLLBACK"));
         QVERIFY(store.List({}).runs.isEmpty());
+    }
+
+    // Qt SQL's own warnings never reach the terminal once a store exists; every other message still does.
+    void qtSqlWarningsKeptOut() {
+        const SqlRunStore store(FreshStore(Engine::Sqlite, dir_));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QSql")));
+        QSqlQuery(QSqlDatabase()).exec(QStringLiteral("SELECT 1"));
+        QTest::ignoreMessage(QtWarningMsg, "the program's own warning");
+        qWarning("the program's own warning");
+    }
+
+    // A link at one of the files SQLite opens beside the store is refused by name, and its target left alone.
+    void plantedSideLinkIsNamed_data() {
+        QTest::addColumn<QString>("side");
+        for (const char* side : {"-shm", "-wal", "-journal"}) QTest::newRow(side) << QString::fromLatin1(side);
+    }
+    void plantedSideLinkIsNamed() {
+        QFETCH(QString, side);
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir_);
+        SqlRunStore(address).Add({normal_});
+        const QString target = dir_.filePath(QStringLiteral("target"));
+        QFile::remove(target);
+        QVERIFY(QFile::link(target, address.database + side));
+        SqlRunStore store(address);
+        try {
+            store.List({});
+            QFAIL("the store was opened through a planted link");
+        } catch (const PlatformError& error) {
+            QVERIFY2(error.Text().contains(address.database + side + " is a planted link"), qPrintable(error.Text()));
+        }
+        QVERIFY(!QFileInfo::exists(target));
+        QFile::remove(address.database + side);
+        QCOMPARE(IdsOf(store.List({})), QStringList{normal_.runId});
     }
 };
 

@@ -26,8 +26,8 @@ private slots:
         QTemporaryDir dir;
         const StoreAddress fresh = FreshStore(engine, dir);  // the writers race to create the tables
         // Fifty writers connecting at once on a small machine may wait longer than a single run would.
-        const QString address = engine == Engine::Postgresql ? fresh.text + QStringLiteral("&connect_timeout=120")
-                                                            : fresh.text;
+        const QString address =
+            engine == Engine::Postgresql ? fresh.text + QStringLiteral("&connect_timeout=120") : fresh.text;
         std::vector<std::unique_ptr<QProcess>> writers;
         QElapsedTimer timer;
         timer.start();

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTcpServer>
 
+#include <unistd.h>
+
 // What a fleet set up without clicks relies on: labels that select runs, files imported with honest counts,
 // bounded waits for a silent server, and writers that survive a schema upgrade.
 class StoreSetupTest : public QObject {
@@ -25,8 +27,10 @@ class StoreSetupTest : public QObject {
         return run;
     }
 
-    // The command line with a home of its own, in the environment of the test server.
-    int Cli(const QStringList& arguments, QByteArray* out = nullptr, QString* err = nullptr) {
+    // The command line with a home of its own, in the environment of the test server; started through `runAs`
+    // (a program and its arguments) when one is given.
+    int Cli(const QStringList& arguments, QByteArray* out = nullptr, QString* err = nullptr,
+            const QStringList& runAs = {}) {
         QDir().mkpath(dir_.filePath(QStringLiteral("home")));
         QProcess cli;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
@@ -36,7 +40,10 @@ class StoreSetupTest : public QObject {
         variables.remove(QStringLiteral("TAVORN_STORE"));
         variables.remove(QStringLiteral("DISPLAY"));
         cli.setProcessEnvironment(variables);
-        cli.start(QStringLiteral(CLI_PROGRAM), arguments);
+        if (runAs.isEmpty())
+            cli.start(QStringLiteral(CLI_PROGRAM), arguments);
+        else
+            cli.start(runAs[0], runAs.mid(1) + QStringList{QStringLiteral(CLI_PROGRAM)} + arguments);
         if (!cli.waitForFinished(300'000)) return -1;
         if (out) *out = cli.readAllStandardOutput();
         if (err) *err = QString::fromUtf8(cli.readAllStandardError());
@@ -110,6 +117,54 @@ private slots:
         QCOMPARE(Cli(QStringList{"--import", json} + store, &out, &err), 0);
         QCOMPARE(imported(out), QJsonValue(QJsonObject{{"added", 0}, {"alreadyStored", 2}, {"refused", 0}}));
         QCOMPARE(SqlRunStore(address).List({}).runs, (QList<RunRecord>{a, b, c}));
+    }
+
+    // --import into a store another process holds gives up after the bounded wait and says why in the program's own
+    // words, none of Qt's; the runs go in once the store is free.
+    void importIntoABusyStoreSaysSo() {
+        const QTemporaryDir dir;
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir);
+        SqlRunStore(address).List({});
+        const QString lines = WriteFile(QStringLiteral("busy.jsonl"), RunToLine(Tagged("a", {})) + '\n');
+        QString err;
+        {
+            RawDatabase raw(Engine::Sqlite, address);
+            raw.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            QCOMPARE(Cli({"--import", lines, "--store", address.text}, nullptr, &err), 1);
+            raw.Exec(QStringLiteral("ROLLBACK"));
+        }
+        QVERIFY2(err.contains(lines + ": no run stored: " + address.text +
+                              ": the store is busy: another program has held it for writing for 10 s"),
+                 qPrintable(err));
+        QVERIFY2(!err.contains("QSql"), qPrintable(err));
+        QCOMPARE(Cli({"--import", lines, "--store", address.text}, nullptr, &err), 0);
+        QCOMPARE(IdsOf(SqlRunStore(address).List({})), QStringList{"a"});
+    }
+
+    // --history only reads: a store in a folder and a file this user may not write lists its runs, with no warning
+    // of Qt's own on the terminal. Root may write anywhere: as root the program runs as nobody.
+    void historyReadsAReadOnlyStore() {
+        const QTemporaryDir dir;
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir);
+        SqlRunStore(address).Add({Tagged("a", {}), Tagged("b", {})});
+        const QString folder = QFileInfo(address.database).absolutePath();
+        const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QStringList runAs;
+        if (::geteuid() == 0) {
+            runAs = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+            QVERIFY(QFile::setPermissions(dir_.path(), open) && QFile::setPermissions(dir.path(), open));
+        }
+        QVERIFY(QFile::setPermissions(address.database, QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+        QByteArray out;
+        QString err;
+        const int code = Cli({"--history", "--store", address.text, "--format", "json"}, &out, &err, runAs);
+        QFile::setPermissions(folder, open);
+        QCOMPARE(code, 0);
+        QCOMPARE(QJsonDocument::fromJson(out).object().value("runs").toArray().size(), 2);
+        QVERIFY2(!err.contains("QSql"), qPrintable(err));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"results.sqlite"});
     }
 
     // A listener that accepts and never answers costs a run the connection time-out, not more: the

@@ -1,16 +1,33 @@
 #include "StoreFixture.h"
 
+#include "gui/results/ImportProgress.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
 #include "wiring/ChosenStore.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 // The Results window over the local store shows the runs another program (the command line) adds while
 // it is open: SQLite commits them into its write-ahead log, not into the store's own file.
 class StoreWindowTest : public QObject {
     Q_OBJECT
+
+    // A history of `count` runs a line, in the folder.
+    static QString HistoryFile(const QTemporaryDir& dir, int count) {
+        QByteArray lines;
+        for (int i = 0; i < count; ++i)
+            lines += RunToLine(SampleRun(QStringLiteral("run-%1").arg(i), QStringLiteral("m1aaaa"),
+                                         QStringLiteral("alpha"), QStringLiteral("2026-01-01T10:00:00Z"))) +
+                     '\n';
+        QFile file(dir.filePath(QStringLiteral("runs.jsonl")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size()) qFatal("cannot write the runs");
+        return file.fileName();
+    }
 
 private slots:
     void showsRunsAddedElsewhere() {
@@ -28,6 +45,45 @@ private slots:
         other.Add({SampleRun(QStringLiteral("run-b"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                              QStringLiteral("2026-01-02T10:00:00Z"))});
         QTRY_COMPARE_WITH_TIMEOUT(window.Table()->model()->rowCount(), 2, 10'000);
+    }
+
+    // An import stores on a worker: while another process holds the store, the window's thread goes on with its
+    // events, and after the bounded wait the import says the store was busy and that nothing was added.
+    void importGivesUpOnABusyStoreWhileTheWindowAnswers() {
+        QTemporaryDir dir;
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir);
+        SqlRunStore store(address);
+        store.List({});
+        const QString path = HistoryFile(dir, 3);
+        RawDatabase raw(Engine::Sqlite, address);
+        raw.Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        tick.start(100);
+        const ImportOutcome outcome = ImportWithProgress(nullptr, store, path);
+        raw.Exec(QStringLiteral("ROLLBACK"));
+        QVERIFY2(outcome.error.contains("the store is busy"), qPrintable(outcome.error));
+        QCOMPARE(outcome.added.added, 0);
+        QVERIFY2(ticks > 10, qPrintable(QString::number(ticks)));
+        QVERIFY(store.List({}).runs.isEmpty());
+    }
+
+    // Cancel stops the import after the transaction in hand; what it says it added is what the store holds.
+    void cancelStopsAnImportAndCountsWhatItStored() {
+        QTemporaryDir dir;
+        const StoreAddress address = FreshStore(Engine::Sqlite, dir);
+        SqlRunStore store(address);
+        const QString path = HistoryFile(dir, 20'000);
+        QTimer::singleShot(0, this, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QProgressDialog*>(widget)) dialog->findChild<QPushButton*>()->click();
+        });
+        const ImportOutcome outcome = ImportWithProgress(nullptr, store, path);
+        QVERIFY(outcome.cancelled);
+        QVERIFY(outcome.error.isEmpty());
+        QVERIFY2(outcome.added.added < 20'000, qPrintable(QString::number(outcome.added.added)));
+        QCOMPARE(store.List({}).runs.size(), outcome.added.added);
     }
 
     // Another store chosen while the window is open: the window shows its runs, and the next run goes to it.

@@ -4,6 +4,7 @@
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
+#include "core/formats/RunsFileReader.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/RunRecordJson.h"
 #include "fake/FakePlatform.h"
@@ -78,6 +79,20 @@ RunRecord WithoutTests() {
     RunRecord run;
     run.date = QDateTime(QDate(2025, 6, 1), QTime(0, 0), Qt::UTC);
     return run;
+}
+
+// More runs than a piece of a file holds, with brackets, quotes, backslashes and line breaks in their texts; the
+// run at `unreadable` has no date, so that no format reads it.
+QList<RunRecord> ManyRuns(qsizetype unreadable) {
+    QList<RunRecord> runs;
+    for (int i = 0; i < 6001; ++i) {
+        RunRecord run = i % 2 == 0 ? Desk() : Stopped();
+        run.date = run.date.addSecs(i);
+        if (i % 3 == 0) run.yourName = QStringLiteral("]}\\\"[{ \\");
+        if (i == unreadable) run.date = QDateTime();
+        runs << run;
+    }
+    return runs;
 }
 
 QByteArray AsLines(const QList<RunRecord>& runs) {
@@ -383,6 +398,15 @@ private slots:
             << QJsonDocument(later).toJson() << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
         QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[')
                                          << QStringLiteral("The file is not a JSON array");
+        // the frame is checked to its end before any run is read
+        const QByteArray many = QJsonDocument(AsArray(ManyRuns(-1))).toJson();
+        QTest::newRow("json array torn after a piece's runs")
+            << many.left(many.size() - 4) << QStringLiteral("The file is not a JSON array of runs: it ends early");
+        QTest::newRow("text after a json array") << many + "]" << QStringLiteral("The file is not a JSON array");
+        QTest::newRow("a later results format after the runs")
+            << QByteArray("{\"runs\": [" + RunToLine(Desk()) +
+                          "], \"resultsFormat\": " + QByteArray::number(ResultsFormat + 1) + "}")
+            << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
         QTest::newRow("UTF-16 without a byte-order mark")
             << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(QString::fromUtf8(RunsToCsv({Desk()}))))
             << QStringLiteral("The file is not UTF-8 text");
@@ -415,6 +439,77 @@ private slots:
         QCOMPARE(imported.warnings, QStringList{});
         QCOMPARE(imported.runs, (QList<RunRecord>{Desk(), Stopped()}));
     }
+    // A file of more runs than a piece holds, in any format and encoding, reads a piece at a time to the runs and
+    // warnings of the whole file, in its order: entries, lines and rows after the first piece keep their numbers,
+    // and a run's CSV rows that a piece's end would split stay one run.
+    void streamedFilesReadWhole_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("warning");
+        const QList<RunRecord> runs = ManyRuns(4000);
+        const QByteArray csv = RunsToCsv(runs);
+        const QByteArray json = RunsToJson(runs);
+        const auto utf16 = [](const QByteArray& text) {
+            QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+            return QByteArray(encoder.encode(QString::fromUtf8(text)));
+        };
+        QTest::newRow("results json") << json << "Entry 4001 ";
+        QTest::newRow("results json, compact")
+            << QJsonDocument(ParsedObject(json)).toJson(QJsonDocument::Compact) << "Entry 4001 ";
+        QTest::newRow("results json, UTF-16") << utf16(json) << "Entry 4001 ";
+        QTest::newRow("json array") << QJsonDocument(AsArray(runs)).toJson() << "Entry 4001 ";
+        QTest::newRow("json lines") << AsLines(runs) << "Line 4001 ";
+        // two rows a run, the quoted line breaks within them
+        QTest::newRow("results csv") << csv << "Row 8002 ";
+        QTest::newRow("results csv, UTF-16") << utf16(csv) << "Row 8002 ";
+    }
+    void streamedFilesReadWhole() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        QFile written(dir.filePath("runs"));
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
+        written.close();
+        RunsFileReader reader(written.fileName());
+        QString error;
+        QVERIFY(reader.Open(error));
+        ImportedRuns read;
+        int pieces = 0;
+        while (!reader.AtEnd()) {
+            const ImportedRuns piece = reader.Next();
+            pieces += piece.runs.isEmpty() ? 0 : 1;
+            read.runs += piece.runs;
+            read.warnings += piece.warnings;
+        }
+        QVERIFY2(pieces > 1, qPrintable(QString::number(pieces)));
+        QList<RunRecord> expected = ManyRuns(4000);
+        expected.removeAt(4000);
+        QCOMPARE(read.runs.size(), expected.size());
+        QCOMPARE(read.runs, expected);
+        QCOMPARE(read.warnings.size(), 1);
+        QVERIFY2(read.warnings[0].startsWith(warning), qPrintable(read.warnings[0]));
+    }
+
+    // A line, entry or quoted cell that never ends stops the reading with one warning: the runs before it are read.
+    void endlessTextStopsTheReading_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("runs");
+        const QByteArray endless = QByteArray(17 << 20, 'x') + '\n';
+        QTest::newRow("json lines") << RunToLine(Desk()) + '\n' + endless + RunToLine(Stopped()) + '\n' << 1;
+        const QByteArray csv = RunsToCsv({Desk()});
+        QTest::newRow("csv, a quote that does not close")
+            << csv + "2,\"" + (QByteArray(1 << 20, 'x') + '\n').repeated(17) + csv << 1;
+        QTest::newRow("json array, an endless entry")
+            << "[" + RunToLine(Desk()) + ",\"" + QByteArray(17 << 20, 'x') + "\"]" << 1;
+    }
+    void endlessTextStopsTheReading() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, runs);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.runs.size(), runs);
+        QVERIFY2(!imported.warnings.isEmpty() && imported.warnings.last().contains("goes on for more than 16 MB"),
+                 qPrintable(imported.warnings.join('\n')));
+    }
+
     void unreadableFileGivesOneWarning() {
         QFETCH(QByteArray, file);
         QFETCH(QString, warning);

@@ -1,4 +1,5 @@
 #include "core/MainWindowLogic.h"
+#include "core/TickClock.h"
 #include "core/conditions/ConditionsRecorder.h"
 #include "core/conditions/RunWarnings.h"
 #include "core/history/RunRecordJson.h"
@@ -130,6 +131,8 @@ private slots:
         fake.conditions.busyPerSample = 30;  // every reading 30 s of CPU later, 10 s of them this process's
         fake.conditions.ownPerSample = 10;
         fake.conditions.base.throttleEvents = 5;
+        std::int64_t readings = 0;  // the fake copies take no time: each reading of the clock a millisecond later
+        fake.clock.unseenWorkNs = [&readings] { return ++readings * 1'000'000; };
         MainWindowLogic form(fake.ports);
         form.Created();
         TickOnly(fake.controls, {7});  // Memory, whose routine pauses on the clock
@@ -190,6 +193,31 @@ private slots:
         recorder.BeforeTest();
         recorder.AfterTest(TestId::Integer);
         QCOMPARE(store.Time(TestId::Integer).othersCpu, -1.0);
+    }
+
+    // A routine's pauses and preparations are not measured: what others did then does not count.
+    void othersTimeIsReadOverTheTimedPartsOnly() {
+        FakePlatform fake;
+        RunState store;
+        ConditionsRecorder recorder(fake.conditions, fake.clock, store);
+        fake.conditions.base.busySeconds = 100;
+        fake.conditions.base.ownSeconds = 10;
+        recorder.Begin();
+        recorder.BeforeTest();
+        TestTime& time = store.Time(TestId::DiskWrite);
+        const auto timedPart = [&](int ms, double othersSeconds) {
+            StartTiming(time, fake.clock, &recorder);
+            fake.clock.nowMs += ms;
+            fake.conditions.base.busySeconds += othersSeconds;
+            EndTiming(time, fake.clock, &recorder);
+        };
+        fake.clock.nowMs += 2000;  // a pause in which another program was busy on two processors
+        fake.conditions.base.busySeconds += 4;
+        timedPart(1000, 0.5);
+        fake.conditions.base.busySeconds += 3;
+        timedPart(1000, 0.1);
+        recorder.AfterTest(TestId::DiskWrite);
+        QCOMPARE(time.othersCpu, 0.3);  // (0.5 + 0.1) s over 2 s
     }
 
     void olderLinesLoadWithUnknownConditions() {

@@ -33,9 +33,9 @@ private slots:
         TestTime time;
         fake.clock.nowMs = 0;
         fake.clock.extraNs = startNs;
-        StartTiming(time, fake.clock);
+        StartTiming(time, fake.clock, nullptr);
         fake.clock.extraNs = endNs;
-        EndTiming(time, fake.clock);
+        EndTiming(time, fake.clock, nullptr);
         QCOMPARE(time.elapsed, tenths);
         QCOMPARE(time.preciseNs, endNs - startNs);
         QVERIFY(std::abs(time.preciseNs - time.elapsed * NsPerTenth) < NsPerTenth);

@@ -49,12 +49,17 @@ struct TwoMachines {
     }
 };
 
-// 24 machines: the fourth the reference, the one after it about 10 % faster, the last with too few runs.
+// 24 machines: the fourth the reference, the one after it about 10 % faster and on a labelled kernel, the last
+// with too few runs.
 QList<RunRecord> Fleet() {
     QList<RunRecord> runs;
-    for (int i = 0; i < 24; ++i)
-        runs += Machine(QStringLiteral("node-%1").arg(i, 2, 10, QLatin1Char('0')), i == 23 ? 3 : 5,
-                        i == 4 ? 1100 : 1000 + 3 * (i % 3));
+    for (int i = 0; i < 24; ++i) {
+        QList<RunRecord> machine = Machine(QStringLiteral("node-%1").arg(i, 2, 10, QLatin1Char('0')), i == 23 ? 3 : 5,
+                                           i == 4 ? 1100 : 1000 + 3 * (i % 3));
+        if (i == 4)
+            for (RunRecord& run : machine) run.tags = {{QStringLiteral("kernel"), QStringLiteral("6.12")}};
+        runs += machine;
+    }
     return runs;
 }
 
@@ -173,8 +178,10 @@ private slots:
         QVERIFY(RowOf(page, QStringLiteral("node-04")).contains(QStringLiteral("class=\"n faster\"")));
         QVERIFY(RowOf(page, QStringLiteral("node-05")).contains(QStringLiteral("class=\"n within-noise\"")));
         QVERIFY(RowOf(page, QStringLiteral("node-23")).contains(QStringLiteral("more runs needed: 2 more of node-23")));
-        // a chart per test
+        QVERIFY(RowOf(page, QStringLiteral("node-04")).contains(QStringLiteral("<td>kernel=6.12</td>")));
+        // a chart per test, then every run a row of the runs table
         QCOMPARE(page.count(QStringLiteral("<section class=\"chart\"")), 2);
+        QCOMPARE(page.count(QStringLiteral("<tr><td data-v=")), runs.size());
         QVERIFY(page.contains(QStringLiteral(">%1 (reference)</text>").arg(referenceRow)));
     }
 };

@@ -59,24 +59,45 @@ void ConditionsRecorder::BeforeTest() {
     beforeTest_ = source_.Sample();
     beforeTestNs_ = clock_.NowNs();
     Take(beforeTest_);
+    parts_ = 0;
+    othersKnown_ = true;
+    othersSeconds_ = wallSeconds_ = 0;
+}
+
+void ConditionsRecorder::TimedPartStarts() { partStart_ = source_.Sample(); }
+
+void ConditionsRecorder::TimedPartEnded(std::int64_t ns) {
+    const ConditionsSample after = source_.Sample();
+    Take(after);
+    ++parts_;
+    AddOthers(partStart_, after, static_cast<double>(ns) / NsPerSecond);
+}
+
+void ConditionsRecorder::AddOthers(const ConditionsSample& before, const ConditionsSample& after, double wallSeconds) {
+    if (before.busySeconds < 0 || after.busySeconds < 0 || before.ownSeconds < 0 || after.ownSeconds < 0)
+        othersKnown_ = false;
+    othersSeconds_ += (after.busySeconds - before.busySeconds) - (after.ownSeconds - before.ownSeconds);
+    wallSeconds_ += wallSeconds;
+    timeResolution_ = after.timeResolution;
+    processors_ = after.processors;
 }
 
 void ConditionsRecorder::AfterTest(TestId test) {
     const ConditionsSample after = source_.Sample();
-    const double wall = static_cast<double>(clock_.NowNs() - beforeTestNs_) / NsPerSecond;
     Take(after);
+    if (parts_ == 0) {
+        parts_ = 1;
+        AddOthers(beforeTest_, after, static_cast<double>(clock_.NowNs() - beforeTestNs_) / NsPerSecond);
+    }
     TestTime& time = store_.Time(test);
-    if (wall <= 0 || beforeTest_.busySeconds < 0 || after.busySeconds < 0 || beforeTest_.ownSeconds < 0 ||
-        after.ownSeconds < 0)
-        return;
-    const double others = (after.busySeconds - beforeTest_.busySeconds) - (after.ownSeconds - beforeTest_.ownSeconds);
+    if (!othersKnown_ || wallSeconds_ <= 0) return;
     // the two counters are read a moment apart and each may be off by a count: less than that is none
-    if (others <= 2 * after.timeResolution) {
+    if (othersSeconds_ <= 2 * timeResolution_ * parts_) {
         time.othersCpu = 0;
         return;
     }
-    const double cpus = others / wall;
-    time.othersCpu = after.processors > 0 ? std::min(cpus, double(after.processors)) : cpus;
+    const double cpus = othersSeconds_ / wallSeconds_;
+    time.othersCpu = processors_ > 0 ? std::min(cpus, double(processors_)) : cpus;
 }
 
 void ConditionsRecorder::End() {

@@ -28,13 +28,13 @@ void CpuRoutines::StartFloatWorker() {
 // Times the five user-interface passes, then a busy wait until the worker's finish handler has run
 // (it runs while messages are processed).
 void CpuRoutines::TimeWithWorker(TestTime& time, const CpuLoads::Pass& pass) {
-    StartTiming(time, clock_);
+    StartTiming(time, clock_, store_.timedPartWatcher);
     for (int k = 1; k <= Passes; ++k) {
         pass(k, loads_.roundsPerPass);
         if (k < Passes) frame_.ProcessMessages();
     }
     while (store_.finishedWorkers == 0) frame_.ProcessMessages();
-    EndTiming(time, clock_);
+    EndTiming(time, clock_, store_.timedPartWatcher);
 }
 
 void CpuRoutines::IntegerTest() { TimeWithWorker(store_.Time(TestId::Integer), loads_.integerUi); }

@@ -15,9 +15,13 @@ void RunEngine::NoticeBoxes::Show(const QString& text, BoxIcon icon) {
 }
 
 RunEngine::RunEngine(const EnginePorts& ports, const RoutinePorts& routines)
-    : ports_(ports), suite_(programTests_.emplace(routines, state_, random_, notices_)) {}
+    : ports_(ports), suite_(programTests_.emplace(routines, state_, random_, notices_)) {
+    state_.timedPartWatcher = &conditions_;
+}
 
-RunEngine::RunEngine(const EnginePorts& ports, RoutineSuite& suite) : ports_(ports), suite_(suite) {}
+RunEngine::RunEngine(const EnginePorts& ports, RoutineSuite& suite) : ports_(ports), suite_(suite) {
+    state_.timedPartWatcher = &conditions_;
+}
 
 bool RunEngine::Run(const RunPlan& plan) {
     bool complete = true;

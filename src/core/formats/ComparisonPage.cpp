@@ -3,6 +3,7 @@
 #include "core/conditions/RunWarnings.h"
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
+#include "core/formats/PageRunsTable.h"
 #include "core/stats/Verdict.h"
 
 #include <QMap>
@@ -288,33 +289,6 @@ QString Summary(const ComparisonContent& content) {
     return html + QStringLiteral("</tbody></table></div></section>\n");
 }
 
-// Every run, a row each, its tests' rates in their units: sortable by any column.
-QString RunsTable(const ComparisonContent& content) {
-    QMap<int, QString> seriesOfRun;
-    for (int i = 0; i < content.series.size(); ++i)
-        for (int index : content.series[i].runs) seriesOfRun.insert(index, content.names.value(i));
-    QString html = QStringLiteral(
-        "<section id=\"runs\"><h2>Runs</h2><div class=\"scroll\"><table class=\"sortable\"><thead><tr>"
-        "<th scope=\"col\">Date</th><th scope=\"col\">Series</th><th scope=\"col\">Host</th>"
-        "<th scope=\"col\">PC name</th><th scope=\"col\">Complete</th>");
-    for (const SeriesTest& test : content.tests)
-        html += QStringLiteral("<th scope=\"col\">%1 (%2)</th>").arg(Escaped(test.name), Escaped(test.unit));
-    html += QStringLiteral("</tr></thead><tbody>");
-    for (int i = 0; i < content.runs.size(); ++i) {
-        const RunRecord& run = content.runs[i];
-        html += QStringLiteral("<tr><td data-v=\"%1\">%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>")
-                    .arg(QString::number(run.date.toMSecsSinceEpoch()), run.date.toString(Qt::ISODate),
-                         Escaped(seriesOfRun.value(i, QStringLiteral("left out (stopped)"))), Escaped(run.host),
-                         Escaped(run.pcName), run.complete ? QStringLiteral("yes") : QStringLiteral("stopped"));
-        for (const SeriesTest& test : content.tests) {
-            const TestResult* result = run.Test(test.key);
-            html += result ? NumberCell(result->rate, 1) : QStringLiteral("<td></td>");
-        }
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</tbody></table></div></section>\n");
-}
-
 }  // namespace
 
 QByteArray ComparisonPage(const ComparisonContent& content) {
@@ -329,7 +303,10 @@ QByteArray ComparisonPage(const ComparisonContent& content) {
     body += Summary(content) + Machines(content) + Warnings(content);
     body += QStringLiteral("<section id=\"tests\"><h2>Tests</h2>");
     for (const SeriesTest& test : content.tests) body += TestSection(content, test);
-    body += QStringLiteral("</section>\n") + RunsTable(content);
+    QStringList seriesOfRun(content.runs.size());
+    for (int i = 0; i < content.series.size(); ++i)
+        for (int index : content.series[i].runs) seriesOfRun[index] = content.names.value(i);
+    body += QStringLiteral("</section>\n") + RunsTableSection(content.runs, seriesOfRun, content.tests);
     return WebPage(title, body, content.runs);
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
+#include "core/formats/PageRunsTable.h"
 #include "core/history/MachineList.h"
 #include "core/history/RunSeries.h"
+#include "core/history/RunTags.h"
 #include "core/stats/SeriesComparison.h"
 #include "core/stats/Verdict.h"
 
@@ -20,6 +22,7 @@ struct Fleet {
     QList<MachineSummary> machines;
     QList<RunSeries> series;
     QStringList names;
+    QList<QStringList> tags;  // the distinct labels of each machine's runs
 };
 
 Fleet FleetOf(const QList<RunRecord>& runs) {
@@ -34,7 +37,10 @@ Fleet FleetOf(const QList<RunRecord>& runs) {
             found = place.insert(id, fleet.machines.size());
             fleet.machines << summaries.value(id);
             fleet.series << RunSeries{};
+            fleet.tags << QStringList{};
         }
+        const QString tags = TagsText(runs[i].tags);
+        if (!tags.isEmpty() && !fleet.tags[*found].contains(tags)) fleet.tags[*found] << tags;
         RunSeries& series = fleet.series[*found];
         series.runs << i;
         for (const TestResult& test : runs[i].tests) series.revisions.insert(test.key, test.revision);
@@ -111,7 +117,7 @@ QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<Seri
         "<section id=\"machines\"><h2>Machines</h2><div class=\"scroll\"><table class=\"sortable\" id=\"fleet\">"
         "<thead><tr><th scope=\"col\">Machine</th><th scope=\"col\">PC name</th><th scope=\"col\">Processor</th>"
         "<th scope=\"col\">Processors</th><th scope=\"col\">Memory</th><th scope=\"col\">Runs</th>"
-        "<th scope=\"col\">Last run</th>");
+        "<th scope=\"col\">Last run</th><th scope=\"col\">Tags</th>");
     for (const SeriesTest& test : tests)
         html += QStringLiteral("<th scope=\"col\">%1 (%2)</th>").arg(Escaped(test.name), Escaped(test.unit));
     html += QStringLiteral("</tr></thead><tbody>");
@@ -128,6 +134,7 @@ QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<Seri
         html += QStringLiteral("<td class=\"date\" data-v=\"%1\">%2</td>")
                     .arg(QString::number(machine.lastRun.toMSecsSinceEpoch()),
                          machine.lastRun.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        html += QStringLiteral("<td>%1</td>").arg(Escaped(fleet.tags[i].join(QStringLiteral("; "))));
         for (const SeriesTest& test : tests) html += TestCell(runs, fleet, test, i, reference);
         html += QStringLiteral("</tr>");
     }
@@ -188,5 +195,9 @@ QByteArray FleetPage(const FleetContent& content) {
     body += QStringLiteral("<section id=\"charts\"><h2>Tests</h2>");
     for (const SeriesTest& test : tests) body += Chart(content.runs, fleet, test, reference);
     body += QStringLiteral("</section>\n");
+    QStringList machineOfRun(content.runs.size());
+    for (int i = 0; i < fleet.series.size(); ++i)
+        for (int index : fleet.series[i].runs) machineOfRun[index] = fleet.names[i];
+    body += RunsTableSection(content.runs, machineOfRun, tests);
     return WebPage(title, body, content.runs);
 }

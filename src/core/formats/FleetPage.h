@@ -20,7 +20,8 @@ struct FleetContent {
 // Whether a machine of the runs answers to the name, as FleetContent::reference takes it.
 bool FleetHasMachine(const QList<RunRecord>& runs, const QString& name);
 
-// One page: a row per machine (in the order the runs first name them) with its facts and each test's median in its
-// unit and against the reference machine's, marked faster, within noise or slower by the verdicts' rule, or why
-// there is no verdict; per test a chart of every machine's median, highest first; the runs themselves.
+// One page: a row per machine (in the order the runs first name them) with its facts, its runs' labels and each
+// test's median in its unit and against the reference machine's, marked faster, within noise or slower by the
+// verdicts' rule, or why there is no verdict; per test a chart of every machine's median, highest first; a table
+// of the runs; the runs themselves.
 QByteArray FleetPage(const FleetContent& content);

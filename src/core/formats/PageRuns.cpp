@@ -1,7 +1,7 @@
 #include "core/formats/PageRuns.h"
 
+#include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsJson.h"
-#include "core/formats/RunsImport.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -31,5 +31,5 @@ ImportedRuns RunsFromPage(const QByteArray& content) {
     const qsizetype end = start < 0 ? -1 : content.indexOf(BlockEnd, start + BlockStart.size());
     if (end < 0)
         return {{}, {QCoreApplication::translate("RunsImport", "The web page holds no runs of this program.")}};
-    return RunsFromJsonFile(content.mid(start + BlockStart.size(), end - start - BlockStart.size()));
+    return RunsFromFile(content.mid(start + BlockStart.size(), end - start - BlockStart.size()));
 }

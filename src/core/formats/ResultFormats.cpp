@@ -4,7 +4,7 @@
 #include "core/formats/PageRuns.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
-#include "core/formats/RunsImport.h"
+#include "core/formats/RunsFileReader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,13 +15,6 @@ namespace {
 // A CSV row holds one test of one run: there is no place for members beside the runs.
 QByteArray CsvOf(const QList<RunRecord>& runs, const QJsonObject&) { return RunsToCsv(runs); }
 
-bool StartsLikeJson(const QByteArray& content) {
-    const QByteArray start = content.trimmed().left(1);
-    return start == "[" || start == "{";
-}
-
-bool NotJsonNorPage(const QByteArray& content) { return !StartsLikeJson(content) && !IsWebPage(content); }
-
 }  // namespace
 
 QString ResultFormat::Filter() const {
@@ -31,15 +24,13 @@ QString ResultFormat::Filter() const {
 
 const QList<ResultFormat>& ResultFormats() {
     static const QList<ResultFormat> formats{
-        {QStringLiteral("json"), QStringLiteral("json"), QStringLiteral("JSON"), RunsToJson, RunsFromJsonFile,
-         StartsLikeJson},
-        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf, RunsFromCsvFile, NotJsonNorPage},
+        {QStringLiteral("json"), QStringLiteral("json"), QStringLiteral("JSON"), RunsToJson},
+        {QStringLiteral("csv"), QStringLiteral("csv"), QStringLiteral("CSV"), CsvOf},
         // a comparison of the runs' series that holds the runs as well
         {QStringLiteral("html"), QStringLiteral("html"),
-         QStringLiteral(QT_TRANSLATE_NOOP("ResultFormat", "Web page (HTML)")), RunsPage, RunsFromPage, IsWebPage},
+         QStringLiteral(QT_TRANSLATE_NOOP("ResultFormat", "Web page (HTML)")), RunsPage},
         // the history of before, one JSON object per line, which the JSON reader takes as well
-        {QStringLiteral("jsonl"), QStringLiteral("jsonl"), QStringLiteral("JSON lines"), nullptr, RunsFromJsonFile,
-         nullptr},
+        {QStringLiteral("jsonl"), QStringLiteral("jsonl"), QStringLiteral("JSON lines"), nullptr},
     };
     return formats;
 }
@@ -66,16 +57,13 @@ QList<const ResultFormat*> WrittenFormats() {
 
 QString ReadFilter(const QString& title) {
     QStringList patterns;
-    for (const ResultFormat& format : ResultFormats())
-        if (format.read) patterns << QStringLiteral("*.") + format.suffix;
+    for (const ResultFormat& format : ResultFormats()) patterns << QStringLiteral("*.") + format.suffix;
     return QStringLiteral("%1 (%2)").arg(title, patterns.join(QLatin1Char(' ')));
 }
 
-// The kind of file is told from its text, after any byte-order mark.
 ImportedRuns RunsFromFile(const QByteArray& content) {
-    const FileText text = Utf8OfFile(content);
-    if (!text.error.isEmpty()) return {{}, {text.error}};
-    for (const ResultFormat& format : ResultFormats())
-        if (format.recognises && format.recognises(text.utf8)) return format.read(text.utf8);
-    return {};
+    RunsFileReader reader(content);
+    QString error;
+    reader.Open(error);  // a buffer always opens
+    return AllRuns(reader);
 }

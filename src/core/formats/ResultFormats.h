@@ -16,9 +16,6 @@ struct ResultFormat {
     // The runs as a file; `more` are members beside the runs where the format has room for them (JSON).
     // Null for a format that is only read.
     QByteArray (*write)(const QList<RunRecord>& runs, const QJsonObject& more);
-    ImportedRuns (*read)(const QByteArray& content);
-    // Whether the content is of this format; null for a format another one's reader reads as well.
-    bool (*recognises)(const QByteArray& content);
 
     // "JSON (*.json)", as a file dialog's filter, the title translated.
     QString Filter() const;
@@ -33,5 +30,5 @@ const ResultFormat* FormatOfPath(const QString& path);
 QList<const ResultFormat*> WrittenFormats();
 QString ReadFilter(const QString& title);
 
-// The runs of a file told apart by its content (RunsImport.h names what each format reads).
+// The runs of a file's content, of any of the formats, told apart by RunsFileReader.
 ImportedRuns RunsFromFile(const QByteArray& content);

@@ -98,7 +98,7 @@ QByteArray RunsToCsvRows(const QList<RunRecord>& runs, qsizetype firstNumber) {
 
 bool IsResultsCsvHeader(const QStringList& header) { return header.contains(RunColumn) && header.contains(TestColumn); }
 
-ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows) {
+ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows, qsizetype before) {
     ImportedRuns imported;
     for (qsizetype first = 1; first < rows.size();) {
         const auto [object, next] = RunAt(rows, first);
@@ -107,7 +107,7 @@ ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows) {
         else
             imported.warnings << QCoreApplication::translate("RunsImport",
                                                              "Row %1 is not a readable run and was skipped.")
-                                     .arg(first + 1);
+                                     .arg(before + first + 1);
         first = next;
     }
     return imported;

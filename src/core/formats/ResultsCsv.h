@@ -18,5 +18,6 @@ QByteArray RunsToCsvRows(const QList<RunRecord>& runs, qsizetype firstNumber);
 // True when the header is of this layout.
 bool IsResultsCsvHeader(const QStringList& header);
 
-// The runs of such CSV records (the header first): consecutive rows with the same run number are one run.
-ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows);
+// The runs of such CSV records (the header first): consecutive rows with the same run number are one run. The
+// records after the header come after `before` others of the file (which warnings count with).
+ImportedRuns RunsFromResultsCsv(const QList<QStringList>& rows, qsizetype before = 0);

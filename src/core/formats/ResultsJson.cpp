@@ -46,7 +46,7 @@ ImportedRuns RunsFromResultsJson(const QJsonObject& object) {
     return RunsFromJsonArray(object.value(RunsMember).toArray());
 }
 
-ImportedRuns RunsFromJsonArray(const QJsonArray& array) {
+ImportedRuns RunsFromJsonArray(const QJsonArray& array, qsizetype before) {
     ImportedRuns imported;
     for (qsizetype i = 0; i < array.size(); ++i) {
         if (std::optional<RunRecord> run = RunFromJson(array[i].toObject()))
@@ -54,7 +54,7 @@ ImportedRuns RunsFromJsonArray(const QJsonArray& array) {
         else
             imported.warnings << QCoreApplication::translate("RunsImport",
                                                              "Entry %1 is not a readable run and was skipped.")
-                                     .arg(i + 1);
+                                     .arg(before + i + 1);
     }
     return imported;
 }

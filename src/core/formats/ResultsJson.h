@@ -28,5 +28,6 @@ bool IsResultsJson(const QJsonObject& object);
 // The runs of results JSON; none, with a warning, when its format is one this program does not read.
 ImportedRuns RunsFromResultsJson(const QJsonObject& object);
 
-// The runs of a JSON array of the history's objects, as the Results window exported them before.
-ImportedRuns RunsFromJsonArray(const QJsonArray& array);
+// The runs of a JSON array of the history's objects, as the Results window exported them before; the array's
+// entries come after `before` others of the file (which warnings count with).
+ImportedRuns RunsFromJsonArray(const QJsonArray& array, qsizetype before = 0);

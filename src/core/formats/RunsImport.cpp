@@ -2,16 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "core/formats/CsvText.h"
-#include "core/formats/ResultsCsv.h"
-#include "core/formats/ResultsJson.h"
-#include "core/formats/WideCsv.h"
 #include "core/history/RunRecordJson.h"
 
-#include <QJsonDocument>
-#include <QStringDecoder>
-
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,55 +62,4 @@ ImportedRuns RunLines(const QList<QByteArray>& lines, qsizetype firstLine) {
                                      .arg(firstLine + i);
     }
     return imported;
-}
-
-namespace {
-
-ImportedRuns FromJsonLines(const QByteArray& content) { return RunLines(content.split('\n'), 1); }
-
-// A whole JSON document, or a history of one object per line (which does not parse as one document).
-ImportedRuns FromJson(const QByteArray& content) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(content, &error);
-    if (document.isArray()) return RunsFromJsonArray(document.array());
-    if (IsResultsJson(document.object())) return RunsFromResultsJson(document.object());
-    if (content.trimmed().startsWith('['))
-        return {{},
-                {QCoreApplication::translate("RunsImport", "The file is not a JSON array of runs: %1.")
-                     .arg(error.errorString())}};
-    return FromJsonLines(content);
-}
-
-ImportedRuns FromCsv(const QByteArray& content) {
-    const QList<QStringList> rows = CsvRows(QString::fromUtf8(content));
-    if (rows.isEmpty()) return {};
-    return IsResultsCsvHeader(rows[0]) ? RunsFromResultsCsv(rows) : RunsFromWideCsv(rows);
-}
-
-}  // namespace
-
-ImportedRuns RunsFromJsonFile(const QByteArray& content) { return PlausibleRuns(FromJson(content)); }
-
-ImportedRuns RunsFromCsvFile(const QByteArray& content) { return PlausibleRuns(FromCsv(content)); }
-
-FileText Utf8OfFile(const QByteArray& content) {
-    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(content);
-    if (marked && *marked != QStringConverter::Utf8) {
-        QStringDecoder decoder(*marked, QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(content);
-        if (decoder.hasError())
-            return {{}, QCoreApplication::translate("RunsImport", "The file is not readable text in its encoding.")};
-        return {text.toUtf8(), {}};
-    }
-    const QByteArray utf8 = content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content;
-    // a look at the start is enough to tell another encoding, and costs nothing on a long file
-    constexpr qsizetype Start = qsizetype{64} * 1024;
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString start = decoder.decode(QByteArrayView(utf8).first(std::min(Start, utf8.size())));
-    if (decoder.hasError() || start.contains(QChar(0)))
-        return {{},
-                QCoreApplication::translate("RunsImport",
-                                            "The file is not UTF-8 text (UTF-16 and UTF-32 are read when "
-                                            "they begin with a byte-order mark).")};
-    return {utf8, {}};
 }

@@ -35,7 +35,7 @@ QJsonObject RunOfRow(const QStringList& header, const QStringList& row) {
 
 }  // namespace
 
-ImportedRuns RunsFromWideCsv(const QList<QStringList>& rows) {
+ImportedRuns RunsFromWideCsv(const QList<QStringList>& rows, qsizetype before) {
     ImportedRuns imported;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         if (std::optional<RunRecord> run = RunFromJson(RunOfRow(rows[0], rows[i])))
@@ -43,7 +43,7 @@ ImportedRuns RunsFromWideCsv(const QList<QStringList>& rows) {
         else
             imported.warnings << QCoreApplication::translate("RunsImport",
                                                              "Row %1 is not a readable run and was skipped.")
-                                     .arg(i + 1);
+                                     .arg(before + i + 1);
     }
     return imported;
 }

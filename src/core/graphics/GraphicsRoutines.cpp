@@ -98,7 +98,7 @@ void GraphicsRoutines::PaintBoxTest(TestTime& time, const std::function<void()>&
             stage_.ApplyGeometry();
             window_.controls.SetVisible(Control::DrawingSurface, true);
             stage_.EnterStage();
-            StartTiming(time, clock_);
+            StartTiming(time, clock_, store_.timedPartWatcher);
             const int clientHeight = drawing_.stage.ClientHeight();
             drawing_.canvas.Place(0, 0, drawing_.stage.ClientWidth(), clientHeight);
             ClearSurface();
@@ -129,5 +129,5 @@ void GraphicsRoutines::LeavePaintBoxStage(WindowSize saved) {
 // The figure never ends before the display server has put the drawing on the screen.
 void GraphicsRoutines::EndTimingOnDisplay(TestTime& time) {
     drawing_.stage.WaitForDisplay();
-    EndTiming(time, clock_);
+    EndTiming(time, clock_, store_.timedPartWatcher);
 }

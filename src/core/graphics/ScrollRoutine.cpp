@@ -16,7 +16,7 @@ void GraphicsRoutines::ScrollTest() {
             drawing_.memo.Clear();
             drawing_.memo.Refresh();
             window_.frame.ProcessMessages();
-            StartTiming(store_.Time(TestId::Scroll), clock_);
+            StartTiming(store_.Time(TestId::Scroll), clock_, store_.timedPartWatcher);
             FillScrollBox();
             EndTimingOnDisplay(store_.Time(TestId::Scroll));
         },

@@ -1,5 +1,7 @@
 #include "core/history/RunTags.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -24,4 +26,10 @@ std::optional<std::pair<QString, QString>> ParseTag(const QString& text) {
         std::any_of(value.begin(), value.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return std::nullopt;
     return std::pair{key, value};
+}
+
+QString TagsText(const RunTags& tags) {
+    QStringList labels;
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag) labels << tag.key() + QLatin1Char('=') + tag.value();
+    return labels.join(QStringLiteral(", "));
 }

@@ -6,18 +6,12 @@
 
 #include <cerrno>
 
-namespace {
-
-constexpr int PauseBeforeMeasuringMs = 2000;
-
-}  // namespace
-
 void MemDiskRoutines::MemoryTest() {
     clock_.SleepMs(PauseBeforeMeasuringMs);
     TestTime& time = store_.Time(TestId::Memory);
-    StartTiming(time, clock_);
+    StartTiming(time, clock_, store_.timedPartWatcher);
     CopyBackAndForth(files_.MemStreamA(), files_.MemStreamB());
-    EndTiming(time, clock_);
+    EndTiming(time, clock_, store_.timedPartWatcher);
 }
 
 // The disk tests' timed part: the pause, then opening, moving every block and closing the test file. A
@@ -25,9 +19,9 @@ void MemDiskRoutines::MemoryTest() {
 template <typename Transfer>
 void MemDiskRoutines::TimedFileTest(TestTime& time, const WorkFileName& testFile, bool writes, Transfer transfer) {
     clock_.SleepMs(PauseBeforeMeasuringMs);
-    StartTiming(time, clock_);
+    StartTiming(time, clock_, store_.timedPartWatcher);
     transfer(testFile);
-    EndTiming(time, clock_);
+    EndTiming(time, clock_, store_.timedPartWatcher);
     if (writes) time.stored = files_.Stored(testFile);
     files_.RemoveIfExists(testFile);
 }

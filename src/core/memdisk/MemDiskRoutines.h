@@ -8,6 +8,9 @@
 // The Memory, HDD Write and HDD Read tests.
 class MemDiskRoutines {
 public:
+    // before each timed part, so that what came before it has settled
+    static constexpr int PauseBeforeMeasuringMs = 2000;
+
     MemDiskRoutines(Clock& clock, WorkFileSystem& fileSystem, RunState& store, WorkFiles& files)
         : clock_(clock), fileSystem_(fileSystem), store_(store), files_(files) {}
     void MemoryTest();

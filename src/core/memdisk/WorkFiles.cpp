@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::size_t MemoryRecordSize = 10240;
 constexpr int MemoryRecords = 102;
-constexpr std::size_t ScratchRecordSize = 8192;
-constexpr int ScratchRecords = 512;
 
 // Only names this program gives its work files; anything else in the work location is the user's.
 bool IsWorkFileName(const QString& name) {

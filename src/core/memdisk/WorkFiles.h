@@ -16,7 +16,10 @@
 // routine writes is gone again when the routine fails; RemoveWorkFiles may be called at any time.
 class WorkFiles {
 public:
+    // the scratch pass before each disk test: files of records written and removed through the cache
     static constexpr int ScratchFiles = 25;
+    static constexpr std::size_t ScratchRecordSize = 8192;
+    static constexpr int ScratchRecords = 512;
 
     WorkFiles(MessageBoxes& boxes, WindowFrame& frame, WorkLocationPorts location, RunState& store)
         : boxes_(boxes), frame_(frame), location_(location), store_(store) {}

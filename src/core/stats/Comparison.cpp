@@ -21,11 +21,18 @@ QList<ComparedTest> CompareRuns(const QList<RunRecord>& runs, int reference, Com
     if (reference < 0 || reference >= runs.size()) return compared;
     for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
-        ComparedTest test{key, QString::fromLatin1(work.name), {}, runs[reference].Test(key) != nullptr};
+        ComparedTest test{key,
+                          QString::fromLatin1(work.name),
+                          {},
+                          runs[reference].Test(key) != nullptr,
+                          QString::fromLatin1(work.unit)};
         bool anyRan = false;
         for (const RunRecord& run : runs) {
-            anyRan = anyRan || run.Test(key);
+            const TestResult* result = run.Test(key);
+            anyRan = anyRan || result;
             test.values.append(ComparedValue(run, runs[reference], key, by));
+            test.tooShort.append(result && by == CompareBy::RelativeRate && result->rate <= 0);
+            test.scaling.append(result ? result->scaling : CopyScaling{});
         }
         if (anyRan) compared.append(test);
     }

@@ -19,6 +19,9 @@ struct ComparedTest {
     QString name;
     QList<std::optional<double>> values;
     bool referenceRan = true;
+    QString unit = {};                // of the rate
+    QList<bool> tooShort = {};        // per run: timed at 0.0 s, so it has no rate to compare
+    QList<CopyScaling> scaling = {};  // per run: how the all-core tests' copies ran together
 };
 
 // The tests that at least one of the runs ran, in run order of the tests. `reference` indexes `runs`.

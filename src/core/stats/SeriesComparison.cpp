@@ -18,6 +18,13 @@ std::vector<double> Scaled(std::vector<double> values, double factor) {
     return values;
 }
 
+std::vector<CopyScaling> Scalings(const QList<RunRecord>& runs, const RunSeries& series, const QString& key) {
+    std::vector<CopyScaling> scalings;
+    for (int index : series.runs)
+        if (const TestResult* test = runs[index].Test(key)) scalings.push_back(test->scaling);
+    return scalings;
+}
+
 QString UnitOf(const QList<RunRecord>& runs, const QString& key) {
     for (const RunRecord& run : runs)
         if (const TestResult* test = run.Test(key)) return test->unit;
@@ -43,12 +50,14 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
             const std::vector<double> values = Values(runs, series[i], key, rates);
             cell.runs = static_cast<int>(Values(runs, series[i], key, false).size());
             cell.ran = cell.runs > 0;
+            cell.tooShort = rates ? cell.runs - static_cast<int>(values.size()) : 0;
+            cell.scaling = ScalingOf(Scalings(runs, series[i], key));
             cell.revision = series[i].revisions.value(key);
             cell.comparable = SameRevision(series[i], series[reference], key);
             if (!rates)
                 cell.figure = BoxOf(values);
-            else if (test.referenceMedian > 0)
-                cell.figure = BoxOf(Scaled(values, 100 / test.referenceMedian));
+            else
+                cell.figure = BoxOf(test.referenceMedian > 0 ? Scaled(values, 100 / test.referenceMedian) : values);
             if (i != reference && cell.comparable) cell.ratio = CompareMedians(values, referenceValues, noise);
             anyRan = anyRan || cell.ran;
             test.cells.append(cell);

@@ -4,6 +4,7 @@
 #include "core/stats/Comparison.h"
 #include "core/stats/MedianComparison.h"
 #include "core/stats/Quantiles.h"
+#include "core/stats/ScalingFigure.h"
 
 #include <optional>
 
@@ -11,9 +12,13 @@
 struct SeriesCell {
     bool ran = false;        // a run of the series finished the test
     int runs = 0;            // the runs that finished it, those too short to time included
+    int tooShort = 0;        // of them, those timed at 0.0 s: they have no rate, so rates leave them out
     bool comparable = true;  // the same test revision as the reference series
     int revision = 0;        // of the test, as the series ran it
-    BoxFigure figure;        // in the chart's measure: % of the reference's median rate, or seconds
+    // in the chart's measure: % of the reference's median rate (the rate in its unit where the reference has
+    // none), or seconds
+    BoxFigure figure;
+    std::optional<ScalingFigure> scaling;  // the all-core tests' copies
     // its median against the reference's in the chart's measure (rates or seconds); none for the reference
     std::optional<MedianRatio> ratio;
 };
@@ -23,7 +28,7 @@ struct SeriesTest {
     QString name;
     QString unit;  // of the rate
     bool referenceRan = false;
-    double referenceMedian = 0;  // the reference series' median rate, or seconds
+    double referenceMedian = 0;  // the reference series' median rate, or seconds; 0 when it has none
     QList<SeriesCell> cells;     // in the order of the series
 };
 

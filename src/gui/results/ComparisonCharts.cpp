@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,7 +31,7 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
         auto* bar = new QBarSet(QString());
         bar->append(*test.values[run]);
         bar->setColor(ComparisonCharts::RunColor(colors.value(run)));
-        bar->setBorderColor(ComparisonCharts::RunColor(colors.value(run)).darker());
+        bar->setBorderColor(OutlinePen(ComparisonCharts::RunColor(colors.value(run)), palette).color());
         bar->setLabelColor(palette.color(QPalette::Text));
         series->append(bar);
         highest = std::max(highest, *test.values[run]);
@@ -60,6 +61,7 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
     values->setRange(0, highest > 0 ? highest * HeadroomForLabels : 1);
     values->applyNiceNumbers();
     values->setLabelFormat(QStringLiteral("%.4g"));
+    values->setTitleText(by == CompareBy::Seconds ? QStringLiteral("s") : QStringLiteral("% (%1)").arg(test.unit));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     FollowPalette(chart, palette);
@@ -69,6 +71,48 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
     view->setMinimumSize(200, 200);
     view->setAccessibleName(test.name);
     return view;
+}
+
+QString Swatch(int color) {
+    return QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;")
+        .arg(ComparisonCharts::RunColor(color).name());
+}
+
+// The runs too short to time, which have no bar by rate, and how each run's copies scaled.
+QStringList Notes(const ComparedTest& test, const QStringList& names, const QList<int>& colors) {
+    QStringList tooShort;
+    QStringList lines;
+    for (int run = 0; run < test.values.size(); ++run) {
+        if (test.tooShort.value(run)) tooShort << names.value(run);
+        const CopyScaling scaling = test.scaling.value(run);
+        if (scaling.copies > 0)
+            lines << Swatch(colors.value(run)) +
+                         QCoreApplication::translate("ComparisonCharts", "scaling %1× (efficiency %2 %)")
+                             .arg(QString::number(scaling.ratio, 'f', 2),
+                                  QString::number(scaling.Efficiency() * 100, 'f', 0));
+    }
+    if (!tooShort.isEmpty())
+        lines.prepend(QCoreApplication::translate("ComparisonCharts", "too short to time (0.0 s), no rate: %1")
+                          .arg(tooShort.join(QStringLiteral(", ")))
+                          .toHtmlEscaped());
+    return lines;
+}
+
+// The chart with its notes under it in one frame.
+QWidget* TestPanel(const ComparedTest& test, const QStringList& names, const QList<int>& colors, CompareBy by) {
+    const QStringList notes = Notes(test, names, colors);
+    auto* panel = new QFrame;
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(TestChart(test, colors, by), 1);
+    if (notes.isEmpty()) return panel;
+    auto* label = new QLabel(notes.join(QStringLiteral("<br>")));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return panel;
 }
 
 }  // namespace
@@ -103,7 +147,7 @@ void ComparisonCharts::Clear() {
 }
 
 void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList& names, const QList<int>& colors,
-                            CompareBy by) {
+                            CompareBy by, const QStringList& notes) {
     Clear();
     QStringList entries;
     for (int run = 0; run < names.size(); ++run)
@@ -111,9 +155,11 @@ void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList&
                        .arg(RunColor(colors.value(run)).name(), names[run].toHtmlEscaped());
     const QString measure = by == CompareBy::Seconds ? tr("Precise seconds (shorter is faster):")
                                                      : tr("Rate in % of the reference run's rate:");
-    legend_->setText(measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+    QStringList legend{measure + QStringLiteral("&nbsp;&nbsp; ") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "))};
+    for (const QString& note : notes) legend << note.toHtmlEscaped();
+    legend_->setText(legend.join(QStringLiteral("<br>")));
     legend_->setVisible(!tests.isEmpty());
     empty_->setVisible(tests.isEmpty());
     for (int i = 0; i < tests.size(); ++i)
-        grid_->addWidget(TestChart(tests[i], colors, by), i / ChartsPerRow, i % ChartsPerRow);
+        grid_->addWidget(TestPanel(tests[i], names, colors, by), i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -2,7 +2,9 @@
 
 #include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
+#include "core/history/MachineList.h"
 #include "core/history/RunSeries.h"
+#include "core/history/RunSeriesWarnings.h"
 #include "gui/CloseKeys.h"
 #include "gui/results/ComparisonCharts.h"
 #include "gui/results/ImportProgress.h"
@@ -32,6 +34,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +47,8 @@ constexpr int ProcessorColumnWidth = 220;
 constexpr int StatusLines = 3;
 constexpr int HandfulOfRuns = 6;    // more bars per chart than this are read as series
 constexpr int MostCompared = 5000;  // the records of more selected runs would take long to read and much memory
+constexpr int PollMs = 10000;       // how often a store is asked for runs that others added
+constexpr int BusyAfterMs = 300;    // store work that takes longer than this shows that the window waits
 
 QString RunName(const RunRecord& run) {
     QString who = run.pcName.isEmpty() ? run.yourName : run.pcName;
@@ -81,6 +86,28 @@ QAccessibleInterface* WindowRole(const QString& className, QObject* object) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
+// "desk-a · Processor X · 1.20 · 34 runs"
+QString ReferenceName(const RunSeries& series) {
+    const int runs = static_cast<int>(series.runs.size());
+    return series.Name() + QCoreApplication::translate("QtResultsWindow", " · %n run(s)", nullptr, runs);
+}
+
+// Each series' warnings, named by the series: lines the charts say once.
+QStringList WarningNotes(const QList<RunRecord>& runs, const QList<RunSeries>& series) {
+    const QStringList names = SeriesNames(series);
+    QStringList notes;
+    for (int i = 0; i < series.size(); ++i)
+        if (const QString warnings = SeriesWarnings(runs, series[i]); !warnings.isEmpty())
+            notes << names[i] + QStringLiteral(": ") + warnings;
+    return notes;
+}
+
+// The newest run's id: a new one tells that runs were added.
+QString NewestRun(const RunStore& store) {
+    const QList<RunKey> newest = store.Keys({.last = 1});
+    return newest.isEmpty() ? QString() : newest.front().runId;
+}
+
 QString RunsText(qsizetype count) {
     const int runs = static_cast<int>(count);
     return QCoreApplication::translate("QtResultsWindow", "%n run(s)", nullptr, runs);
@@ -115,10 +142,12 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
       series_(new SeriesCharts),
       chartArea_(new QWidget),
       watcher_(new QFileSystemWatcher(this)),
+      poll_(new QTimer(this)),
       noise_(DefaultNoise) {
     setWindowTitle(Title());
     resize(1240, 860);
     view_ = new QComboBox;
+    group_ = new QComboBox;
     BuildControls();
     // the window's own reading touches the folder too (SQLite's shared memory): only a write reloads
     const auto changed = [this] {
@@ -127,6 +156,9 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, changed);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, changed);
     WatchStore();
+    poll_->setInterval(PollMs);
+    connect(poll_, &QTimer::timeout, this, [this] { PollStore(); });
+    poll_->start();
     NameControls();
     BuildKeys();
     worker_->setMaxThreadCount(1);  // one listing after the other, in the order asked
@@ -143,7 +175,8 @@ QtResultsWindow::~QtResultsWindow() {
 
 void QtResultsWindow::InBackground(std::function<std::function<void()>()> work) {
     ++waiting_;
-    busy_->show();
+    // work done in a moment (most, and the poll's question) shows no flash of the busy bar
+    QTimer::singleShot(BusyAfterMs, busy_, [this] { busy_->setVisible(waiting_ > 0); });
     worker_->start([this, work = std::move(work)] {
         std::function<void()> show;
         try {
@@ -180,6 +213,7 @@ void QtResultsWindow::BuildKeys() {
     table_->setTabKeyNavigation(false);
     CloseOnKeys(*this);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this, [this] { DeleteSelected(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this, [this] { Reload(); });
 }
 
 void QtResultsWindow::BuildControls() {
@@ -187,6 +221,11 @@ void QtResultsWindow::BuildControls() {
     table_->horizontalHeader()->setSortIndicator(RunsTableModel::DateColumn, Qt::DescendingOrder);
     table_->setSortingEnabled(true);
     connect(model_, &RunsTableModel::OrderChanged, this, [this] { Reload(); });
+    // the columns the store cannot sort by keep the order, and its mark, where they are
+    connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column) {
+        if (!RunsTableModel::Sortable(column))
+            table_->horizontalHeader()->setSortIndicator(model_->SortColumn(), model_->SortOrder());
+    });
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->verticalHeader()->hide();
@@ -205,10 +244,18 @@ void QtResultsWindow::BuildControls() {
     by_->addItem(tr("Seconds"));
     connect(by_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
     connect(reference_, &QComboBox::activated, this, [this] {
-        referenceRunId_ = reference_->currentData().toString();
+        (referenceIsSeries_ ? referenceSeries_ : referenceRunId_) = reference_->currentData().toString();
+        UpdateComparison();
+    });
+    connect(group_, &QComboBox::currentIndexChanged, this, [this] {
+        groupTag_ = GroupTag();
+        referenceSeries_.clear();  // the series are others now
         UpdateComparison();
     });
     auto* import = new QPushButton(tr("&Import..."));
+    auto* refresh = new QPushButton(tr("Re&fresh"));
+    refresh->setToolTip(tr("Reads the store again (F5)"));
+    connect(refresh, &QPushButton::clicked, this, [this] { Reload(); });
     connect(delete_, &QPushButton::clicked, this, [this] { DeleteSelected(); });
     connect(export_, &QPushButton::clicked, this, [this] { AskExportPath(); });
     connect(import, &QPushButton::clicked, this, [this] { AskImportPath(); });
@@ -229,6 +276,9 @@ void QtResultsWindow::BuildControls() {
     connect(view_, &QComboBox::currentIndexChanged, this, [this] { UpdateComparison(); });
     commands->addWidget(Caption(tr("S&how:"), view_));
     commands->addWidget(view_);
+    group_->addItem(tr("Machine"));
+    commands->addWidget(Caption(tr("&Group by:"), group_));
+    commands->addWidget(group_);
     // the file commands sit beside the status line, so neither row outgrows a small or scaled screen
     auto* fileCommands = fileCommands_ = new QHBoxLayout;
     status_->setWordWrap(true);
@@ -246,6 +296,7 @@ void QtResultsWindow::BuildControls() {
     busy_->setAccessibleName(tr("Reading the store"));
     busy_->hide();
     fileCommands->addWidget(busy_);
+    fileCommands->addWidget(refresh);
     fileCommands->addWidget(delete_);
     fileCommands->addWidget(export_);
     fileCommands->addWidget(import);
@@ -272,6 +323,11 @@ void QtResultsWindow::BuildControls() {
 }
 
 void QtResultsWindow::AddCommand(QWidget* command) { fileCommands_->addWidget(command); }
+
+void QtResultsWindow::SetThisMachine(const QString& machineId) {
+    thisMachine_ = machineId;
+    UpdateComparison();
+}
 
 void QtResultsWindow::SetNoise(double noise) {
     noise_ = noise;
@@ -307,12 +363,33 @@ void QtResultsWindow::Reload() {
     InBackground([this, query] {
         QList<RunKey> keys;
         QString failure;
+        QString newest;
         try {
             keys = store_.Keys(query);
+            const bool byDate = query.sortBy == QLatin1String("date");
+            // in date order the newest run is at an end of the keys
+            if (byDate && !keys.isEmpty())
+                newest = (query.descending ? keys.front() : keys.back()).runId;
+            else if (!byDate)
+                newest = NewestRun(store_);
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
-        return [this, keys, failure] { ShowKeys(keys, failure); };
+        return [this, keys, failure, newest] {
+            newest_ = newest;
+            ShowKeys(keys, failure);
+        };
+    });
+}
+
+// A store that others add to (a server, or a file the watch missed) is read again when its newest run changed.
+void QtResultsWindow::PollStore() {
+    if (!isVisible() || waiting_ > 0) return;
+    InBackground([this] {
+        const QString newest = NewestRun(store_);
+        return [this, newest] {
+            if (newest != newest_) Reload();
+        };
     });
 }
 
@@ -409,15 +486,57 @@ void QtResultsWindow::SetShownInChart(int row, bool shown) {
 
 void QtResultsWindow::UpdateReferenceBox(const QList<RunRecord>& compared) {
     const QSignalBlocker blocker(reference_);
+    referenceIsSeries_ = false;
     reference_->clear();
-    int current = 0;
+    // the chosen run while it is compared, else this machine's first (the newest in the table's first order)
+    int chosen = -1;
+    int mine = -1;
     for (int i = 0; i < compared.size(); ++i) {
         reference_->addItem(RunName(compared[i]), compared[i].runId);
-        if (compared[i].runId == referenceRunId_) current = i;
+        if (compared[i].runId == referenceRunId_) chosen = i;
+        if (mine < 0 && !thisMachine_.isEmpty() && MachineIdOf(compared[i]) == thisMachine_) mine = i;
     }
+    const int current = chosen >= 0 ? chosen : std::max(mine, 0);
     reference_->setCurrentIndex(compared.isEmpty() ? -1 : current);
+    reference_->setToolTip(reference_->currentText());
     reference_->setEnabled(compared.size() > 1 && by_->currentIndex() == 0);
 }
+
+// By series the reference is a series, which the verdicts of both measures are against.
+void QtResultsWindow::UpdateReferenceBox(const QList<RunSeries>& series, int reference) {
+    const QSignalBlocker blocker(reference_);
+    referenceIsSeries_ = true;
+    reference_->clear();
+    for (const RunSeries& one : series) reference_->addItem(ReferenceName(one), one.Key());
+    reference_->setCurrentIndex(reference);
+    reference_->setToolTip(reference_->currentText());  // the box is narrower than most series' names
+    reference_->setEnabled(series.size() > 1);
+}
+
+// The series the user chose while it is among them, else the default.
+int QtResultsWindow::ReferenceSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series) const {
+    for (int i = 0; i < series.size(); ++i)
+        if (!referenceSeries_.isEmpty() && series[i].Key() == referenceSeries_) return i;
+    return DefaultReference(runs, series, thisMachine_);
+}
+
+// The tags of the compared runs, the chosen one kept while the runs carry it. Without tags the box stays
+// enabled, so that it is found where it is.
+void QtResultsWindow::UpdateGroupBox(const QList<RunRecord>& compared) {
+    const QSignalBlocker blocker(group_);
+    QStringList keys{QString()};
+    keys << TagKeysOf(compared);
+    QStringList listed;
+    for (int i = 0; i < group_->count(); ++i) listed << group_->itemData(i).toString();
+    if (listed != keys) {  // an open list stays open while its choices remain
+        group_->clear();
+        group_->addItem(tr("Machine"));
+        for (const QString& key : keys.mid(1)) group_->addItem(tr("Tag %1").arg(key), key);
+    }
+    group_->setCurrentIndex(groupTag_.isEmpty() ? 0 : std::max(0, group_->findData(groupTag_)));
+}
+
+QString QtResultsWindow::GroupTag() const { return group_->currentData().toString(); }
 
 void QtResultsWindow::UpdateComparison() {
     const bool tooMany = SelectedRows().size() > MostCompared;
@@ -426,14 +545,15 @@ void QtResultsWindow::UpdateComparison() {
             ? tr("Charts compare at most %1 runs: select fewer to compare them.").arg(QLocale().toString(MostCompared))
             : QString());
     const QList<RunRecord> compared = tooMany ? QList<RunRecord>() : ComparedRuns();
-    UpdateReferenceBox(compared);
+    UpdateGroupBox(compared);
     UpdateButtons();
     series_->hide();
     series_->Show({}, {}, 0, CompareBy::RelativeRate);  // its charts go, so that only the shown ones count
     charts_->show();
-    if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
     const CompareBy by = by_->currentIndex() == 0 ? CompareBy::RelativeRate : CompareBy::Seconds;
-    if (ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(compared, reference_->currentIndex(), by);
+    if (compared.size() > 1 && ShowsSeries(static_cast<int>(compared.size()))) return ShowSeries(compared, by);
+    UpdateReferenceBox(compared);
+    if (compared.size() < 2) return charts_->Show({}, {}, {}, CompareBy::RelativeRate);
     // by the run's id, so that hiding one run, or sorting the table, leaves the others' colours
     QList<int> colors;
     for (const RunRecord& run : compared) colors << static_cast<int>(qHash(run.runId, 0) % ComparisonCharts::Colors);
@@ -444,23 +564,26 @@ void QtResultsWindow::UpdateComparison() {
         while (taken.size() < ComparisonCharts::Colors && taken.contains(color % ComparisonCharts::Colors)) ++color;
         taken.insert(color % ComparisonCharts::Colors);
     }
-    charts_->Show(CompareRuns(compared, reference_->currentIndex(), by), names, colors, by);
+    charts_->Show(CompareRuns(compared, reference_->currentIndex(), by), names, colors, by,
+                  WarningNotes(compared, GroupIntoSeries(compared)));
 }
 
+// Grouped by a tag, the runs are read as series even when they are few, unless runs were asked for.
 bool QtResultsWindow::ShowsSeries(int compared) const {
-    return view_->currentIndex() == 1 || (view_->currentIndex() == 0 && compared > HandfulOfRuns);
+    const bool byTag = !GroupTag().isEmpty();
+    return view_->currentIndex() == 1 || (view_->currentIndex() == 0 && (compared > HandfulOfRuns || byTag));
 }
 
-// The reference series is the one the reference run belongs to; a stopped reference run leaves the first.
-void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by) {
-    const QList<RunSeries> series = GroupIntoSeries(runs);
-    int reference = 0;
-    for (int i = 0; i < series.size(); ++i)
-        if (series[i].runs.contains(referenceRun)) reference = i;
+void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, CompareBy by) {
+    const QList<RunSeries> series = GroupIntoSeries(runs, false, GroupTag());
+    const int reference = ReferenceSeries(runs, series);
+    UpdateReferenceBox(series, reference);
+    QStringList warnings;
+    for (const RunSeries& one : series) warnings << SeriesWarnings(runs, one);
     charts_->Show({}, {}, {}, by);
     charts_->hide();
     series_->show();
-    series_->Show(CompareSeries(runs, series, reference, by, noise_), series, reference, by);
+    series_->Show(CompareSeries(runs, series, reference, by, noise_), series, reference, by, warnings);
 }
 
 // A store file is created with its folder by the first run: the folder's watch notices a new file, and each

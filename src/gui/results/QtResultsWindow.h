@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/history/RunSeries.h"
 #include "core/history/RunStore.h"
 #include "core/stats/Comparison.h"
 #include "core/stats/MedianComparison.h"
@@ -22,10 +23,13 @@ class RunsTableModel;
 class QProgressBar;
 class QTableView;
 class QThreadPool;
+class QTimer;
 
 // "TAVORN Lite Results": the saved runs in a sortable table, newest first; the selected runs that are
-// shown in the chart are compared test by test. An ordinary window: it may stay open during a run. Listings
-// run on a worker thread, the window showing that it waits, so a large or slow store never freezes it.
+// shown in the chart are compared test by test, or their series (machines, or the values of a tag) against a
+// reference series, by default this machine's largest. An ordinary window: it may stay open during a run, and
+// it follows the store (Refresh, F5, reads it at once). Listings run on a worker thread, the window showing
+// that it waits, so a large or slow store never freezes it.
 class QtResultsWindow : public QWidget, public ResultsWindow {
     Q_OBJECT
 
@@ -56,6 +60,10 @@ public:
     QComboBox* ReferenceBox() const { return reference_; }
     // Runs up to a handful, series beyond (0), always series (1), always runs (2).
     QComboBox* ViewBox() const { return view_; }
+    // Series by machine (0), or by the value of one of the compared runs' tags (1 on, each a tag's key).
+    QComboBox* GroupBox() const { return group_; }
+    // This machine's id: its largest series is the reference until the user picks another.
+    void SetThisMachine(const QString& machineId);
     QWidget* Charts() const;
     QString Status() const;
     // The selected runs in table order, and those of them shown in the chart.
@@ -83,10 +91,15 @@ private:
     QList<int> SelectedRows() const;
     void UpdateComparison();
     bool ShowsSeries(int compared) const;
-    void ShowSeries(const QList<RunRecord>& runs, int referenceRun, CompareBy by);
+    void ShowSeries(const QList<RunRecord>& runs, CompareBy by);
     void WatchStore();
     QString StoreStamp() const;
     void UpdateReferenceBox(const QList<RunRecord>& compared);
+    void UpdateReferenceBox(const QList<RunSeries>& series, int reference);
+    int ReferenceSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series) const;
+    void UpdateGroupBox(const QList<RunRecord>& compared);
+    QString GroupTag() const;
+    void PollStore();
     void UpdateButtons();
     void ShowError(const QString& text);
     void AskExportPath();
@@ -95,6 +108,11 @@ private:
 
     RunStore& store_;
     QString referenceRunId_;
+    QString referenceSeries_;  // the key of the series the user chose; empty: the default
+    bool referenceIsSeries_ = false;
+    QString groupTag_;  // the tag the user groups by, kept while the compared runs lack it
+    QString thisMachine_;
+    QString newest_;  // the newest run's id as the last reading found it
     RunsTableModel* model_;
     QTableView* table_;
     QThreadPool* worker_;
@@ -106,6 +124,7 @@ private:
     QComboBox* by_;
     QComboBox* reference_;
     QComboBox* view_;
+    QComboBox* group_;
     QPushButton* delete_;
     QPushButton* export_;
     QPushButton* saveChart_;
@@ -116,5 +135,6 @@ private:
     QWidget* chartArea_;           // the run or series charts, whichever shows
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
     QString stamp_;                // the store files as the last listing found them
+    QTimer* poll_;                 // a server's new runs: no file to watch
     double noise_;
 };

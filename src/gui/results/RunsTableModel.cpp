@@ -4,11 +4,9 @@
 #include "core/conditions/RunWarnings.h"
 #include "core/memdisk/DiskFigure.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLocale>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -59,14 +57,35 @@ const TestResult* TestOf(const RunRecord& run, int column) {
 
 QString SecondsText(double seconds) { return QLocale().toString(seconds, 'f', 4); }
 
+QString TooShort() { return QCoreApplication::translate("QtResultsWindow", "too short to time"); }
+
+// The rate, in the catalog's unit where asked; a time of 0.0 s has none.
+QString RateText(const TestResult& test, const char* unit = nullptr) {
+    if (test.rate <= 0) return unit ? TooShort() : QStringLiteral("–");
+    const QString rate = QLocale().toString(test.rate, 'f', 1);
+    return unit ? rate + QLatin1Char(' ') + QString::fromLatin1(unit) : rate;
+}
+
+// The all-core test of a scaling column, and whether the column is its efficiency.
+const TestEntry& AllCoreTest(int column) {
+    return TestCatalog[WindowTestCount + (column - RunsTableModel::FirstScalingColumn) / 2];
+}
+bool IsEfficiency(int column) { return (column - RunsTableModel::FirstScalingColumn) % 2 == 1; }
+
+QString ScalingText(const RunRecord& run, int column) {
+    const TestResult* test = run.Test(QString::fromLatin1(AllCoreTest(column).key));
+    if (!test || test->scaling.copies <= 0) return QString();
+    const CopyScaling& scaling = test->scaling;
+    return IsEfficiency(column) ? QLocale().toString(scaling.Efficiency() * 100, 'f', 0) + QStringLiteral(" %")
+                                : QLocale().toString(scaling.ratio, 'f', 2) + QStringLiteral("×");
+}
+
 constexpr int KeptPages = 40;
 
 }  // namespace
 
 RunsTableModel::RunsTableModel(RecordSource records, QObject* parent)
-    : QAbstractTableModel(parent),
-      records_(std::move(records)),
-      warning_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)) {}
+    : QAbstractTableModel(parent), records_(std::move(records)) {}
 
 void RunsTableModel::SetKeys(QList<RunKey> keys) {
     beginResetModel();
@@ -126,12 +145,13 @@ QString RunsTableModel::SortBy() const {
     case ProcessorColumn: return QStringLiteral("processor");
     case TotalColumn: return QStringLiteral("total");
     }
-    if (column_ >= FirstTestColumn) return QString::fromLatin1(TestCatalog[column_ - FirstTestColumn].key);
+    if (column_ >= FirstTestColumn && column_ < FirstScalingColumn)
+        return QString::fromLatin1(TestCatalog[column_ - FirstTestColumn].key);
     return QStringLiteral("date");
 }
 
 void RunsTableModel::sort(int column, Qt::SortOrder order) {
-    if (column == column_ && order == order_) return;
+    if (!Sortable(column) || (column == column_ && order == order_)) return;
     column_ = column;
     order_ = order;
     emit OrderChanged();
@@ -142,17 +162,23 @@ int RunsTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int RunsTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : FirstTestColumn + static_cast<int>(std::size(TestCatalog));
+    return parent.isValid() ? 0 : FirstScalingColumn + ScalingColumns;
 }
 
+// A test's column names its figures' units: the seconds, then the rate in the catalog's unit.
 QVariant RunsTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (section >= FirstScalingColumn)
+        return QString::fromLatin1(AllCoreTest(section).name) + QLatin1Char(' ') +
+               (IsEfficiency(section) ? QCoreApplication::translate("QtResultsWindow", "efficiency")
+                                      : QCoreApplication::translate("QtResultsWindow", "scaling"));
     const char* const names[FirstTestColumn] = {
         QT_TRANSLATE_NOOP("QtResultsWindow", "Chart"),     QT_TRANSLATE_NOOP("QtResultsWindow", "Date"),
         QT_TRANSLATE_NOOP("QtResultsWindow", "Host"),      QT_TRANSLATE_NOOP("QtResultsWindow", "PC Name"),
         QT_TRANSLATE_NOOP("QtResultsWindow", "Processor"), QT_TRANSLATE_NOOP("QtResultsWindow", "Total")};
     if (section < FirstTestColumn) return QCoreApplication::translate("QtResultsWindow", names[section]);
-    return QString::fromLatin1(TestCatalog[section - FirstTestColumn].name);
+    const TestEntry& test = TestCatalog[section - FirstTestColumn];
+    return QStringLiteral("%1 (s · %2)").arg(QString::fromLatin1(test.name), QString::fromLatin1(test.unit));
 }
 
 Qt::ItemFlags RunsTableModel::flags(const QModelIndex& index) const {
@@ -165,19 +191,16 @@ QVariant RunsTableModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     if (role == Qt::CheckStateRole && column == ChartColumn)
         return ShownInChart(keys_[index.row()].runId) ? Qt::Checked : Qt::Unchecked;
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::DecorationRole && role != Qt::FontRole)
-        return {};
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::FontRole) return {};
     const RunRecord* found = RunAt(index.row());
     if (!found) return {};
     const RunRecord& run = *found;
     switch (role) {
     case Qt::DisplayRole: return Text(run, column);
     case Qt::ToolTipRole: return Hint(run, column);
-    case Qt::DecorationRole:
-        if (column != DateColumn || WarningsOf(run).isEmpty()) return {};
-        return warning_;
     default: {
-        const TestResult* test = column >= FirstTestColumn ? TestOf(run, column) : nullptr;
+        const TestResult* test =
+            column >= FirstTestColumn && column < FirstScalingColumn ? TestOf(run, column) : nullptr;
         if (!test || !test->compressed) return {};
         QFont font;
         font.setItalic(true);
@@ -186,7 +209,8 @@ QVariant RunsTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-// A stopped run says so on its date; a figure the file system's compression made is marked.
+// A stopped run says so on its date; a test's seconds come with its rate ("–" for a run too short to time); a
+// figure the file system's compression made is marked.
 QVariant RunsTableModel::Text(const RunRecord& run, int column) const {
     switch (column) {
     case ChartColumn: return QString();
@@ -199,12 +223,15 @@ QVariant RunsTableModel::Text(const RunRecord& run, int column) const {
     case ProcessorColumn: return run.machine.processor;
     case TotalColumn: return SecondsText(run.TotalSeconds());
     }
+    if (column >= FirstScalingColumn) return ScalingText(run, column);
     const TestResult* test = TestOf(run, column);
     if (!test) return QString();
-    return test->compressed ? SecondsText(test->seconds) + QStringLiteral(" *") : SecondsText(test->seconds);
+    const QString figures = SecondsText(test->seconds) + QStringLiteral(" · ") + RateText(*test);
+    return test->compressed ? figures + QStringLiteral(" *") : figures;
 }
 
-// Every cell tells the run's machine; the date adds the run's warnings, a compressed figure why it is marked.
+// Every cell tells the run's machine; the date adds the run's warnings, a test its rate with the unit (or that
+// it was too short to time), a compressed figure why it is marked.
 QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
     if (column == ChartColumn)
         return QCoreApplication::translate("QtResultsWindow", "Shown in the chart when selected");
@@ -213,8 +240,11 @@ QVariant RunsTableModel::Hint(const RunRecord& run, int column) const {
         const QString warnings = WarningLines(WarningsOf(run), true);
         return warnings.isEmpty() ? machine : warnings + QStringLiteral("\n\n") + machine;
     }
+    if (column >= FirstScalingColumn) return machine;
     const TestResult* test = column >= FirstTestColumn ? TestOf(run, column) : nullptr;
-    return test && test->compressed ? NotADiskFigure() + QLatin1Char('\n') + machine : machine;
+    if (!test) return machine;
+    const QString rate = RateText(*test, TestCatalog[column - FirstTestColumn].unit) + QLatin1Char('\n');
+    return test->compressed ? rate + NotADiskFigure() + QLatin1Char('\n') + machine : rate + machine;
 }
 
 bool RunsTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/TestCatalog.h"
 #include "core/history/RunStore.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QIcon>
 #include <QSet>
 
 #include <functional>
 
 // The saved runs as the Results window's table, one row per run in the order the store sorted them: whether
-// the run is shown in the chart, its date, host, PC name, processor, total and each test's seconds. The model
+// the run is shown in the chart, its date, host, PC name, processor, total, each test's seconds and rate, and
+// how the all-core tests' copies scaled (their ratio and efficiency, which the store does not sort by). The model
 // holds every run's key but only the records of the rows a view asked for, read a page at a time, so a
 // history of a hundred thousand runs shows at once; a click on a column asks the store for the new order.
 class RunsTableModel : public QAbstractTableModel {
@@ -25,6 +26,14 @@ public:
     static constexpr int TotalColumn = 5;
     static constexpr int FirstTestColumn = 6;
     static constexpr int PageRows = 100;
+    // After the tests' columns, two per all-core test: its copies' scaling ratio, then their efficiency.
+    static constexpr int FirstScalingColumn = FirstTestColumn + static_cast<int>(TestCount);
+    static constexpr int ScalingColumns = 2 * static_cast<int>(TestCount - WindowTestCount);
+
+    // Whether the store sorts the table by the column.
+    static bool Sortable(int column) { return column < FirstScalingColumn; }
+    int SortColumn() const { return column_; }
+    Qt::SortOrder SortOrder() const { return order_; }
 
     // `records` reads the records of the runs with these ids, in any order.
     using RecordSource = std::function<QList<RunRecord>(const QStringList& runIds)>;
@@ -69,5 +78,4 @@ private:
     mutable QHash<int, QList<RunRecord>> pages_;  // the pages read, each in row order
     mutable QList<int> readOrder_;                // the pages read, the oldest first: only a few are kept
     QSet<QString> hidden_;                        // ids of the runs kept out of the chart
-    QIcon warning_;
 };

@@ -26,23 +26,40 @@ namespace {
 
 constexpr int ChartsPerRow = 4;
 constexpr double Headroom = 1.1;
+constexpr double FlatOutline = 2.5;
 
 QString Swatch(int series) {
     return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(ComparisonCharts::RunColor(series).name());
 }
 
+// A rate's figure: in % of the reference's median and in the unit, or in the unit alone where the reference has
+// no rate.
+QString RateValue(const SeriesTest& test, double figure) {
+    if (test.referenceMedian <= 0) return QString::number(figure, 'f', 1) + QLatin1Char(' ') + test.unit;
+    return QStringLiteral("%1 % (%2 %3)")
+        .arg(QString::number(figure, 'f', 1), QString::number(figure / 100 * test.referenceMedian, 'f', 1), test.unit);
+}
+
 // The box's figures in the chart's measure, and by rate also in the test's unit.
 QString BoxTip(const SeriesTest& test, int series, const QString& name, CompareBy by) {
-    const BoxFigure& f = test.cells[series].figure;
+    const SeriesCell& cell = test.cells[series];
+    const BoxFigure& f = cell.figure;
     const auto value = [&](double figure) {
         if (by == CompareBy::Seconds) return QString::number(figure, 'f', 3) + QStringLiteral(" s");
-        return QStringLiteral("%1 % (%2 %3)")
-            .arg(QString::number(figure, 'f', 1), QString::number(figure / 100 * test.referenceMedian, 'f', 1),
-                 test.unit);
+        return RateValue(test, figure);
     };
-    return QCoreApplication::translate("SeriesCharts", "%1\nmedian %2\nquartiles %3 to %4\nn = %5")
-        .arg(name, value(f.median), value(f.lowerQuartile), value(f.upperQuartile))
-        .arg(f.runs);
+    QString tip = QCoreApplication::translate("SeriesCharts", "%1\nmedian %2\nquartiles %3 to %4\nn = %5")
+                      .arg(name, value(f.median), value(f.lowerQuartile), value(f.upperQuartile))
+                      .arg(f.runs);
+    if (cell.tooShort > 0)
+        tip += QLatin1Char('\n') +
+               QCoreApplication::translate("SeriesCharts", "%n too short to time, left out", nullptr, cell.tooShort);
+    return tip;
+}
+
+QString AxisTitle(const SeriesTest& test, CompareBy by) {
+    if (by == CompareBy::Seconds) return QStringLiteral("s");
+    return test.referenceMedian > 0 ? QStringLiteral("% (%1)").arg(test.unit) : test.unit;
 }
 
 QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy by) {
@@ -54,10 +71,13 @@ QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy
         const BoxFigure& f = test.cells[i].figure;
         auto* box = new QBoxSet(f.min, f.lowerQuartile, f.median, f.upperQuartile, f.max);
         box->setBrush(ComparisonCharts::RunColor(i));
-        box->setPen(QPen(ComparisonCharts::RunColor(i).darker(), 1));
+        QPen outline = OutlinePen(ComparisonCharts::RunColor(i), QGuiApplication::palette());
+        if (f.lowerQuartile == f.upperQuartile) outline.setWidthF(FlatOutline);  // a box without spread is a line
+        box->setPen(outline);
         boxes->append(box);
-        // the axis merges equal categories, and with them the boxes: each series' name keeps its own
-        categories->append(QStringLiteral("%1 (%2)").arg(names.value(i)).arg(f.runs));
+        // the axis merges equal categories, and with them the boxes: each series' name keeps its own; the runs
+        // counted are all that ran the test, those too short to time included, as in the legend
+        categories->append(QStringLiteral("%1 (%2)").arg(names.value(i)).arg(test.cells[i].runs));
         tips << BoxTip(test, i, names.value(i), by);
         highest = std::max(highest, f.max);
     }
@@ -79,7 +99,7 @@ QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy
     values->setRange(0, highest > 0 ? highest * Headroom : 1);
     values->applyNiceNumbers();
     values->setLabelFormat(QStringLiteral("%.4g"));
-    values->setTitleText(by == CompareBy::Seconds ? QStringLiteral("s") : QStringLiteral("% (%1)").arg(test.unit));
+    values->setTitleText(AxisTitle(test, by));
     chart->addAxis(values, Qt::AlignLeft);
     boxes->attachAxis(values);
     FollowPalette(chart, QGuiApplication::palette());
@@ -88,6 +108,48 @@ QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy
     view->setMinimumSize(200, 180);
     view->setAccessibleName(test.name);
     return view;
+}
+
+QString Line(int series, const QString& text) {
+    return (series >= 0 ? Swatch(series) + QStringLiteral("&nbsp;") : QString()) + text.toHtmlEscaped();
+}
+
+// Every series that did not run the test, the reference among them, named in one line.
+QString NotRunLine(const SeriesTest& test, const QStringList& names, CompareBy by) {
+    QStringList absent;
+    for (int i = 0; i < test.cells.size(); ++i)
+        if (!test.cells[i].ran) absent << names.value(i);
+    if (absent.isEmpty()) return QString();
+    VerdictParties parties;
+    parties.series = absent.join(QStringLiteral(", "));
+    return Line(-1, VerdictText(SeriesCell(), parties, by, test.unit));
+}
+
+// The runs of 0.0 s each series had, which the rates leave out.
+QString TooShortLine(const SeriesTest& test, const QStringList& names) {
+    QStringList counts;
+    for (int i = 0; i < test.cells.size(); ++i) {
+        const SeriesCell& cell = test.cells[i];
+        if (cell.tooShort > 0)
+            counts << QCoreApplication::translate("SeriesCharts", "%1 %2 of %n run(s)", nullptr, cell.runs)
+                          .arg(names.value(i))
+                          .arg(cell.tooShort);
+    }
+    if (counts.isEmpty()) return QString();
+    return Line(-1, QCoreApplication::translate("SeriesCharts", "too short to time (0.0 s), left out of the rates: %1")
+                        .arg(counts.join(QStringLiteral(", "))));
+}
+
+// How the all-core test's copies scaled in each series.
+QStringList ScalingLines(const SeriesTest& test) {
+    QStringList lines;
+    for (int i = 0; i < test.cells.size(); ++i)
+        if (const std::optional<ScalingFigure>& s = test.cells[i].scaling)
+            lines << Line(
+                i, QCoreApplication::translate("SeriesCharts", "scaling %1× (efficiency %2 %), runs from %3× to %4×")
+                       .arg(QString::number(s->ratio, 'f', 2), QString::number(s->efficiency * 100, 'f', 0),
+                            QString::number(s->low, 'f', 2), QString::number(s->high, 'f', 2)));
+    return lines;
 }
 
 // The chart and each series' verdict under it, framed together so that a verdict is read with its own chart.
@@ -101,16 +163,14 @@ QWidget* TestPanel(const SeriesTest& test, const QStringList& names, int referen
     QStringList lines;
     const SeriesCell& referenceCell = test.cells.value(reference);
     const VerdictParties parties{QString(), names.value(reference), referenceCell.revision, test.referenceRan};
-    if (!test.referenceRan)
-        lines << Swatch(reference) + QStringLiteral("&nbsp;") +
-                     VerdictText(referenceCell, {names.value(reference), {}, 0, true}, by, test.unit).toHtmlEscaped();
     for (int i = 0; i < test.cells.size() && test.referenceRan; ++i) {
-        if (i == reference) continue;
+        if (i == reference || !test.cells[i].ran) continue;
         VerdictParties these = parties;
         these.series = names.value(i);
-        lines << Swatch(i) + QStringLiteral("&nbsp;") +
-                     VerdictText(test.cells[i], these, by, test.unit).toHtmlEscaped();
+        lines << Line(i, VerdictText(test.cells[i], these, by, test.unit));
     }
+    lines << NotRunLine(test, names, by) << TooShortLine(test, names) << ScalingLines(test);
+    lines.removeAll(QString());
     auto* verdicts = new QLabel(lines.join(QStringLiteral("<br>")));
     verdicts->setTextFormat(Qt::RichText);
     verdicts->setWordWrap(true);
@@ -139,7 +199,8 @@ void SeriesCharts::Clear() {
 
 QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) { return ::SeriesNames(series); }
 
-void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by) {
+void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by,
+                        const QStringList& warnings) {
     Clear();
     const QStringList names = SeriesNames(series);
     QStringList entries;
@@ -160,7 +221,11 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
             : QCoreApplication::translate(
                   "SeriesCharts",
                   "Rate in % of the reference series' median (box: quartiles, whiskers: minimum–maximum):");
-    legend_->setText(measure + QStringLiteral("<br>") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")));
+    QString legend = measure + QStringLiteral("<br>") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "));
+    for (int i = 0; i < warnings.size(); ++i)
+        if (!warnings[i].isEmpty())
+            legend += QStringLiteral("<br>") + Line(i, names.value(i) + QStringLiteral(": ") + warnings[i]);
+    legend_->setText(legend);
     for (int i = 0; i < tests.size(); ++i)
         grid_->addWidget(TestPanel(tests[i], names, reference, by), i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -13,8 +13,10 @@ class SeriesCharts : public QWidget {
 public:
     explicit SeriesCharts(QWidget* parent = nullptr);
 
-    // `series` as grouped, in the order of SeriesTest::cells; `reference` indexes it.
-    void Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by);
+    // `series` as grouped, in the order of SeriesTest::cells; `reference` indexes it. `warnings` has a line per
+    // series (empty for one without), said once under the legend.
+    void Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by,
+              const QStringList& warnings = {});
 
     // Names that tell the series apart, as short as they can be: the PC name alone where it is unique.
     static QStringList SeriesNames(const QList<RunSeries>& series);
