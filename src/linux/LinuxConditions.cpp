@@ -155,6 +155,7 @@ std::vector<QString> LinuxConditions::CpuFolders() const {
     }
     std::sort(found.begin(), found.end());
     std::vector<QString> folders;
+    folders.reserve(found.size());
     for (const auto& [number, folder] : found) folders.push_back(folder);
     return folders;
 }
