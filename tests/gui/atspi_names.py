@@ -67,7 +67,7 @@ def every_control_named(window):
 
 
 def press_in(title, *keys):
-    subprocess.run(["xdotool", "search", "--name", f"^{title}$", "windowfocus", "--sync"], check=True)
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$", "windowfocus", "--sync"], check=True)
     subprocess.run(["xdotool", "key", *keys], check=True)
 
 
@@ -110,7 +110,7 @@ def main():
             expect((role, name) in found, f"the Results window has no {pyatspi.Role(role)} {name!r}")
         # on Linux a combo box's name is its value; the caption labelling it says what it holds
         captions = [labelled_by(node) for node in walk(results) if node.getRole() == pyatspi.ROLE_COMBO_BOX]
-        expect(captions == ["Compare by:", "Reference:", "Show:"], f"combo boxes labelled {captions}")
+        expect(captions == ["Compare by:", "Reference:", "Show:", "Group by:"], f"combo boxes labelled {captions}")
         every_control_named(results)
     finally:
         program.kill()
