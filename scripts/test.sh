@@ -25,7 +25,11 @@ case "${1:-}" in
     ;;
   --tsan)
     sanitized build-tsan "-fsanitize=thread"
-    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan.supp"
+    configure+=(-DTAVORN_TIMEOUT_SCALE=3)
+    # Qt and GLib are not instrumented: their own memory accesses go unchecked, while the locks they take
+    # still order the program's threads (ignoring those libraries outright would drop the locks too and
+    # report races that are none). The tests run several times slower: their timeouts are tripled.
+    export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ignore_noninstrumented_modules=1"
     labels=(unit store)
     ;;
 esac

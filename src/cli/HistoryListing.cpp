@@ -78,7 +78,7 @@ class CsvListing : public Listing {
 public:
     QByteArray Start() override { return RunsToCsv({}); }
     QByteArray Part(const QList<RunRecord>& runs) override {
-        const QByteArray rows = RunsToCsvRows(runs, next_);
+        QByteArray rows = RunsToCsvRows(runs, next_);
         next_ += runs.size();
         return rows;
     }

@@ -32,7 +32,7 @@ void Note(int signal) {
     ::_exit(128 + signal);
 }
 
-void Watch(std::function<void(int)> atOnce) {
+void Watch(const std::function<void(int)>& atOnce) {
     unsigned char number = 0;
     while (::read(wakePipe[0], &number, 1) != 1) {}
     atOnce(number);

@@ -155,6 +155,7 @@ std::vector<QString> LinuxConditions::CpuFolders() const {
     }
     std::sort(found.begin(), found.end());
     std::vector<QString> folders;
+    folders.reserve(found.size());
     for (const auto& [number, folder] : found) folders.push_back(folder);
     return folders;
 }
@@ -170,7 +171,7 @@ QString LinuxConditions::VirtualMachine() const {
     const QString vendor = hypervisorVendor_();
     for (const auto& [named, kind] : HypervisorVendors)
         if (vendor == QLatin1String(named)) return QLatin1String(kind);
-    const QString hypervisor = Read(QStringLiteral("/sys/hypervisor/type"));
+    QString hypervisor = Read(QStringLiteral("/sys/hypervisor/type"));
     if (!hypervisor.isEmpty()) return hypervisor;
     static const QRegularExpression flags(QStringLiteral("^flags\\s*:(.*)$"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = flags.match(cpuinfo);
@@ -182,7 +183,7 @@ QString LinuxConditions::VirtualMachine() const {
 
 QString LinuxConditions::Container() const {
     // systemd and the engines that follow its convention name themselves here
-    const QString named = Read(QStringLiteral("/run/systemd/container"));
+    QString named = Read(QStringLiteral("/run/systemd/container"));
     if (!named.isEmpty()) return named;
     for (const auto& [mark, kind] : ContainerMarks)
         if (Exists(QLatin1String(mark))) return QLatin1String(kind);

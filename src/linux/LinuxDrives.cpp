@@ -71,7 +71,7 @@ DriveKind LinuxDrives::TypeOf(const QByteArray& fileSystem, const QByteArray& de
 QString LinuxDrives::DirectoryOf(QChar letter) const {
     const QChar upper = letter.toUpper();
     if (!IsDriveLetter(upper)) return QString();
-    const QString stored = settings_.ReadString(DriveMapSection, QString(upper), QString());
+    QString stored = settings_.ReadString(DriveMapSection, QString(upper), QString());
     if (!stored.isEmpty()) return stored;
     return AutomaticMap(QDir::homePath(), MountPoints()).value(upper);
 }

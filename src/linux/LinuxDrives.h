@@ -17,8 +17,8 @@ public:
     QString LocalPath(const QString& drivePath) const override;
     bool FreeSpace(const QString& drivePath, double& total, double& free) const override;
     QString FileSystem(const QString& drivePath) const override;
-    DriveKind FolderType(const QString& folder) const override;
-    QString FolderFileSystem(const QString& folder) const override;
+    DriveKind FolderType(const QString& directory) const override;
+    QString FolderFileSystem(const QString& path) const override;
 
     // The letters the machine maps by itself, from the home directory and all mount points.
     static QMap<QChar, QString> AutomaticMap(const QString& home, const QStringList& mountPoints);

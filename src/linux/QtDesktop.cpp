@@ -23,7 +23,7 @@ bool QtDesktop::MayWriteBesideExecutable() const {
 }
 
 QString QtDesktop::DataFolder() {
-    const QString folder = ProgramDataFolder();
+    QString folder = ProgramDataFolder();
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)

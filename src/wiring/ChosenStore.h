@@ -85,7 +85,7 @@ private:
             const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
             return ProgramDataFolder() + QStringLiteral("/pending-%1.sqlite").arg(QString::fromLatin1(hash.left(12)));
         };
-        const QString path = named(server.Identity());
+        QString path = named(server.Identity());
         if (!QFile::exists(path)) QFile::rename(named(server.text), path);
         return path;
     }

@@ -29,6 +29,9 @@ class QtWorkerThreadsTest : public QObject {
 private slots:
     // Run first, in a child whose address space has no room for a new thread's stack.
     void threadThatCannotStartIsAnError() {
+#if defined(__SANITIZE_THREAD__)
+        QSKIP("ThreadSanitizer cannot start threads in a child forked from a process with threads");
+#endif
         const pid_t child = ::fork();
         if (child == 0) {
             // The stack of the test framework's own thread, which did not come along, is kept for the next

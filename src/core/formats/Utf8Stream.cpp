@@ -7,7 +7,7 @@ namespace {
 
 constexpr qint64 ReadSize = 1 << 20;
 // a look at the start is enough to tell another encoding, and costs nothing on a long file
-constexpr qint64 CheckedStart = 64 * 1024;
+constexpr qint64 CheckedStart = qint64{64} * 1024;
 
 }  // namespace
 

@@ -20,7 +20,7 @@ QString Figure(double value, CompareBy by, const QString& unit) {
 // The nearer bound of a difference in percent, with the digits it takes to read as beyond the threshold.
 QString NearBound(double percent, double threshold) {
     for (int decimals = 1;; ++decimals) {
-        const QString text = QString::number(percent, 'f', decimals);
+        QString text = QString::number(percent, 'f', decimals);
         if (text.toDouble() > threshold || decimals == MostDecimals) return text;
     }
 }
