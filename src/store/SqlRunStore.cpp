@@ -290,7 +290,7 @@ auto SqlRunStore::InTransaction(Work work) const {
 // still adds the finished tests, the Results window lists on a worker) gets one of its own.
 QString SqlRunStore::ThreadConnection() const {
     if (QThread::currentThread() == owner_) return connection_;
-    const QString name = connection_ + QStringLiteral("-thread-%1").arg(threadConnections.number);
+    QString name = connection_ + QStringLiteral("-thread-%1").arg(threadConnections.number);
     if (!threadConnections.names.contains(name)) {
         AddConnection(name);
         threadConnections.names.append(name);

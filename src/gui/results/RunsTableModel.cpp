@@ -103,7 +103,7 @@ void RunsTableModel::ReadPage(int page) const {
         ids << keys_[row].runId;
     QHash<QString, RunRecord> byId;
     try {
-        for (RunRecord& run : records_(ids)) byId.insert(run.runId, std::move(run));
+        for (RunRecord& run : records_(ids)) byId.emplace(run.runId, std::move(run));
     } catch (const std::exception&) {}
     QList<RunRecord> records;
     for (const QString& id : ids) records << byId.value(id);
@@ -126,7 +126,7 @@ QList<RunRecord> RunsTableModel::RunsAt(const QList<int>& rows) const {
         if (!pages_.contains(row / PageRows)) missing << keys_[row].runId;
     QHash<QString, RunRecord> read;
     if (!missing.isEmpty())
-        for (RunRecord& run : records_(missing)) read.insert(run.runId, std::move(run));
+        for (RunRecord& run : records_(missing)) read.emplace(run.runId, std::move(run));
     QList<RunRecord> runs;
     for (int row : rows) {
         const auto page = pages_.constFind(row / PageRows);
