@@ -1,19 +1,16 @@
 #include "gui/results/ComparisonCharts.h"
 
 #include "gui/results/ChartPalette.h"
+#include "gui/results/ChartPanel.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -21,8 +18,9 @@ namespace {
 
 constexpr int ChartsPerRow = 5;
 constexpr double HeadroomForLabels = 1.2;
+constexpr int ChartHeight = 200;
 
-QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, CompareBy by) {
+QChart* BarChart(const ComparedTest& test, const QList<int>& colors, CompareBy by) {
     const QPalette palette = QGuiApplication::palette();
     auto* series = new QBarSeries;
     double highest = 0;
@@ -43,34 +41,16 @@ QChartView* TestChart(const ComparedTest& test, const QList<int>& colors, Compar
     series->setLabelsFormat(by == CompareBy::Seconds ? QStringLiteral("@value") : QStringLiteral("@value%"));
     series->setLabelsPrecision(4);
 
-    auto* chart = new QChart;
-    chart->setTitle(test.name);
+    ChartFrame frame{test.name,
+                     by == CompareBy::Seconds ? QStringLiteral("s") : QStringLiteral("% (%1)").arg(test.unit), highest,
+                     HeadroomForLabels};
     if (!test.referenceRan && by == CompareBy::RelativeRate)
-        chart->setTitle(test.name + QStringLiteral("<br>") +
-                        QCoreApplication::translate("ComparisonCharts", "Not in the reference run"));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->addSeries(series);
-    chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
+        frame.title +=
+            QStringLiteral("<br>") + QCoreApplication::translate("ComparisonCharts", "Not in the reference run");
     auto* categories = new QBarCategoryAxis;
     categories->append(QString());
     categories->setLabelsVisible(false);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, highest > 0 ? highest * HeadroomForLabels : 1);
-    values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.4g"));
-    values->setTitleText(by == CompareBy::Seconds ? QStringLiteral("s") : QStringLiteral("% (%1)").arg(test.unit));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    FollowPalette(chart, palette);
-
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(200, 200);
-    view->setAccessibleName(test.name);
-    return view;
+    return TestChart(frame, series, categories);
 }
 
 QString Swatch(int color) {
@@ -98,23 +78,6 @@ QStringList Notes(const ComparedTest& test, const QStringList& names, const QLis
     return lines;
 }
 
-// The chart with its notes under it in one frame.
-QWidget* TestPanel(const ComparedTest& test, const QStringList& names, const QList<int>& colors, CompareBy by) {
-    const QStringList notes = Notes(test, names, colors);
-    auto* panel = new QFrame;
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(2);
-    layout->addWidget(TestChart(test, colors, by), 1);
-    if (notes.isEmpty()) return panel;
-    auto* label = new QLabel(notes.join(QStringLiteral("<br>")));
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return panel;
-}
-
 }  // namespace
 
 ComparisonCharts::ComparisonCharts(QWidget* parent)
@@ -139,12 +102,7 @@ QColor ComparisonCharts::RunColor(int index) {
     return Palette[index % Colors];
 }
 
-void ComparisonCharts::Clear() {
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
+void ComparisonCharts::Clear() { ClearPanels(grid_); }
 
 void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList& names, const QList<int>& colors,
                             CompareBy by, const QStringList& notes) {
@@ -161,5 +119,7 @@ void ComparisonCharts::Show(const QList<ComparedTest>& tests, const QStringList&
     legend_->setVisible(!tests.isEmpty());
     empty_->setVisible(tests.isEmpty());
     for (int i = 0; i < tests.size(); ++i)
-        grid_->addWidget(TestPanel(tests[i], names, colors, by), i / ChartsPerRow, i % ChartsPerRow);
+        grid_->addWidget(
+            ChartPanel(BarChart(tests[i], colors, by), tests[i].name, ChartHeight, Notes(tests[i], names, colors)),
+            i / ChartsPerRow, i % ChartsPerRow);
 }

@@ -2,23 +2,20 @@
 
 #include "core/stats/Verdict.h"
 #include "gui/results/ChartPalette.h"
+#include "gui/results/ChartPanel.h"
 #include "gui/results/ComparisonCharts.h"
 
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
-#include <QChart>
-#include <QChartView>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPen>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -27,6 +24,7 @@ namespace {
 constexpr int ChartsPerRow = 4;
 constexpr double Headroom = 1.1;
 constexpr double FlatOutline = 2.5;
+constexpr int ChartHeight = 180;
 
 QString Swatch(int series) {
     return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(ComparisonCharts::RunColor(series).name());
@@ -62,7 +60,7 @@ QString AxisTitle(const SeriesTest& test, CompareBy by) {
     return test.referenceMedian > 0 ? QStringLiteral("% (%1)").arg(test.unit) : test.unit;
 }
 
-QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy by) {
+QChart* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy by) {
     auto* boxes = new QBoxPlotSeries;
     auto* categories = new QBarCategoryAxis;
     double highest = 0;
@@ -87,27 +85,7 @@ QChartView* BoxChart(const SeriesTest& test, const QStringList& names, CompareBy
         else
             QToolTip::hideText();
     });
-    auto* chart = new QChart;
-    chart->setTitle(test.name);
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->addSeries(boxes);
-    chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->addAxis(categories, Qt::AlignBottom);
-    boxes->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, highest > 0 ? highest * Headroom : 1);
-    values->applyNiceNumbers();
-    values->setLabelFormat(QStringLiteral("%.4g"));
-    values->setTitleText(AxisTitle(test, by));
-    chart->addAxis(values, Qt::AlignLeft);
-    boxes->attachAxis(values);
-    FollowPalette(chart, QGuiApplication::palette());
-    auto* view = new QChartView(chart);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(200, 180);
-    view->setAccessibleName(test.name);
-    return view;
+    return TestChart({test.name, AxisTitle(test, by), highest, Headroom}, boxes, categories);
 }
 
 QString Line(int series, const QString& text) {
@@ -152,14 +130,8 @@ QStringList ScalingLines(const SeriesTest& test) {
     return lines;
 }
 
-// The chart and each series' verdict under it, framed together so that a verdict is read with its own chart.
-QWidget* TestPanel(const SeriesTest& test, const QStringList& names, int reference, CompareBy by) {
-    auto* panel = new QFrame;
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(2);
-    layout->addWidget(BoxChart(test, names, by), 1);
+// Each series' verdict against the reference, then what the figures leave out.
+QStringList VerdictLines(const SeriesTest& test, const QStringList& names, int reference, CompareBy by) {
     QStringList lines;
     const SeriesCell& referenceCell = test.cells.value(reference);
     const VerdictParties parties{QString(), names.value(reference), referenceCell.revision, test.referenceRan};
@@ -171,11 +143,7 @@ QWidget* TestPanel(const SeriesTest& test, const QStringList& names, int referen
     }
     lines << NotRunLine(test, names, by) << TooShortLine(test, names) << ScalingLines(test);
     lines.removeAll(QString());
-    auto* verdicts = new QLabel(lines.join(QStringLiteral("<br>")));
-    verdicts->setTextFormat(Qt::RichText);
-    verdicts->setWordWrap(true);
-    layout->addWidget(verdicts);
-    return panel;
+    return lines;
 }
 
 }  // namespace
@@ -190,12 +158,7 @@ SeriesCharts::SeriesCharts(QWidget* parent) : QWidget(parent), legend_(new QLabe
     layout->addLayout(grid_, 1);
 }
 
-void SeriesCharts::Clear() {
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-}
+void SeriesCharts::Clear() { ClearPanels(grid_); }
 
 QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) { return ::SeriesNames(series); }
 
@@ -227,5 +190,7 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
             legend += QStringLiteral("<br>") + Line(i, names.value(i) + QStringLiteral(": ") + warnings[i]);
     legend_->setText(legend);
     for (int i = 0; i < tests.size(); ++i)
-        grid_->addWidget(TestPanel(tests[i], names, reference, by), i / ChartsPerRow, i % ChartsPerRow);
+        grid_->addWidget(ChartPanel(BoxChart(tests[i], names, by), tests[i].name, ChartHeight,
+                                    VerdictLines(tests[i], names, reference, by)),
+                         i / ChartsPerRow, i % ChartsPerRow);
 }
