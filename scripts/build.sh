@@ -13,8 +13,9 @@ testing=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}" CCACHE_NOHASHDIR=true
-  # The prefix maps name the checkout's folder, but map it away: objects do not depend on it.
-  export CCACHE_IGNOREOPTIONS="-ffile-prefix-map=*"
+  # The prefix maps and Qt Test's folders name the checkout's folder, but objects do not depend on it: the
+  # maps take it away, and the folders serve only QFINDTESTDATA, which no test uses.
+  export CCACHE_IGNOREOPTIONS="-ffile-prefix-map=* -DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "${testing[@]}" "$@" >/dev/null
 # shellcheck disable=SC2086 # a list of targets

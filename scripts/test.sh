@@ -3,7 +3,8 @@
 # --sanitize: the same suite built apart (build-sanitize) with AddressSanitizer and UndefinedBehaviorSanitizer.
 # --tsan: the unit and store tests (the labels that run threads of their own) built apart (build-tsan) with
 # ThreadSanitizer; only the programs those tests need are built.
-# The sanitized builds are optimised at -O1: quicker to build, and their reports keep the call stacks.
+# The sanitized builds are optimised at -O1 with line tables alone (-g1): quicker to build and link, and their
+# reports keep the call stacks with files and lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,7 +14,7 @@ sanitized() {  # folder, flags
   export BUILD_DIR="${BUILD_DIR:-$1}"
   local flags="$2 -fno-omit-frame-pointer"
   # fortified calls would bypass the sanitizers' own interceptors
-  configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG"
+  configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
               "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags"
               -DTAVORN_HARDENING=OFF)
 }
