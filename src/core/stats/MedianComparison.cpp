@@ -1,20 +1,20 @@
 #include "core/stats/MedianComparison.h"
 
 #include "core/stats/Quantiles.h"
+#include "core/stats/ResampleDraws.h"
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
 constexpr int Resamples = 10000;
 constexpr double Tail = 0.025;
-constexpr std::uint32_t Seed = 1;
+constexpr std::uint64_t Seed = 1;
 
 // The median of as many values drawn with replacement from the sorted values. The values being sorted, the
 // median is the value at the median of the drawn places, found by counting the draws per place rather than
 // sorting them; `counts` is reused. The draw is the engine's own, the same on every platform for one seed.
-double ResampledMedian(const std::vector<double>& sorted, std::vector<std::size_t>& counts, std::mt19937_64& engine) {
+double ResampledMedian(const std::vector<double>& sorted, std::vector<std::size_t>& counts, ResampleDraws& engine) {
     const std::size_t n = sorted.size();
     std::fill(counts.begin(), counts.end(), 0);
     // each 64 bits of the engine are two draws of 32
@@ -59,7 +59,7 @@ std::optional<MedianRatio> CompareMedians(std::vector<double> series, std::vecto
     // the draws pick places: sorted, the same values give the same draws in whatever order they came
     std::sort(series.begin(), series.end());
     std::sort(reference.begin(), reference.end());
-    std::mt19937_64 engine(Seed);
+    ResampleDraws engine(Seed);
     std::vector<std::size_t> seriesCounts(series.size());
     std::vector<std::size_t> referenceCounts(reference.size());
     std::vector<double> ratios;
