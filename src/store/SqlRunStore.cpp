@@ -3,6 +3,7 @@
 #include "core/history/RecordText.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
+#include "core/stats/Quantiles.h"
 #include "ports/PlatformError.h"
 #include "store/SqlSchema.h"
 #include "store/SqlWarnings.h"
@@ -631,7 +632,7 @@ QList<RunKey> SqlRunStore::Keys(const RunQuery& query) const {
 QList<MachineSummary> SqlRunStore::Machines() const {
     Database();
     QHash<QString, MachineSummary> machines;
-    QHash<QString, QList<QList<double>>> rates;  // per machine, per listed test
+    QHash<QString, std::vector<std::vector<double>>> rates;  // per machine, per listed test
     QStringList columns;
     for (const QString& test : ListedTests()) columns << RateColumn(test);
     QSqlQuery rows =
@@ -642,13 +643,14 @@ QList<MachineSummary> SqlRunStore::Machines() const {
         if (machine.runs++ == 0) {
             machine.machineId = id;
             machine.derivedId = IsDerivedMachineId(id);
-            rates[id] = QList<QList<double>>(ListedTests().size());
+            rates[id] = std::vector<std::vector<double>>(static_cast<std::size_t>(ListedTests().size()));
         }
         const QString host = rows.value(1).toString();
         if (!host.isEmpty() && !machine.hosts.contains(host)) machine.hosts << host;
-        QList<QList<double>>& figures = rates[id];
-        for (int test = 0; test < figures.size(); ++test)
-            if (const QVariant rate = rows.value(2 + test); !rate.isNull()) figures[test] << rate.toDouble();
+        std::vector<std::vector<double>>& figures = rates[id];
+        for (std::size_t test = 0; test < figures.size(); ++test)
+            if (const QVariant rate = rows.value(2 + static_cast<int>(test)); !rate.isNull())
+                figures[test].push_back(rate.toDouble());
     }
     QSqlQuery latest =
         Run(QStringLiteral("SELECT l.run_id, l.machine_id, r.record FROM tavorn_listing l JOIN tavorn_runs r ON "
@@ -658,11 +660,11 @@ QList<MachineSummary> SqlRunStore::Machines() const {
         if (const std::optional<RunRecord> run = RunOf(latest)) TakeLatestFacts(machines[run->machineId], *run);
     for (MachineSummary& machine : machines) {
         machine.hosts.sort();
-        const QList<QList<double>>& figures = rates[machine.machineId];
-        for (int test = 0; test < figures.size(); ++test)
-            if (!figures[test].isEmpty())
-                machine.medians.append(
-                    TestMedian{ListedTests()[test], MedianOf(figures[test]), static_cast<int>(figures[test].size())});
+        const std::vector<std::vector<double>>& figures = rates[machine.machineId];
+        for (std::size_t test = 0; test < figures.size(); ++test)
+            if (!figures[test].empty())
+                machine.medians.append(TestMedian{ListedTests()[static_cast<qsizetype>(test)], Median(figures[test]),
+                                                  static_cast<int>(figures[test].size())});
     }
     return NewestFirst(machines.values());
 }

@@ -87,6 +87,10 @@ private slots:
         QTest::newRow("one") << std::vector<double>{5} << std::vector<double>{1, 5, 5, 5, 5, 5};
         QTest::newRow("five, unsorted") << std::vector<double>{5, 1, 4, 2, 3} << std::vector<double>{5, 3, 2, 4, 1, 5};
         QTest::newRow("four") << std::vector<double>{1, 2, 3, 4} << std::vector<double>{4, 2.5, 1.75, 3.25, 1, 4};
+        QTest::newRow("six, unsorted, repeated")
+            << std::vector<double>{4, 9, 1, 4, 7, 2} << std::vector<double>{6, 4, 2.5, 6.25, 1, 9};
+        QTest::newRow("two middles far apart")
+            << std::vector<double>{0.1, 1e300, 0.3, 3e300} << std::vector<double>{4, 5e299, 0.25, 1.5e300, 0.1, 3e300};
     }
     void figures() {
         QFETCH(std::vector<double>, values);
@@ -94,6 +98,8 @@ private slots:
         const BoxFigure f = BoxOf(values);
         QCOMPARE((std::vector<double>{double(f.runs), f.median, f.lowerQuartile, f.upperQuartile, f.min, f.max}),
                  figure);
+        // the median picked in place is the sorted values' one, to the bit
+        QVERIFY(Median(values) == f.median);
     }
 
     void spreadOfValues_data() {

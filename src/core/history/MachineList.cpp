@@ -2,10 +2,12 @@
 
 #include "core/TestCatalog.h"
 #include "core/history/RunIdentity.h"
+#include "core/stats/Quantiles.h"
 
 #include <QMap>
 
 #include <algorithm>
+#include <vector>
 
 QString MachineIdOf(const RunRecord& run) { return run.machineId.isEmpty() ? DerivedMachineId(run) : run.machineId; }
 
@@ -29,12 +31,6 @@ int CatalogPlace(const QString& test) {
 
 }  // namespace
 
-double MedianOf(QList<double> values) {
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 QList<MachineSummary> NewestFirst(QList<MachineSummary> machines) {
     for (MachineSummary& machine : machines)
         std::sort(machine.medians.begin(), machine.medians.end(),
@@ -47,7 +43,7 @@ QList<MachineSummary> NewestFirst(QList<MachineSummary> machines) {
 QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
     QHash<QString, qsizetype> index;
     QList<MachineSummary> machines;
-    QList<QMap<QString, QList<double>>> rates;
+    QList<QMap<QString, std::vector<double>>> rates;
     for (const RunRecord& run : runs) {
         const QString id = MachineIdOf(run);
         auto found = index.find(id);
@@ -57,19 +53,19 @@ QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs) {
             machine.machineId = id;
             machine.derivedId = IsDerivedMachineId(id);
             machines.append(machine);
-            rates.append(QMap<QString, QList<double>>());
+            rates.append(QMap<QString, std::vector<double>>());
         }
         MachineSummary& machine = machines[*found];
         ++machine.runs;
         if (!run.host.isEmpty() && !machine.hosts.contains(run.host)) machine.hosts.append(run.host);
-        for (const TestResult& test : run.tests) rates[*found][test.key].append(test.rate);
+        for (const TestResult& test : run.tests) rates[*found][test.key].push_back(test.rate);
         TakeLatestFacts(machine, run);
     }
     for (qsizetype i = 0; i < machines.size(); ++i) {
         machines[i].hosts.sort();
         for (auto test = rates[i].begin(); test != rates[i].end(); ++test)
             machines[i].medians.append(
-                TestMedian{test.key(), MedianOf(test.value()), static_cast<int>(test.value().size())});
+                TestMedian{test.key(), Median(test.value()), static_cast<int>(test.value().size())});
     }
     return NewestFirst(machines);
 }

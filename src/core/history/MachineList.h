@@ -43,8 +43,6 @@ QString MachineIdOf(const RunRecord& run);
 QList<MachineSummary> MachinesOf(const QList<RunRecord>& runs);
 // The facts of the machine's latest run, when this run is no older than the one it has.
 void TakeLatestFacts(MachineSummary& machine, const RunRecord& run);
-// The middle of the values (of the two middle ones, their mean); the values are not empty.
-double MedianOf(QList<double> values);
 // The machines, the most recently measured first, their medians in catalog order.
 QList<MachineSummary> NewestFirst(QList<MachineSummary> machines);
 // Whether the filter text (any case) appears in the machine's id, host, PC name, processor or system.

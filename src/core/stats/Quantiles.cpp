@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+// The middle values picked in place rather than sorted: the Machines window takes a median of every machine's
+// every test. The two middle ones are interpolated as Quantile does, to the same bit.
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return Quantile(values, 0.5);
+    const auto upper = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), upper, values.end());
+    if (values.size() % 2 == 1) return *upper;
+    const double lower = *std::max_element(values.begin(), upper);
+    return lower + (*upper - lower) * 0.5;
 }
 
 double Quantile(const std::vector<double>& sorted, double fraction) {
