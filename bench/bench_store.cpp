@@ -6,6 +6,7 @@
 #include "RealRunFacts.h"
 #include "WallSeconds.h"
 
+#include "BuiltProgram.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
@@ -175,7 +176,7 @@ Command CommandLine(const QStringList& arguments, const QString& home) {
     Command command;
     long peakKb = 0;
     command.seconds = WallSecondsOf([&] {
-        cli.start(QStringLiteral(CLI_PROGRAM), arguments);
+        cli.start(BuiltProgram(CLI_PROGRAM), arguments);
         cli.waitForStarted();
         while (!cli.waitForFinished(5)) peakKb = std::max(peakKb, StatusKb(cli.processId(), "VmHWM:"));
     });

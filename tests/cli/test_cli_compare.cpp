@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
 #include "fake/VariedRuns.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral(CLI_PROGRAM);
+const QString Program = BuiltProgram(CLI_PROGRAM);
 
 // `count` runs of Memory and Integer whose rates vary around the given ones by a repeating pattern of a few
 // percent; Integer's revision as given.

@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "core/formats/ResultsJson.h"
 #include "fake/VariedRuns.h"
 #include "store/SqlRunStore.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral(CLI_PROGRAM);
+const QString Program = BuiltProgram(CLI_PROGRAM);
 
 // `count` runs of a machine, Memory at the rate given, varied by a few percent in a fixed pattern.
 QList<RunRecord> Machine(const QString& host, int count, double memoryRate, int firstMinute = 0) {

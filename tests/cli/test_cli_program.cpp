@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral(CLI_PROGRAM);
+const QString Program = BuiltProgram(CLI_PROGRAM);
 const QString UsageStart = QStringLiteral("Usage: tavorn-lite-cli [--tests LIST]");
 
 // The program with a home, settings and history of its own, with or without the display of the test run.

@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
@@ -26,7 +27,7 @@ struct StoreCli {
         process.setWorkingDirectory(home.path());
     }
     int Run(const QStringList& arguments) {
-        process.start(QStringLiteral(CLI_PROGRAM), arguments);
+        process.start(BuiltProgram(CLI_PROGRAM), arguments);
         if (!process.waitForFinished(120'000)) return -1;
         out = process.readAllStandardOutput();
         err = QString::fromUtf8(process.readAllStandardError());

@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
@@ -95,7 +96,7 @@ private slots:
         cli.setProcessEnvironment(variables);
         QStringList arguments{"--history", "--format", "json"};
         if (option != Absent) arguments << "--store" << store(option);
-        cli.start(QStringLiteral(CLI_PROGRAM), arguments);
+        cli.start(BuiltProgram(CLI_PROGRAM), arguments);
         QVERIFY(cli.waitForFinished(60'000));
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         QVERIFY2(cli.exitCode() == exitCode, qPrintable(err));

@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "adapters/Unprivileged.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/SignalCleanup.h"
@@ -32,8 +33,8 @@ bool NobodyReaches(const QString& path) {
 // checkout in root's home or under a folder made by mktemp -d), copies in the temporary folder.
 struct ChildPlace {
     QString base = QDir::currentPath();
-    QString diskRun = QStringLiteral(DISK_RUN);
-    QString faultInjection = QStringLiteral(FAULT_INJECTION);
+    QString diskRun = BuiltProgram(DISK_RUN);
+    QString faultInjection = BuiltProgram(FAULT_INJECTION);
     std::unique_ptr<QTemporaryDir> copies;
     QString problem;  // why no place fits, empty when one does
 

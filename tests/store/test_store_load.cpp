@@ -1,3 +1,4 @@
+#include "BuiltProgram.h"
 #include "StoreFixture.h"
 
 #include <QElapsedTimer>
@@ -34,7 +35,7 @@ private slots:
         for (int p = 0; p < processes; ++p) {
             writers.push_back(std::make_unique<QProcess>());
             writers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            writers.back()->start(QStringLiteral(STORE_WRITER),
+            writers.back()->start(BuiltProgram(STORE_WRITER),
                                   {address, QString::number(runsEach), QStringLiteral("w%1").arg(p)});
         }
         for (auto& writer : writers) {

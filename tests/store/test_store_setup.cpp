@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "BuiltProgram.h"
 #include "core/formats/ResultFormats.h"
 #include "core/history/SendingStore.h"
 #include "store/SqlSchema.h"
@@ -41,9 +42,9 @@ class StoreSetupTest : public QObject {
         variables.remove(QStringLiteral("DISPLAY"));
         cli.setProcessEnvironment(variables);
         if (runAs.isEmpty())
-            cli.start(QStringLiteral(CLI_PROGRAM), arguments);
+            cli.start(BuiltProgram(CLI_PROGRAM), arguments);
         else
-            cli.start(runAs[0], runAs.mid(1) + QStringList{QStringLiteral(CLI_PROGRAM)} + arguments);
+            cli.start(runAs[0], runAs.mid(1) + QStringList{BuiltProgram(CLI_PROGRAM)} + arguments);
         if (!cli.waitForFinished(300'000)) return -1;
         if (out) *out = cli.readAllStandardOutput();
         if (err) *err = QString::fromUtf8(cli.readAllStandardError());
