@@ -16,7 +16,7 @@ sanitized() {  # folder, flags
   # fortified calls would bypass the sanitizers' own interceptors
   configure+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
               "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=$flags" "-DCMAKE_SHARED_LINKER_FLAGS=$flags"
-              -DTAVORN_HARDENING=OFF)
+              -DTAVORN_HARDENING=OFF -DTAVORN_BENCHMARKS=OFF)
 }
 case "${1:-}" in
   --sanitize)
