@@ -21,6 +21,8 @@ sanitized() {  # folder, flags
 case "${1:-}" in
   --sanitize)
     sanitized build-sanitize "-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+    # the tests run several times slower, the large imports among them: their timeouts are doubled
+    configure+=(-DTAVORN_TIMEOUT_SCALE=2)
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     ;;
