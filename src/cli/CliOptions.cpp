@@ -93,6 +93,17 @@ std::optional<UsageError> ParseNoise(const QString& text, CliOptions& options) {
     return std::nullopt;
 }
 
+// Other programs' CPUs: a processor count, fractions allowed.
+std::optional<UsageError> ParseMaxBusy(const QString& text, CliOptions& options) {
+    bool ok = false;
+    const double cpus = text.trimmed().toDouble(&ok);
+    if (!ok || !(cpus >= 0 && cpus <= MaxThreads))
+        return UsageError{
+            QCoreApplication::translate("Cli", "--max-busy takes a number of CPUs such as 0.25, not %1").arg(Quoted(text))};
+    options.maxBusy = cpus;
+    return std::nullopt;
+}
+
 std::optional<UsageError> NonEmpty(const QString& option, const QString& text, QString& target) {
     if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a value").arg(option)};
     target = text;
@@ -152,6 +163,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
         {QStringLiteral("--since"), ParseSince},
         {QStringLiteral("--last"), ParseLast},
         {QStringLiteral("--noise"), ParseNoise},
+        {QStringLiteral("--max-busy"), ParseMaxBusy},
         {QStringLiteral("--tag"), ParseTagOption},
         {QStringLiteral("--reference"), ParseReference},
     };
@@ -171,6 +183,7 @@ const std::map<QString, bool CliOptions::*>& Flags() {
         {QStringLiteral("--allow-memory-fs"), &CliOptions::allowMemoryFs},
         {QStringLiteral("--history"), &CliOptions::history},
         {QStringLiteral("--fail-if-slower"), &CliOptions::failIfSlower},
+        {QStringLiteral("--include-busy"), &CliOptions::includeBusy},
         {QStringLiteral("--import"), &CliOptions::import},
         {QStringLiteral("--require-store"), &CliOptions::requireStore},
     };
@@ -183,8 +196,12 @@ std::optional<UsageError> Conflict(const CliOptions& o) {
     // --compare's store selections take --since and --last as well
     if (!o.history && (!o.machine.isEmpty() || ((o.since.isValid() || o.last > 0) && o.compare.isEmpty())))
         return error(QT_TRANSLATE_NOOP("Cli", "--machine, --since and --last select runs for --history"));
-    if (o.compare.isEmpty() && (o.failIfSlower || o.noise != DefaultNoise))
-        return error(QT_TRANSLATE_NOOP("Cli", "--noise and --fail-if-slower go with --compare"));
+    if (o.compare.isEmpty() && o.failIfSlower)
+        return error(QT_TRANSLATE_NOOP("Cli", "--fail-if-slower goes with --compare"));
+    const bool rulesGiven = o.noise != DefaultNoise || o.maxBusy != DefaultMaxBusy || o.includeBusy;
+    if (rulesGiven && o.compare.isEmpty() && !(o.history && WritesPage(o)))
+        return error(QT_TRANSLATE_NOOP(
+            "Cli", "--noise, --max-busy and --include-busy go with --compare or --history --format html"));
     if (!o.compare.isEmpty() && o.history)
         return error(QT_TRANSLATE_NOOP("Cli", "--compare and --history do not go together"));
     if (!o.compare.isEmpty() && o.format && o.format->name != QStringLiteral("json") && !WritesPage(o))
@@ -285,8 +302,10 @@ QString UsageLine() {
         "         [--since DATE] [--last N] [--tag KEY=VALUE]...\n"
         "         [--format table|json|csv|html] [--output FILE]\n"
         "         [--reference machine:ID|HOST|NAME]\n"
+        "         [--noise PCT] [--max-busy CPU] [--include-busy]\n"
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
-        "         [--fail-if-slower] [--store URL] [--since DATE] [--last N]\n"
+        "         [--max-busy CPU] [--include-busy] [--fail-if-slower]\n"
+        "         [--store URL] [--since DATE] [--last N]\n"
         "         [--format table|json|html] [--output FILE]\n"
         "       tavorn-lite-cli --import FILE... [--store URL] [--require-store]\n"
         "         [--format table|json] [--output FILE]\n");
@@ -337,8 +356,16 @@ QString HelpText() {
                "                   lines), machine:ID|HOST|NAME, a machine's stored runs, or\n"
                "                   tag:KEY=VALUE, the stored runs with that label (both with\n"
                "                   --since, --last); a verdict per test from the medians' 95 %\n"
-               "                   bootstrap interval needs 5 runs of each\n"
-               "  --noise PCT      differences within PCT % are noise (default 2)\n"
+               "                   bootstrap interval over sessions and their runs needs 5 runs\n"
+               "                   of each: faster or slower when the whole interval lies beyond\n"
+               "                   the threshold, within noise when it lies within it, else\n"
+               "                   inconclusive\n"
+               "  --noise PCT      differences within PCT % are noise (default 2; also for the\n"
+               "                   fleet page)\n"
+               "  --max-busy CPU   leave a test's run out of the verdicts when other programs\n"
+               "                   used more than CPU processors during it (default 0.25), or\n"
+               "                   its load average at the start exceeded the processor count\n"
+               "  --include-busy   keep such busy runs in the verdicts\n"
                "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
                "  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the\n"
                "                   chosen store, one transaction per file, and say how many\n"

@@ -3,7 +3,7 @@
 #include "core/TestCatalog.h"
 #include "core/formats/ResultFormats.h"
 #include "core/history/RunTags.h"
-#include "core/stats/MedianComparison.h"
+#include "core/stats/VerdictRules.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,9 +41,14 @@ struct CliOptions {
     bool requireStore = false;  // a run or import that could not reach the chosen store exits with ExitNoStore
     // --compare BASELINE CANDIDATE: two files of runs compared test by test instead of running tests
     QStringList compare;
-    double noise = DefaultNoise;  // --noise, in percent on the command line
+    // the verdicts' rules, for --compare and the fleet page
+    double noise = DefaultNoise;      // --noise, in percent on the command line
+    double maxBusy = DefaultMaxBusy;  // --max-busy CPU
+    bool includeBusy = false;         // --include-busy
     bool failIfSlower = false;
     QString reference;  // --reference machine:ID|HOST|NAME: the fleet page's reference machine, without "machine:"
+
+    VerdictRules Rules() const { return {noise, maxBusy, includeBusy}; }
 };
 
 // A command line the program cannot run: its message, shown with the usage line, exit code 2.

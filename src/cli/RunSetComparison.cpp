@@ -3,6 +3,7 @@
 #include "core/formats/ComparisonPage.h"
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsJson.h"
+#include "core/history/DistinctRuns.h"
 #include "core/history/RunIdentity.h"
 #include "core/stats/SetComparison.h"
 #include "core/stats/Verdict.h"
@@ -66,6 +67,26 @@ QString Read(const QString& argument, const CliOptions& options, const StoreSele
     return QString();
 }
 
+constexpr int MostNamedRuns = 5;
+
+// Ids in a note: the first few, and how many more.
+QString IdsText(const QStringList& ids) {
+    QString text = ids.mid(0, MostNamedRuns).join(QStringLiteral(", "));
+    if (ids.size() > MostNamedRuns)
+        text += QCoreApplication::translate("Cli", " and %1 more").arg(ids.size() - MostNamedRuns);
+    return text;
+}
+
+// Each run of the set once, the repeated ones named.
+void CountEachRunOnce(RunSet& set, QStringList& notes) {
+    DistinctRunSet distinct = DistinctRuns(set.runs);
+    if (distinct.repeated.isEmpty()) return;
+    notes << QCoreApplication::translate("Cli", "%1: %n run(s) given more than once, counted once: %2", nullptr,
+                                         static_cast<int>(distinct.repeated.size()))
+                 .arg(set.path, IdsText(distinct.repeated));
+    set.runs = std::move(distinct.runs);
+}
+
 // The files' names or the selections, or the files' paths where their names are the same: baseline, candidate.
 QStringList Names(const RunSet& baseline, const RunSet& candidate) {
     const QString base = baseline.selection ? baseline.path : QFileInfo(baseline.path).fileName();
@@ -79,19 +100,30 @@ VerdictParties Parties(const RunSet& baseline, const RunSet& candidate, const Se
     return {names[1], names[0], test.cells[0].revision, test.referenceRan};
 }
 
-QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+// Both sides' run-to-run noise in percent: "1.2/3.4 %".
+QString NoiseCell(const SeriesTest& test) {
+    const auto percent = [](const SeriesCell& cell) { return QString::number(cell.variation * 100, 'f', 1); };
+    return QStringLiteral("%1/%2 %").arg(percent(test.cells[0]), percent(test.cells[1]));
+}
+
+QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,
+              const VerdictRules& rules) {
     qsizetype width = 4;
     for (const SeriesTest& test : tests) width = std::max(width, test.name.size());
-    QString text = QCoreApplication::translate("Cli", "%1 against %2, noise threshold ±%3 %\n")
-                       .arg(candidate.path, baseline.path, QString::number(noise * 100, 'g', 3));
-    text += QStringLiteral("%1 %2  %3\n")
+    QString text = QCoreApplication::translate("Cli", "%1 against %2\n").arg(candidate.path, baseline.path) +
+                   RulesText(rules, true) + QLatin1Char('\n');
+    constexpr int RunsWidth = 9;
+    constexpr int NoiseWidth = 13;
+    text += QStringLiteral("%1 %2 %3  %4\n")
                 .arg(QCoreApplication::translate("Cli", "Test").leftJustified(width),
-                     QCoreApplication::translate("Cli", "Runs").rightJustified(7),
+                     QCoreApplication::translate("Cli", "Runs").rightJustified(RunsWidth),
+                     QCoreApplication::translate("Cli", "Noise").rightJustified(NoiseWidth),
                      QCoreApplication::translate("Cli", "Verdict"));
     for (const SeriesTest& test : tests)
-        text += QStringLiteral("%1 %2  %3\n")
+        text += QStringLiteral("%1 %2 %3  %4\n")
                     .arg(test.name.leftJustified(width),
-                         QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(7),
+                         QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(RunsWidth),
+                         NoiseCell(test).rightJustified(NoiseWidth),
                          VerdictText(test.cells[1], Parties(baseline, candidate, test), CompareBy::RelativeRate,
                                      test.unit));
     return text;
@@ -99,53 +131,79 @@ QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunS
 
 QJsonValue OrNull(bool known, double value) { return known ? QJsonValue(value) : QJsonValue(); }
 
-QJsonObject TestJson(const SeriesTest& test) {
-    const std::optional<MedianRatio>& ratio = test.cells[1].ratio;
-    const bool interval = ratio && ratio->difference != Difference::MoreRunsNeeded;
+QJsonObject Sides(const QJsonValue& baseline, const QJsonValue& candidate) {
+    return QJsonObject{{"baseline", baseline}, {"candidate", candidate}};
+}
+
+QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
+    const SeriesCell& cell = test.cells[1];
+    const std::optional<MedianRatio>& ratio = cell.ratio;
+    const bool interval = ratio && ratio->difference != Difference::MoreRunsNeeded &&
+                          ratio->difference != Difference::NotFinite;
+    const bool finite = ratio && ratio->difference != Difference::NotFinite;
+    const bool unresolved = interval && ratio->difference == Difference::Inconclusive;
     return QJsonObject{
         {"test", test.key},
         {"unit", test.unit},
         {"baselineRuns", test.cells[0].runs},
-        {"candidateRuns", test.cells[1].runs},
-        {"ratio", OrNull(ratio.has_value(), ratio ? ratio->ratio : 0)},
+        {"candidateRuns", cell.runs},
+        {"ratio", OrNull(finite, finite ? ratio->ratio : 0)},
         {"ciLow", OrNull(interval, interval ? ratio->lower : 0)},
         {"ciHigh", OrNull(interval, interval ? ratio->upper : 0)},
-        {"verdict", VerdictWord(VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate))},
+        {"verdict", VerdictWord(VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate))},
+        {"sessions", Sides(OrNull(finite, finite ? ratio->referenceSessions : 0),
+                           OrNull(finite, finite ? ratio->sessions : 0))},
+        {"leftOut", Sides(cell.referenceBusy, cell.busy)},
+        {"noise", Sides(test.cells[0].variation, cell.variation)},
+        {"resolvable", OrNull(unresolved, unresolved ? ratio->resolvable : 0)},
+        {"runsNeeded", OrNull(unresolved && ratio->runsToResolve > 0, unresolved ? ratio->runsToResolve : 0)},
+        {"caveats", QJsonArray::fromStringList(VerdictCaveats(cell, parties))},
     };
 }
 
-QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,
+                const VerdictRules& rules) {
     const auto side = [](const RunSet& set) {
         return QJsonObject{{set.selection ? "selection" : "file", set.path},
                            {"runs", static_cast<int>(set.runs.size())}};
     };
     QJsonArray array;
-    for (const SeriesTest& test : tests) array.append(TestJson(test));
+    for (const SeriesTest& test : tests) {
+        VerdictParties parties = Parties(baseline, candidate, test);
+        parties.translated = false;
+        array.append(TestJson(test, parties));
+    }
     QJsonObject document = ResultsJsonHead();
     document.insert(
         QStringLiteral("comparison"),
-        QJsonObject{{"baseline", side(baseline)}, {"candidate", side(candidate)}, {"noise", noise}, {"tests", array}});
+        QJsonObject{{"baseline", side(baseline)},
+                    {"candidate", side(candidate)},
+                    {"noise", rules.noise},
+                    {"maxBusy", rules.maxBusy},
+                    {"includeBusy", rules.includeBusy},
+                    {"tests", array}});
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
 // The comparison as a web page: the baseline the reference, the sets named as the table names them.
-QByteArray Page(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate, double noise) {
+QByteArray Page(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,
+                const VerdictRules& rules) {
     ComparisonContent content;
     content.subject = QStringLiteral("%1 against %2").arg(candidate.path, baseline.path);
     content.runs = baseline.runs + candidate.runs;
     content.series = SetsAsSeries(baseline.runs, candidate.runs);
     content.names = Names(baseline, candidate);
     content.tests = tests;
-    content.noise = noise;
+    content.rules = rules;
     content.written = QDateTime::currentDateTime();
     return ComparisonPage(content);
 }
 
 QByteArray Output(const CliOptions& options, const QList<SeriesTest>& tests, const RunSet& baseline,
                   const RunSet& candidate) {
-    if (!options.format) return Table(tests, baseline, candidate, options.noise).toUtf8();
-    if (options.format->name == QStringLiteral("html")) return Page(tests, baseline, candidate, options.noise);
-    return Json(tests, baseline, candidate, options.noise);
+    if (!options.format) return Table(tests, baseline, candidate, options.Rules()).toUtf8();
+    if (options.format->name == QStringLiteral("html")) return Page(tests, baseline, candidate, options.Rules());
+    return Json(tests, baseline, candidate, options.Rules());
 }
 
 }  // namespace
@@ -160,7 +218,13 @@ RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection&
         result.exitCode = ExitFailed;
         return result;
     }
-    const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.noise);
+    CountEachRunOnce(baseline, result.notes);
+    CountEachRunOnce(candidate, result.notes);
+    if (const QStringList shared = SharedRuns(baseline.runs, candidate.runs); !shared.isEmpty())
+        result.notes << QCoreApplication::translate("Cli", "%n run(s) in both sets: %1", nullptr,
+                                                    static_cast<int>(shared.size()))
+                            .arg(IdsText(shared));
+    const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.Rules());
     result.output = Output(options, tests, baseline, candidate);
     const bool slower = std::any_of(tests.begin(), tests.end(), [](const SeriesTest& test) {
         return VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate) == Verdict::Slower;

@@ -23,8 +23,11 @@ using StoreSelection = std::function<StoredRuns(const RunQuery& query)>;
 
 // Reads the two run sets of --compare and compares the candidate's runs with the baseline's test by test: a
 // table of verdicts in words, or with --format json one object {"resultsFormat", "program", "programVersion",
-// "comparison": {"baseline": {"file" or "selection", "runs"}, "candidate": {...}, "noise", "tests": [{"test",
-// "unit", "baselineRuns", "candidateRuns", "ratio", "ciLow", "ciHigh", "verdict"}]}} where ratio is the
-// candidate's median rate over the baseline's, null where unknown. A set is a file of runs in any format the
-// program reads, or "machine:ID|HOST|NAME": that machine's stored runs (with --since and --last).
+// "comparison": {"baseline": {"file" or "selection", "runs"}, "candidate": {...}, "noise", "maxBusy",
+// "includeBusy", "tests": [{"test", "unit", "baselineRuns", "candidateRuns", "ratio", "ciLow", "ciHigh",
+// "verdict", "sessions", "leftOut", "noise" (each {"baseline", "candidate"}), "resolvable", "runsNeeded",
+// "caveats"}]}} where ratio is the candidate's median rate over the baseline's, null where unknown; resolvable
+// and runsNeeded are set for an inconclusive verdict alone. A set is a file of runs in any format the program
+// reads, or "machine:ID|HOST|NAME": that machine's stored runs (with --since and --last); each run counts once
+// in a set, and the notes name the runs repeated and those both sets hold.
 RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored);

@@ -195,6 +195,7 @@ std::optional<RunRecord> RunEngine::RecordSoFar(double clockMHz) const {
     RunRecord run = RecordOfRun(ports_.machine, ports_.location, state_, clockMHz, false);
     run.tests.append(allCoreResults_);
     run.tags = tags_;
+    run.session = session_;
     return Identified(run, ports_.identity);
 }
 

@@ -10,6 +10,8 @@
 #include "core/engine/RunListener.h"
 #include "core/engine/RunPlan.h"
 
+#include <QUuid>
+
 #include <optional>
 #include <vector>
 
@@ -78,5 +80,7 @@ private:
     QList<TestResult> allCoreResults_;  // of the run in progress
     RunKind kind_ = RunKind::Window;
     RunTags tags_;  // of the runs in progress
+    // One sitting: every run this engine makes, warm-ups and repeats alike, shares it.
+    const QString session_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool running_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
 #include "core/formats/PageRunsTable.h"
+#include "core/stats/BusyRuns.h"
 #include "core/stats/Verdict.h"
 
 #include <QMap>
@@ -169,11 +170,15 @@ QString Warnings(const ComparisonContent& content) {
     return html + QStringLiteral("</section>\n");
 }
 
-// Each series' rates of the test in its unit, those of runs too short to time left out as the verdicts leave them.
+// Each series' rates of the test in its unit, those of runs too short to time and of busy runs left out as the
+// verdicts leave them.
 std::vector<double> Rates(const ComparisonContent& content, int series, const QString& key) {
     std::vector<double> rates;
-    for (int index : content.series[series].runs)
-        if (const TestResult* test = content.runs[index].Test(key); test && test->rate > 0) rates.push_back(test->rate);
+    for (int index : content.series[series].runs) {
+        const RunRecord& run = content.runs[index];
+        if (const TestResult* test = run.Test(key); test && test->rate > 0 && !LeftOutAsBusy(run, *test, content.rules))
+            rates.push_back(test->rate);
+    }
     return rates;
 }
 
@@ -207,17 +212,20 @@ QString Figures(const ComparisonContent& content, const SeriesTest& test, const 
     QString html = QStringLiteral(
                        "<div class=\"scroll\"><table class=\"numbers\"><thead><tr><th scope=\"col\">Series</th>"
                        "<th scope=\"col\">n</th><th scope=\"col\">Median (%1)</th><th scope=\"col\">Quartiles</th>"
-                       "<th scope=\"col\">Range</th><th scope=\"col\">Of reference</th></tr></thead><tbody>")
+                       "<th scope=\"col\">Range</th><th scope=\"col\">Of reference</th><th scope=\"col\">Noise</th>"
+                       "</tr></thead><tbody>")
                        .arg(Escaped(test.unit));
     for (int i = 0; i < boxes.size(); ++i) {
         const BoxFigure& f = boxes[i];
         html += QStringLiteral("<tr><th scope=\"row\">%1 %2</th>").arg(Swatch(i), Escaped(content.names.value(i)));
-        const int tooShort = test.cells[i].runs - f.runs;
+        QStringList leftOut;
+        if (test.cells[i].tooShort > 0) leftOut << QStringLiteral("+%1 too short to time").arg(test.cells[i].tooShort);
+        if (test.cells[i].busy > 0) leftOut << QStringLiteral("+%1 busy").arg(test.cells[i].busy);
         html += QStringLiteral("<td class=\"n\">%1%2</td>")
-                    .arg(QString::number(f.runs),
-                         tooShort > 0 ? QStringLiteral(" (+%1 too short to time)").arg(tooShort) : QString());
+                    .arg(QString::number(f.runs), leftOut.isEmpty() ? QString()
+                                                                    : QStringLiteral(" (%1)").arg(leftOut.join(", ")));
         if (f.runs == 0) {
-            html += QStringLiteral("<td colspan=\"4\">did not run this test</td></tr>");
+            html += QStringLiteral("<td colspan=\"5\">did not run this test</td></tr>");
             continue;
         }
         const auto number = [](double value) { return QString::number(value, 'f', 1); };
@@ -227,7 +235,7 @@ QString Figures(const ComparisonContent& content, const SeriesTest& test, const 
         html += test.referenceMedian > 0
                     ? QStringLiteral("<td class=\"n\">%1 %</td>").arg(number(f.median / test.referenceMedian * 100))
                     : QStringLiteral("<td></td>");
-        html += QStringLiteral("</tr>");
+        html += QStringLiteral("<td class=\"n\">%1 %</td></tr>").arg(number(test.cells[i].variation * 100));
     }
     return html + QStringLiteral("</tbody></table></div>");
 }
@@ -295,11 +303,9 @@ QByteArray ComparisonPage(const ComparisonContent& content) {
     const QString title = QStringLiteral("Comparison: %1").arg(content.subject);
     QString body =
         QStringLiteral(
-            "<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. Noise threshold ±%4 %: a "
-            "difference counts when the whole 95 % bootstrap interval of the ratio of the "
-            "median rates lies beyond it, with at least %5 runs of each.</p></header>\n")
+            "<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. %4</p></header>\n")
             .arg(Escaped(title), WrittenLine(content.written), Escaped(content.names.value(content.reference)),
-                 QString::number(content.noise * 100, 'g', 3), QString::number(MedianRatio::RunsForVerdict));
+                 Escaped(RulesText(content.rules, false)));
     body += Summary(content) + Machines(content) + Warnings(content);
     body += QStringLiteral("<section id=\"tests\"><h2>Tests</h2>");
     for (const SeriesTest& test : content.tests) body += TestSection(content, test);
@@ -315,7 +321,7 @@ QByteArray RunsPage(const QList<RunRecord>& runs, const QJsonObject&) {
     content.runs = runs;
     content.series = GroupIntoSeries(runs);
     content.names = SeriesNames(content.series);
-    content.tests = CompareSeries(runs, content.series, 0, CompareBy::RelativeRate, content.noise);
+    content.tests = CompareSeries(runs, content.series, 0, CompareBy::RelativeRate, content.rules);
     QStringList others = content.names.mid(1);
     content.subject =
         others.isEmpty()

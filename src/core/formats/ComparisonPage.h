@@ -15,8 +15,8 @@ struct ComparisonContent {
     QList<RunSeries> series;  // of `runs`, in the order of the tests' cells
     QStringList names;        // of the series, as the verdicts name them
     int reference = 0;
-    QList<SeriesTest> tests;  // the series compared by rate with the threshold below
-    double noise = DefaultNoise;
+    QList<SeriesTest> tests;  // the series compared by rate with the rules below
+    VerdictRules rules;
     QDateTime written;
 };
 

@@ -6,6 +6,7 @@
 #include "core/history/MachineList.h"
 #include "core/history/RunSeries.h"
 #include "core/history/RunTags.h"
+#include "core/stats/BusyRuns.h"
 #include "core/stats/SeriesComparison.h"
 #include "core/stats/Verdict.h"
 
@@ -69,10 +70,14 @@ int ReferenceOf(const Fleet& fleet, const QString& name) {
     return 0;
 }
 
-double MedianRate(const QList<RunRecord>& runs, const RunSeries& series, const QString& key) {
+// The verdicts' median: busy runs and runs too short to time left out.
+double MedianRate(const QList<RunRecord>& runs, const RunSeries& series, const QString& key,
+                  const VerdictRules& rules) {
     std::vector<double> rates;
     for (int index : series.runs)
-        if (const TestResult* test = runs[index].Test(key); test && test->rate > 0) rates.push_back(test->rate);
+        if (const TestResult* test = runs[index].Test(key);
+            test && test->rate > 0 && !LeftOutAsBusy(runs[index], *test, rules))
+            rates.push_back(test->rate);
     return rates.empty() ? 0 : Median(rates);
 }
 
@@ -91,28 +96,31 @@ Verdicts VerdictsOf(const Fleet& fleet, const SeriesTest& test, int machine, int
     const Verdict verdict = VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate);
     const QString sentence = VerdictText(cell, parties, CompareBy::RelativeRate, test.unit);
     const QString word = VerdictWord(verdict);
-    const bool decided = verdict == Verdict::Faster || verdict == Verdict::Slower || verdict == Verdict::WithinNoise;
+    const bool decided = verdict == Verdict::Faster || verdict == Verdict::Slower ||
+                         verdict == Verdict::WithinNoise || verdict == Verdict::Inconclusive;
     // where there is no verdict the cell says why
     return {decided ? QString(word).replace(QLatin1Char(' '), QLatin1Char('-')) : QStringLiteral("unknown"),
             decided ? word : sentence, sentence};
 }
 
-QString TestCell(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest& test, int machine, int reference) {
-    const double median = MedianRate(runs, fleet.series[machine], test.key);
+QString TestCell(const FleetContent& content, const Fleet& fleet, const SeriesTest& test, int machine, int reference) {
+    const double median = MedianRate(content.runs, fleet.series[machine], test.key, content.rules);
     const Verdicts verdicts = VerdictsOf(fleet, test, machine, reference);
     if (median <= 0)
         return QStringLiteral("<td class=\"n\" data-v=\"\" title=\"%1\">–<br><small>%2</small></td>")
             .arg(Escaped(verdicts.sentence), Escaped(verdicts.word));
-    const double referenceMedian = MedianRate(runs, fleet.series[reference], test.key);
+    const double referenceMedian = MedianRate(content.runs, fleet.series[reference], test.key, content.rules);
     const QString relative = referenceMedian > 0
                                  ? QString::number(median / referenceMedian * 100, 'f', 1) + QStringLiteral(" % · ")
                                  : QString();
+    const QString noise = QStringLiteral(" · run-to-run noise %1 %")
+                              .arg(QString::number(test.cells[machine].variation * 100, 'f', 1));
     return QStringLiteral("<td class=\"n %1\" data-v=\"%2\" title=\"%3\">%4<br><small>%5%6</small></td>")
-        .arg(verdicts.cls, QString::number(median, 'g', 17), Escaped(verdicts.sentence),
+        .arg(verdicts.cls, QString::number(median, 'g', 17), Escaped(verdicts.sentence + noise),
              QString::number(median, 'f', 1), relative, Escaped(verdicts.word));
 }
 
-QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<SeriesTest>& tests, int reference) {
+QString Table(const FleetContent& content, const Fleet& fleet, const QList<SeriesTest>& tests, int reference) {
     QString html = QStringLiteral(
         "<section id=\"machines\"><h2>Machines</h2><div class=\"scroll\"><table class=\"sortable\" id=\"fleet\">"
         "<thead><tr><th scope=\"col\">Machine</th><th scope=\"col\">PC name</th><th scope=\"col\">Processor</th>"
@@ -135,17 +143,17 @@ QString Table(const QList<RunRecord>& runs, const Fleet& fleet, const QList<Seri
                     .arg(QString::number(machine.lastRun.toMSecsSinceEpoch()),
                          machine.lastRun.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         html += QStringLiteral("<td>%1</td>").arg(Escaped(fleet.tags[i].join(QStringLiteral("; "))));
-        for (const SeriesTest& test : tests) html += TestCell(runs, fleet, test, i, reference);
+        for (const SeriesTest& test : tests) html += TestCell(content, fleet, test, i, reference);
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</tbody></table></div></section>\n");
 }
 
 // Every machine that ran the test, highest median first, coloured by its verdict.
-QString Chart(const QList<RunRecord>& runs, const Fleet& fleet, const SeriesTest& test, int reference) {
+QString Chart(const FleetContent& content, const Fleet& fleet, const SeriesTest& test, int reference) {
     QList<PageBar> bars;
     for (int i = 0; i < fleet.machines.size(); ++i) {
-        const double median = MedianRate(runs, fleet.series[i], test.key);
+        const double median = MedianRate(content.runs, fleet.series[i], test.key, content.rules);
         if (median <= 0) continue;
         const Verdicts verdicts = VerdictsOf(fleet, test, i, reference);
         const QString label = i == reference ? fleet.names[i] + QStringLiteral(" (reference)") : fleet.names[i];
@@ -179,21 +187,20 @@ QByteArray FleetPage(const FleetContent& content) {
     const Fleet fleet = FleetOf(content.runs);
     const int reference = ReferenceOf(fleet, content.reference);
     const QList<SeriesTest> tests =
-        CompareSeries(content.runs, fleet.series, reference, CompareBy::RelativeRate, content.noise);
+        CompareSeries(content.runs, fleet.series, reference, CompareBy::RelativeRate, content.rules);
     const QString title =
         QStringLiteral("Fleet: %1 machine(s), %2 run(s)").arg(fleet.machines.size()).arg(content.runs.size());
     QString body = QStringLiteral(
                        "<header><h1>%1</h1><p class=\"meta\">%2 Runs: %3. Reference: %4.</p><p>Each test's median "
                        "rate per machine, and against the reference machine's: <span class=\"faster\">faster</span>, "
-                       "<span class=\"within-noise\">within noise</span> or <span class=\"slower\">slower</span> when "
-                       "the whole 95 % bootstrap interval of the ratio lies beyond or within ±%5 %, with at least %6 "
-                       "runs of each; otherwise the cell says why there is no verdict.</p></header>\n")
+                       "<span class=\"slower\">slower</span>, <span class=\"within-noise\">within noise</span> or "
+                       "<span class=\"inconclusive\">inconclusive</span>; where there is no verdict the cell says "
+                       "why. %5</p></header>\n")
                        .arg(Escaped(title), WrittenLine(content.written), Escaped(content.selection),
-                            Escaped(fleet.names.value(reference)), QString::number(content.noise * 100, 'g', 3),
-                            QString::number(MedianRatio::RunsForVerdict));
-    body += Table(content.runs, fleet, tests, reference);
+                            Escaped(fleet.names.value(reference)), Escaped(RulesText(content.rules, false)));
+    body += Table(content, fleet, tests, reference);
     body += QStringLiteral("<section id=\"charts\"><h2>Tests</h2>");
-    for (const SeriesTest& test : tests) body += Chart(content.runs, fleet, test, reference);
+    for (const SeriesTest& test : tests) body += Chart(content, fleet, test, reference);
     body += QStringLiteral("</section>\n");
     QStringList machineOfRun(content.runs.size());
     for (int i = 0; i < fleet.series.size(); ++i)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/history/RunRecord.h"
-#include "core/stats/MedianComparison.h"
+#include "core/stats/VerdictRules.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,7 +13,7 @@ struct FleetContent {
     QString selection;  // which runs were selected, in words
     QList<RunRecord> runs;
     QString reference;  // a machine's id (or its start), host or PC name; empty: the first machine of the runs
-    double noise = DefaultNoise;
+    VerdictRules rules;
     QDateTime written;
 };
 
@@ -21,7 +21,7 @@ struct FleetContent {
 bool FleetHasMachine(const QList<RunRecord>& runs, const QString& name);
 
 // One page: a row per machine (in the order the runs first name them) with its facts, its runs' labels and each
-// test's median in its unit and against the reference machine's, marked faster, within noise or slower by the
-// verdicts' rule, or why there is no verdict; per test a chart of every machine's median, highest first; a table
+// test's median in its unit and against the reference machine's, marked faster, slower, within noise or inconclusive by
+// the verdicts' rules, or why there is no verdict; per test a chart of every machine's median, highest first; a table
 // of the runs; the runs themselves.
 QByteArray FleetPage(const FleetContent& content);

@@ -11,10 +11,10 @@ constexpr int SeriesColours = 8;
 // apart on both backgrounds; the verdicts' colours are backed by their words, so that no one needs the colour.
 const char* const Style = R"(
 :root { color-scheme: light dark; --bg: #ffffff; --fg: #1b1b1b; --muted: #5c5c5c; --line: #d4d4d4;
-  --head: #f1f3f5; --differs: #fff3bf; --faster: #d3f9d8; --slower: #ffe0e0; --noise: #e9ecef; --grid: #c8c8c8; }
+  --head: #f1f3f5; --differs: #fff3bf; --faster: #d3f9d8; --slower: #ffe0e0; --noise: #e9ecef; --inconclusive: #fff8e1; --grid: #c8c8c8; }
 @media (prefers-color-scheme: dark) {
   :root { --bg: #17191c; --fg: #e8e8e8; --muted: #a6a6a6; --line: #3b3f45; --head: #23262b;
-    --differs: #4d4100; --faster: #1d4a29; --slower: #5a2222; --noise: #30343a; --grid: #4a4e55; }
+    --differs: #4d4100; --faster: #1d4a29; --slower: #5a2222; --noise: #30343a; --inconclusive: #4a3f1a; --grid: #4a4e55; }
 }
 body { font: 15px/1.45 system-ui, "DejaVu Sans", sans-serif; background: var(--bg); color: var(--fg);
   margin: 1.5rem auto; max-width: 78rem; padding: 0 1rem; }
@@ -35,6 +35,7 @@ tr.differs > * { background: var(--differs); }
 .faster { background: var(--faster); }
 .slower { background: var(--slower); }
 .within-noise { background: var(--noise); }
+.inconclusive { background: var(--inconclusive); }
 tr.reference > * { font-weight: 600; }
 .test { border-top: 1px solid var(--line); padding-top: .4rem; break-inside: avoid; }
 .test h3 { margin: .2rem 0; }
@@ -60,7 +61,7 @@ th[aria-sort=ascending] button::after { content: " \25B2"; }
 th[aria-sort=descending] button::after { content: " \25BC"; }
 @media print {
   :root { --bg: #fff; --fg: #000; --muted: #333; --line: #999; --head: #eee; --differs: #fff0a0;
-    --faster: #d3f9d8; --slower: #ffe0e0; --noise: #eee; --grid: #999; }
+    --faster: #d3f9d8; --slower: #ffe0e0; --noise: #eee; --inconclusive: #fff8e1; --grid: #999; }
   body { margin: 0; max-width: none; font-size: 10pt; }
   thead th { position: static; }
   .scroll { overflow: visible; }

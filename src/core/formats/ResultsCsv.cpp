@@ -34,7 +34,7 @@ QMap<QString, QString> RowCells(qsizetype number, const QJsonObject& run, const 
 QStringList Header() {
     RunRecord sample;
     sample.tests = {TestResult{}};
-    sample.runId = sample.machineId = sample.host = QStringLiteral("set");  // written only when set
+    sample.runId = sample.machineId = sample.host = sample.session = QStringLiteral("set");  // written only when set
     sample.tags = {{QStringLiteral("set"), QStringLiteral("set")}};
     sample.tests[0].compressed = true;  // written only where it is true
     const QJsonObject run = RunToJson(sample);

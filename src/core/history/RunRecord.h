@@ -84,6 +84,9 @@ struct RunRecord {
     QString runId;      // unique per run, so that a run sent twice is stored once
     QString machineId;  // keyed hash of the machine's id, never the id itself
     QString host;
+    // Shared by the runs of one sitting: one command-line invocation, or one start of the window program. Empty
+    // in older records, whose sittings are told apart by time (RunSessions).
+    QString session;
     RunTags tags;  // labels given to the run (--tag), empty in most
 
     // The test with the key; nullptr when it did not run.

@@ -210,7 +210,8 @@ QJsonObject RunToJson(const RunRecord& run) {
         {"tests", tests},
     };
     // Left out when empty, so that an older record reads and writes back unchanged.
-    for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host}})
+    for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host},
+                                    {"session", run.session}})
         if (!value.isEmpty()) object[QLatin1String(name)] = value;
     if (!run.tags.isEmpty()) object[QLatin1String("tags")] = TagsToJson(run.tags);
     return object;
@@ -233,6 +234,7 @@ std::optional<RunRecord> RunFromJson(const QJsonObject& object) {
     run.runId = Text(object, "runId");
     run.machineId = Text(object, "machineId");
     run.host = Text(object, "host");
+    run.session = Text(object, "session");
     const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
     for (auto tag = tags.begin(); tag != tags.end(); ++tag)  // a label no --tag could give is left out
         if (const auto parsed = ParseTag(tag.key() + QLatin1Char('=') + tag.value().toString()))

@@ -1,78 +1,178 @@
 #include "core/stats/MedianComparison.h"
 
+#include "core/stats/FewUnitsWidening.h"
 #include "core/stats/Quantiles.h"
 #include "core/stats/ResampleDraws.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
 
 namespace {
 
 constexpr int Resamples = 10000;
 constexpr double Tail = 0.025;
 constexpr std::uint64_t Seed = 1;
+constexpr int MostRunsToResolve = 1000000;
 
-// The median of as many values drawn with replacement from the sorted values. The values being sorted, the
-// median is the value at the median of the drawn places, found by counting the draws per place rather than
-// sorting them; `counts` is reused. The draw is the engine's own, the same on every platform for one seed.
-double ResampledMedian(const std::vector<double>& sorted, std::vector<std::size_t>& counts, ResampleDraws& engine) {
-    const std::size_t n = sorted.size();
-    std::fill(counts.begin(), counts.end(), 0);
-    // each 64 bits of the engine are two draws of 32
-    const auto place = [n](std::uint64_t bits) { return static_cast<std::size_t>((bits * n) >> 32); };
-    for (std::size_t i = 0; i < n; i += 2) {
-        const std::uint64_t bits = engine();
-        ++counts[place(bits >> 32)];
-        if (i + 1 < n) ++counts[place(bits & 0xffffffffU)];
+// Draws below a bound from 32 bits at a time, each 64 bits of the engine two draws. Each resample starts with a
+// fresh 64 bits, so that the same values always take the same draws.
+class Draws32 {
+public:
+    explicit Draws32(ResampleDraws& engine) : engine_(engine) {}
+    std::size_t Below(std::size_t n) {
+        if (!spare_) {
+            bits_ = engine_();
+            spare_ = true;
+            return Place(bits_ >> 32, n);
+        }
+        spare_ = false;
+        return Place(bits_ & 0xffffffffU, n);
     }
-    // the (n - 1) / 2-th and n / 2-th drawn values, counting from 0: one and the same for odd n
-    std::size_t seen = 0;
-    std::size_t at = 0;
-    while (seen + counts[at] <= (n - 1) / 2) seen += counts[at++];
-    const double low = sorted[at];
-    while (seen + counts[at] <= n / 2) seen += counts[at++];
-    return (low + sorted[at]) / 2;
+
+private:
+    static std::size_t Place(std::uint64_t bits, std::size_t n) { return static_cast<std::size_t>((bits * n) >> 32); }
+
+    ResampleDraws& engine_;
+    std::uint64_t bits_ = 0;
+    bool spare_ = false;
+};
+
+// A series' values sorted, and the places of each sitting's values in that order. The sittings are numbered in
+// the order of their smallest value, so that the same values give the same numbering in any order; where every
+// value is a sitting of its own, sitting i holds place i.
+class Sittings {
+public:
+    explicit Sittings(const SessionValues& series) {
+        const std::size_t n = series.values.size();
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        const auto session = [&series](std::size_t i) {
+            return series.sessions.empty() ? static_cast<int>(i) : series.sessions[i];
+        };
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return std::pair(series.values[a], session(a)) < std::pair(series.values[b], session(b));
+        });
+        std::unordered_map<int, std::size_t> numbered;  // a sitting's label and its number
+        for (std::size_t place = 0; place < n; ++place) {
+            const auto [found, added] = numbered.try_emplace(session(order[place]), places_.size());
+            if (added) places_.emplace_back();
+            places_[found->second].push_back(place);
+            sorted_.push_back(series.values[order[place]]);
+        }
+        counts_.resize(n);
+    }
+
+    std::size_t Count() const { return places_.size(); }
+
+    // The median of a resample: as many sittings drawn with replacement, and within each drawn sitting as many
+    // of its values. The values being sorted, the median is found by counting the draws per place.
+    double ResampledMedian(ResampleDraws& engine) {
+        Draws32 draw(engine);
+        std::fill(counts_.begin(), counts_.end(), 0);
+        std::size_t total = 0;
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const std::vector<std::size_t>& sitting = places_[draw.Below(places_.size())];
+            for (std::size_t j = 0; j < sitting.size(); ++j)
+                ++counts_[sitting.size() == 1 ? sitting[0] : sitting[draw.Below(sitting.size())]];
+            total += sitting.size();
+        }
+        // the (total - 1) / 2-th and total / 2-th drawn values, counting from 0: one and the same for odd totals
+        std::size_t seen = 0;
+        std::size_t at = 0;
+        while (seen + counts_[at] <= (total - 1) / 2) seen += counts_[at++];
+        const double low = sorted_[at];
+        while (seen + counts_[at] <= total / 2) seen += counts_[at++];
+        return (low + sorted_[at]) / 2;
+    }
+
+private:
+    std::vector<double> sorted_;
+    std::vector<std::vector<std::size_t>> places_;
+    std::vector<std::size_t> counts_;
+};
+
+int Missing(const SessionValues& values) {
+    return std::max(0, MedianRatio::RunsForVerdict - static_cast<int>(values.values.size()));
 }
 
-int Missing(const std::vector<double>& values) {
-    return std::max(0, MedianRatio::RunsForVerdict - static_cast<int>(values.size()));
+bool Finite(const MedianRatio& ratio) {
+    return std::isfinite(ratio.ratio) && std::isfinite(ratio.lower) && std::isfinite(ratio.upper) &&
+           ratio.ratio > 0 && ratio.lower > 0;
 }
 
 Difference DifferenceOf(const MedianRatio& ratio) {
+    if (!Finite(ratio)) return Difference::NotFinite;
     if (ratio.lower > 1 + ratio.noise) return Difference::Higher;
     if (ratio.upper < 1 - ratio.noise) return Difference::Lower;
-    return Difference::WithinNoise;
+    if (ratio.lower >= 1 - ratio.noise && ratio.upper <= 1 + ratio.noise) return Difference::WithinNoise;
+    return Difference::Inconclusive;
+}
+
+// What the interval's width says these runs can tell, and how many runs would tell ±noise.
+void Resolution(MedianRatio& ratio) {
+    const double half = std::max(ratio.ratio - ratio.lower, ratio.upper - ratio.ratio) / ratio.ratio;
+    ratio.resolvable = ratio.noise + half;
+    if (ratio.noise <= 0) return;
+    // the interval narrows with the square root of the runs
+    const double runs = (ratio.runs + ratio.referenceRuns) / 2.0;
+    const double needed = std::ceil(runs * (half / ratio.noise) * (half / ratio.noise));
+    ratio.runsToResolve = static_cast<int>(std::min<double>(needed, MostRunsToResolve));
+}
+
+// The units a side's interval rests on: its sittings, or its runs where it holds a single sitting.
+int Units(const MedianRatio& ratio, bool reference) {
+    const int sessions = reference ? ratio.referenceSessions : ratio.sessions;
+    return sessions > 1 ? sessions : (reference ? ratio.referenceRuns : ratio.runs);
 }
 
 }  // namespace
 
-std::optional<MedianRatio> CompareMedians(std::vector<double> series, std::vector<double> reference, double noise) {
-    const double base = Median(reference);
-    if (series.empty() || base == 0) return std::nullopt;
+int SessionValues::SessionCount() const {
+    if (sessions.empty()) return static_cast<int>(values.size());
+    std::vector<int> distinct = sessions;
+    std::sort(distinct.begin(), distinct.end());
+    return static_cast<int>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+}
+
+std::optional<MedianRatio> CompareMedians(const SessionValues& series, const SessionValues& reference, double noise) {
+    const double base = Median(reference.values);
+    if (series.values.empty() || base == 0) return std::nullopt;
     MedianRatio ratio;
-    ratio.median = Median(series);
+    ratio.median = Median(series.values);
     ratio.referenceMedian = base;
     ratio.ratio = ratio.median / base;
     ratio.noise = noise;
+    ratio.runs = static_cast<int>(series.values.size());
+    ratio.referenceRuns = static_cast<int>(reference.values.size());
+    ratio.sessions = series.SessionCount();
+    ratio.referenceSessions = reference.SessionCount();
     ratio.runsNeeded = Missing(series);
     ratio.referenceRunsNeeded = Missing(reference);
-    if (ratio.runsNeeded + ratio.referenceRunsNeeded > 0) return ratio;
-    // the draws pick places: sorted, the same values give the same draws in whatever order they came
-    std::sort(series.begin(), series.end());
-    std::sort(reference.begin(), reference.end());
+    if (!std::isfinite(ratio.ratio)) ratio.difference = Difference::NotFinite;
+    if (ratio.runsNeeded + ratio.referenceRunsNeeded > 0 || !std::isfinite(ratio.ratio)) return ratio;
+    Sittings seriesSittings(series);
+    Sittings referenceSittings(reference);
     ResampleDraws engine(Seed);
-    std::vector<std::size_t> seriesCounts(series.size());
-    std::vector<std::size_t> referenceCounts(reference.size());
     std::vector<double> ratios;
     ratios.reserve(Resamples);
     for (int i = 0; i < Resamples; ++i) {
-        const double resampledBase = ResampledMedian(reference, referenceCounts, engine);
-        const double resampled = ResampledMedian(series, seriesCounts, engine);
+        const double resampledBase = referenceSittings.ResampledMedian(engine);
+        const double resampled = seriesSittings.ResampledMedian(engine);
         if (resampledBase != 0) ratios.push_back(resampled / resampledBase);
     }
     if (ratios.empty()) return std::nullopt;  // the reference's resampled median was always 0
     std::sort(ratios.begin(), ratios.end());
-    ratio.lower = Quantile(ratios, Tail);
-    ratio.upper = Quantile(ratios, 1 - Tail);
+    const double widening = FewUnitsWidening(std::min(Units(ratio, false), Units(ratio, true)));
+    // widened about the ratio on the log scale, on which a ratio's interval is symmetric; it always holds the ratio
+    ratio.lower = ratio.ratio * std::pow(std::min(1.0, Quantile(ratios, Tail) / ratio.ratio), widening);
+    ratio.upper = ratio.ratio * std::pow(std::max(1.0, Quantile(ratios, 1 - Tail) / ratio.ratio), widening);
     ratio.difference = DifferenceOf(ratio);
+    if (ratio.difference != Difference::NotFinite) Resolution(ratio);
     return ratio;
+}
+
+std::optional<MedianRatio> CompareMedians(std::vector<double> series, std::vector<double> reference, double noise) {
+    return CompareMedians(SessionValues{std::move(series), {}}, SessionValues{std::move(reference), {}}, noise);
 }

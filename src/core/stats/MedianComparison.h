@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stats/VerdictRules.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -8,12 +10,19 @@
 enum class Difference {
     Higher,          // the whole interval lies above the noise threshold
     Lower,           // the whole interval lies below it
-    WithinNoise,     // the interval reaches into the threshold: no difference worth a verdict
+    WithinNoise,     // the whole interval lies within ±threshold
+    Inconclusive,    // the interval reaches across a threshold: these runs cannot tell
     MoreRunsNeeded,  // a series has fewer runs than a verdict needs
+    NotFinite,       // the figures overflow or have no ratio: no verdict can come of them
 };
 
-// A noise threshold of ±2 %: machines differ by this much from run to run under ordinary load.
-constexpr double DefaultNoise = 0.02;
+// A series' values, each with the sitting it was measured in.
+struct SessionValues {
+    std::vector<double> values;
+    std::vector<int> sessions;  // one per value, any numbers; empty: every value a sitting of its own
+
+    int SessionCount() const;
+};
 
 // A series' median over the reference series' median, with the 95 % bootstrap interval of that ratio.
 struct MedianRatio {
@@ -27,9 +36,23 @@ struct MedianRatio {
     Difference difference = Difference::MoreRunsNeeded;
     int runsNeeded = 0;  // more runs of the series, and of the reference series, before a verdict
     int referenceRunsNeeded = 0;
+    int runs = 0;  // the values compared, and the sittings they came from, of each side
+    int referenceRuns = 0;
+    int sessions = 0;
+    int referenceSessions = 0;
+    // The smallest difference (a fraction) these runs can tell from the threshold: the threshold plus the
+    // interval's wider half. Where there is an interval.
+    double resolvable = 0;
+    // About how many runs of each side, at the measured spread, would make the interval narrow enough to resolve
+    // ±noise; 0 where no number would (a threshold of 0).
+    int runsToResolve = 0;
 };
 
-// Resamples each series' sorted values with a fixed seed, so that the same values in any order give the same
-// interval every time; nullopt where either series has no values or the reference's median is 0.
+// Resamples at both levels, sittings and then runs within each drawn sitting, so that the spread between
+// sittings is in the interval. With a fixed seed, the same values in any order give the same interval every
+// time; nullopt where either series has no values or the reference's median is 0.
+std::optional<MedianRatio> CompareMedians(const SessionValues& series, const SessionValues& reference,
+                                          double noise = DefaultNoise);
+// Each value a sitting of its own.
 std::optional<MedianRatio> CompareMedians(std::vector<double> series, std::vector<double> reference,
                                           double noise = DefaultNoise);

@@ -1,16 +1,47 @@
 #include "core/stats/SeriesComparison.h"
 
 #include "core/TestCatalog.h"
+#include "core/history/RunSessions.h"
+#include "core/stats/BusyRuns.h"
+#include "core/stats/Spread.h"
+
+#include <algorithm>
 
 namespace {
 
-// The rates leave out runs too short to time, whose rate is 0.
-std::vector<double> Values(const QList<RunRecord>& runs, const RunSeries& series, const QString& key, bool rates) {
-    std::vector<double> values;
-    for (int index : series.runs)
-        if (const TestResult* test = runs[index].Test(key); test && (!rates || test->rate > 0))
-            values.push_back(rates ? test->rate : test->seconds);
-    return values;
+// What a comparison knows of every run besides its tests.
+struct RunsAndRules {
+    const QList<RunRecord>& runs;
+    const QList<int> sessions;  // of each run
+    const VerdictRules& rules;
+    bool rates;
+};
+
+// A series' figures of the test, with their sittings, and the runs the load spoiled.
+struct Kept {
+    SessionValues values;
+    int busy = 0;
+};
+
+// The rates leave out runs too short to time, whose rate is 0; both leave out busy runs.
+Kept Values(const RunsAndRules& all, const RunSeries& series, const QString& key) {
+    Kept kept;
+    for (int index : series.runs) {
+        const TestResult* test = all.runs[index].Test(key);
+        if (!test || (all.rates && test->rate <= 0)) continue;
+        if (LeftOutAsBusy(all.runs[index], *test, all.rules)) {
+            ++kept.busy;
+            continue;
+        }
+        kept.values.values.push_back(all.rates ? test->rate : test->seconds);
+        kept.values.sessions.push_back(all.sessions[index]);
+    }
+    return kept;
+}
+
+int Finished(const QList<RunRecord>& runs, const RunSeries& series, const QString& key) {
+    return static_cast<int>(
+        std::count_if(series.runs.begin(), series.runs.end(), [&](int index) { return runs[index].Test(key); }));
 }
 
 std::vector<double> Scaled(std::vector<double> values, double factor) {
@@ -34,31 +65,36 @@ QString UnitOf(const QList<RunRecord>& runs, const QString& key) {
 }  // namespace
 
 QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series, int reference,
-                                CompareBy by, double noise) {
+                                CompareBy by, const VerdictRules& rules) {
     QList<SeriesTest> compared;
     if (reference < 0 || reference >= series.size()) return compared;
-    const bool rates = by == CompareBy::RelativeRate;
+    const RunsAndRules all{runs, SessionOfEachRun(runs), rules, by == CompareBy::RelativeRate};
     for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
         SeriesTest test{key, QString::fromLatin1(work.name), UnitOf(runs, key), false, 0, {}};
-        const std::vector<double> referenceValues = Values(runs, series[reference], key, rates);
-        test.referenceRan = !Values(runs, series[reference], key, false).empty();
-        test.referenceMedian = Median(referenceValues);
+        const Kept referenceKept = Values(all, series[reference], key);
+        test.referenceRan = Finished(runs, series[reference], key) > 0;
+        test.referenceMedian = Median(referenceKept.values.values);
         bool anyRan = false;
         for (int i = 0; i < series.size(); ++i) {
             SeriesCell cell;
-            const std::vector<double> values = Values(runs, series[i], key, rates);
-            cell.runs = static_cast<int>(Values(runs, series[i], key, false).size());
+            const Kept kept = Values(all, series[i], key);
+            const std::vector<double>& values = kept.values.values;
+            cell.runs = Finished(runs, series[i], key);
             cell.ran = cell.runs > 0;
-            cell.tooShort = rates ? cell.runs - static_cast<int>(values.size()) : 0;
+            cell.busy = kept.busy;
+            cell.referenceBusy = referenceKept.busy;
+            cell.tooShort = all.rates ? cell.runs - kept.busy - static_cast<int>(values.size()) : 0;
+            cell.variation = RobustVariation(values);
             cell.scaling = ScalingOf(Scalings(runs, series[i], key));
             cell.revision = series[i].revisions.value(key);
             cell.comparable = SameRevision(series[i], series[reference], key);
-            if (!rates)
+            if (!all.rates || test.referenceMedian <= 0)
                 cell.figure = BoxOf(values);
             else
-                cell.figure = BoxOf(test.referenceMedian > 0 ? Scaled(values, 100 / test.referenceMedian) : values);
-            if (i != reference && cell.comparable) cell.ratio = CompareMedians(values, referenceValues, noise);
+                cell.figure = BoxOf(Scaled(values, 100 / test.referenceMedian));
+            if (i != reference && cell.comparable)
+                cell.ratio = CompareMedians(kept.values, referenceKept.values, rules.noise);
             anyRan = anyRan || cell.ran;
             test.cells.append(cell);
         }

@@ -5,6 +5,7 @@
 #include "core/stats/MedianComparison.h"
 #include "core/stats/Quantiles.h"
 #include "core/stats/ScalingFigure.h"
+#include "core/stats/VerdictRules.h"
 
 #include <optional>
 
@@ -13,10 +14,13 @@ struct SeriesCell {
     bool ran = false;        // a run of the series finished the test
     int runs = 0;            // the runs that finished it, those too short to time included
     int tooShort = 0;        // of them, those timed at 0.0 s: they have no rate, so rates leave them out
+    int busy = 0;            // of them, those the machine's load spoiled (BusyRuns): the figures leave them out
+    int referenceBusy = 0;   // the reference series' busy runs of the test
+    double variation = 0;    // the run-to-run noise of the figures kept, a fraction (RobustVariation)
     bool comparable = true;  // the same test revision as the reference series
     int revision = 0;        // of the test, as the series ran it
-    // in the chart's measure: % of the reference's median rate (the rate in its unit where the reference has
-    // none), or seconds
+    // of the runs kept, in the chart's measure: % of the reference's median rate (the rate in its unit where
+    // the reference has none), or seconds
     BoxFigure figure;
     std::optional<ScalingFigure> scaling;  // the all-core tests' copies
     // its median against the reference's in the chart's measure (rates or seconds); none for the reference
@@ -33,6 +37,7 @@ struct SeriesTest {
 };
 
 // The tests any series ran, each series' figure and its ratio to the reference series (an index into
-// `series`), from the runs the series index; `noise` is the threshold of the verdicts, a fraction.
+// `series`), from the runs the series index, busy runs left out and the runs' sittings resampled as the rules
+// say.
 QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series, int reference,
-                                CompareBy by, double noise = DefaultNoise);
+                                CompareBy by, const VerdictRules& rules = {});

@@ -19,6 +19,7 @@ QList<RunSeries> SetsAsSeries(const QList<RunRecord>& baseline, const QList<RunR
     return {Whole(runs, 0, baseline.size()), Whole(runs, baseline.size(), candidate.size())};
 }
 
-QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate, double noise) {
-    return CompareSeries(baseline + candidate, SetsAsSeries(baseline, candidate), 0, CompareBy::RelativeRate, noise);
+QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate,
+                              const VerdictRules& rules) {
+    return CompareSeries(baseline + candidate, SetsAsSeries(baseline, candidate), 0, CompareBy::RelativeRate, rules);
 }

@@ -4,6 +4,7 @@
 
 // Two sets of runs compared test by test, whatever machines ran them: the candidate's median rate against the
 // baseline's. Each test's cells are the baseline's (the reference) and the candidate's.
-QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate, double noise);
+QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate,
+                              const VerdictRules& rules);
 // The two sets as the series of their runs one after the other (baseline + candidate), stopped runs included.
 QList<RunSeries> SetsAsSeries(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate);

@@ -21,3 +21,11 @@ Spread SpreadOf(std::vector<double> values) {
     spread.relativeDeviation = std::sqrt(squares / static_cast<double>(n - 1)) / mean;
     return spread;
 }
+
+double RobustVariation(std::vector<double> values) {
+    constexpr double NormalScale = 1.4826;
+    const double median = Median(values);
+    if (values.size() < 2 || median == 0) return 0;
+    for (double& value : values) value = std::abs(value - median);
+    return NormalScale * Median(std::move(values)) / std::abs(median);
+}

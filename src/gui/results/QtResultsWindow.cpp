@@ -1,5 +1,7 @@
 #include "gui/results/QtResultsWindow.h"
 
+#include "core/stats/Verdict.h"
+
 #include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/MachineList.h"
@@ -142,8 +144,7 @@ QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
       series_(new SeriesCharts),
       chartArea_(new QWidget),
       watcher_(new QFileSystemWatcher(this)),
-      poll_(new QTimer(this)),
-      noise_(DefaultNoise) {
+      poll_(new QTimer(this)) {
     setWindowTitle(Title());
     resize(1240, 860);
     view_ = new QComboBox;
@@ -330,7 +331,7 @@ void QtResultsWindow::SetThisMachine(const QString& machineId) {
 }
 
 void QtResultsWindow::SetNoise(double noise) {
-    noise_ = noise;
+    rules_.noise = noise;
     UpdateComparison();
 }
 
@@ -583,7 +584,8 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, CompareBy by) {
     charts_->Show({}, {}, {}, by);
     charts_->hide();
     series_->show();
-    series_->Show(CompareSeries(runs, series, reference, by, noise_), series, reference, by, warnings);
+    series_->Show(CompareSeries(runs, series, reference, by, rules_), series, reference, by, warnings,
+                  RulesText(rules_, true));
 }
 
 // A store file is created with its folder by the first run: the folder's watch notices a new file, and each

@@ -118,6 +118,17 @@ QString TooShortLine(const SeriesTest& test, const QStringList& names) {
                         .arg(counts.join(QStringLiteral(", "))));
 }
 
+// Each series' run-to-run noise of the figures its verdict rests on.
+QString NoiseLine(const SeriesTest& test, const QStringList& names) {
+    QStringList noises;
+    for (int i = 0; i < test.cells.size(); ++i)
+        if (test.cells[i].figure.runs > 1)
+            noises << QStringLiteral("%1 %2 %").arg(names.value(i), QString::number(test.cells[i].variation * 100, 'f', 1));
+    if (noises.isEmpty()) return QString();
+    return Line(-1, QCoreApplication::translate("SeriesCharts", "run-to-run noise (robust CV): %1")
+                        .arg(noises.join(QStringLiteral(", "))));
+}
+
 // How the all-core test's copies scaled in each series.
 QStringList ScalingLines(const SeriesTest& test) {
     QStringList lines;
@@ -141,7 +152,7 @@ QStringList VerdictLines(const SeriesTest& test, const QStringList& names, int r
         these.series = names.value(i);
         lines << Line(i, VerdictText(test.cells[i], these, by, test.unit));
     }
-    lines << NotRunLine(test, names, by) << TooShortLine(test, names) << ScalingLines(test);
+    lines << NotRunLine(test, names, by) << TooShortLine(test, names) << NoiseLine(test, names) << ScalingLines(test);
     lines.removeAll(QString());
     return lines;
 }
@@ -163,7 +174,7 @@ void SeriesCharts::Clear() { ClearPanels(grid_); }
 QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) { return ::SeriesNames(series); }
 
 void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by,
-                        const QStringList& warnings) {
+                        const QStringList& warnings, const QString& rules) {
     Clear();
     const QStringList names = SeriesNames(series);
     QStringList entries;
@@ -188,6 +199,7 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
     for (int i = 0; i < warnings.size(); ++i)
         if (!warnings[i].isEmpty())
             legend += QStringLiteral("<br>") + Line(i, names.value(i) + QStringLiteral(": ") + warnings[i]);
+    if (!rules.isEmpty()) legend += QStringLiteral("<br>") + rules.toHtmlEscaped();
     legend_->setText(legend);
     for (int i = 0; i < tests.size(); ++i)
         grid_->addWidget(ChartPanel(BoxChart(tests[i], names, by), tests[i].name, ChartHeight,

@@ -14,9 +14,9 @@ public:
     explicit SeriesCharts(QWidget* parent = nullptr);
 
     // `series` as grouped, in the order of SeriesTest::cells; `reference` indexes it. `warnings` has a line per
-    // series (empty for one without), said once under the legend.
+    // series (empty for one without), said once under the legend, and `rules` states the verdicts' rules there.
     void Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by,
-              const QStringList& warnings = {});
+              const QStringList& warnings = {}, const QString& rules = {});
 
     // Names that tell the series apart, as short as they can be: the PC name alone where it is unique.
     static QStringList SeriesNames(const QList<RunSeries>& series);
