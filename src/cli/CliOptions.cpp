@@ -98,8 +98,8 @@ std::optional<UsageError> ParseMaxBusy(const QString& text, CliOptions& options)
     bool ok = false;
     const double cpus = text.trimmed().toDouble(&ok);
     if (!ok || !(cpus >= 0 && cpus <= MaxThreads))
-        return UsageError{
-            QCoreApplication::translate("Cli", "--max-busy takes a number of CPUs such as 0.25, not %1").arg(Quoted(text))};
+        return UsageError{QCoreApplication::translate("Cli", "--max-busy takes a number of CPUs such as 0.25, not %1")
+                              .arg(Quoted(text))};
     options.maxBusy = cpus;
     return std::nullopt;
 }

@@ -120,12 +120,13 @@ QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunS
                      QCoreApplication::translate("Cli", "Noise").rightJustified(NoiseWidth),
                      QCoreApplication::translate("Cli", "Verdict"));
     for (const SeriesTest& test : tests)
-        text += QStringLiteral("%1 %2 %3  %4\n")
-                    .arg(test.name.leftJustified(width),
-                         QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(RunsWidth),
-                         NoiseCell(test).rightJustified(NoiseWidth),
-                         VerdictText(test.cells[1], Parties(baseline, candidate, test), CompareBy::RelativeRate,
-                                     test.unit));
+        text +=
+            QStringLiteral("%1 %2 %3  %4\n")
+                .arg(
+                    test.name.leftJustified(width),
+                    QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(RunsWidth),
+                    NoiseCell(test).rightJustified(NoiseWidth),
+                    VerdictText(test.cells[1], Parties(baseline, candidate, test), CompareBy::RelativeRate, test.unit));
     return text;
 }
 
@@ -138,8 +139,8 @@ QJsonObject Sides(const QJsonValue& baseline, const QJsonValue& candidate) {
 QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
     const SeriesCell& cell = test.cells[1];
     const std::optional<MedianRatio>& ratio = cell.ratio;
-    const bool interval = ratio && ratio->difference != Difference::MoreRunsNeeded &&
-                          ratio->difference != Difference::NotFinite;
+    const bool interval =
+        ratio && ratio->difference != Difference::MoreRunsNeeded && ratio->difference != Difference::NotFinite;
     const bool finite = ratio && ratio->difference != Difference::NotFinite;
     const bool unresolved = interval && ratio->difference == Difference::Inconclusive;
     return QJsonObject{
@@ -151,8 +152,8 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
         {"ciLow", OrNull(interval, interval ? ratio->lower : 0)},
         {"ciHigh", OrNull(interval, interval ? ratio->upper : 0)},
         {"verdict", VerdictWord(VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate))},
-        {"sessions", Sides(OrNull(finite, finite ? ratio->referenceSessions : 0),
-                           OrNull(finite, finite ? ratio->sessions : 0))},
+        {"sessions",
+         Sides(OrNull(finite, finite ? ratio->referenceSessions : 0), OrNull(finite, finite ? ratio->sessions : 0))},
         {"leftOut", Sides(cell.referenceBusy, cell.busy)},
         {"noise", Sides(test.cells[0].variation, cell.variation)},
         {"resolvable", OrNull(unresolved, unresolved ? ratio->resolvable : 0)},
@@ -174,14 +175,12 @@ QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
         array.append(TestJson(test, parties));
     }
     QJsonObject document = ResultsJsonHead();
-    document.insert(
-        QStringLiteral("comparison"),
-        QJsonObject{{"baseline", side(baseline)},
-                    {"candidate", side(candidate)},
-                    {"noise", rules.noise},
-                    {"maxBusy", rules.maxBusy},
-                    {"includeBusy", rules.includeBusy},
-                    {"tests", array}});
+    document.insert(QStringLiteral("comparison"), QJsonObject{{"baseline", side(baseline)},
+                                                              {"candidate", side(candidate)},
+                                                              {"noise", rules.noise},
+                                                              {"maxBusy", rules.maxBusy},
+                                                              {"includeBusy", rules.includeBusy},
+                                                              {"tests", array}});
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 

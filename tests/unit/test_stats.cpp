@@ -31,6 +31,18 @@ public:
         for (int i = 0; i < n; ++i) values.push_back(centre * (1 + spread * Normal()));
         return values;
     }
+    // Sittings whose machine state shifts each sitting's level by `sessionSpread`, with `runNoise` from run to run.
+    SessionValues Sessions(int sessions, int runs, double centre, double sessionSpread, double runNoise) {
+        SessionValues values;
+        for (int s = 0; s < sessions; ++s) {
+            const double level = centre * (1 + sessionSpread * Normal());
+            for (int r = 0; r < runs; ++r) {
+                values.values.push_back(level * (1 + runNoise * Normal()));
+                values.sessions.push_back(s);
+            }
+        }
+        return values;
+    }
     // A busy machine: one run in five about 15 % slower.
     Values Busy(int n, double centre) {
         Values values = Series(n, centre, 0.02);
@@ -51,6 +63,18 @@ int Differences(const std::function<std::pair<Values, Values>()>& draw, int tria
         const auto [series, reference] = draw();
         const std::optional<MedianRatio> ratio = CompareMedians(series, reference);
         if (ratio && std::find(counted.begin(), counted.end(), ratio->difference) != counted.end()) ++found;
+    }
+    return found;
+}
+
+// How many of the trials' two-level comparisons come out as one of the differences.
+int SessionDifferences(const std::function<std::pair<SessionValues, SessionValues>()>& draw, int trials,
+                       const QList<int>& counted, double noise) {
+    int found = 0;
+    for (int i = 0; i < trials; ++i) {
+        const auto [series, reference] = draw();
+        const std::optional<MedianRatio> ratio = CompareMedians(series, reference, noise);
+        if (ratio && counted.contains(int(ratio->difference))) ++found;
     }
     return found;
 }
@@ -155,9 +179,14 @@ private slots:
         const auto near = [](double centre) { return Values{centre - 0.1, centre, centre + 0.1, centre, centre}; };
         const int higher = int(Difference::Higher), lower = int(Difference::Lower);
         const int within = int(Difference::WithinNoise), more = int(Difference::MoreRunsNeeded);
-        QTest::newRow("the same machine twice")
-            << noisy << Values{101, 98, 103, 99, 100, 97, 102} << 0.02 << within << 0 << 0;
-        QTest::newRow("identical series") << noisy << noisy << 0.02 << within << 0 << 0;
+        const int inconclusive = int(Difference::Inconclusive), notFinite = int(Difference::NotFinite);
+        // a spread of ±4 % cannot show that two medians lie within ±2 % of each other
+        QTest::newRow("the same machine twice: inconclusive")
+            << noisy << Values{101, 98, 103, 99, 100, 97, 102} << 0.02 << inconclusive << 0 << 0;
+        QTest::newRow("identical noisy series: inconclusive") << noisy << noisy << 0.02 << inconclusive << 0 << 0;
+        QTest::newRow("identical noisy series, ±10 %: within") << noisy << noisy << 0.10 << within << 0 << 0;
+        QTest::newRow("overflowing ratio: no verdict")
+            << Values(5, 1e308) << Values(5, 1e-308) << 0.02 << notFinite << 0 << 0;
         QTest::newRow("equal values 0.1 % apart") << Values(5, 100.1) << Values(5, 100.0) << 0.02 << within << 0 << 0;
         QTest::newRow("clearly higher") << Values{130, 131, 129, 132, 130} << noisy << 0.02 << higher << 0 << 0;
         QTest::newRow("clearly lower") << Values{60, 61, 59, 62, 60} << noisy << 0.02 << lower << 0 << 0;
@@ -181,8 +210,82 @@ private slots:
         QCOMPARE(ratio->runsNeeded, runsNeeded);
         QCOMPARE(ratio->referenceRunsNeeded, referenceRunsNeeded);
         QCOMPARE(ratio->ratio, Median(series) / Median(reference));
-        if (ratio->difference != Difference::MoreRunsNeeded)
+        if (ratio->difference != Difference::MoreRunsNeeded && ratio->difference != Difference::NotFinite)
             QVERIFY(ratio->lower <= ratio->ratio && ratio->ratio <= ratio->upper);
+        if (ratio->difference == Difference::Inconclusive) {
+            // the runs can tell no less than the threshold plus the interval's wider half
+            QVERIFY(ratio->resolvable > noise + (ratio->upper - ratio->lower) / 2 / ratio->ratio);
+            QVERIFY(ratio->runsToResolve > static_cast<int>(std::max(series.size(), reference.size())));
+        }
+    }
+
+    // Sittings of a machine differ more than runs within one; resampling both levels keeps false alarms rare
+    // while a real difference is still found.
+    void twoLevelComparisons_data() {
+        QTest::addColumn<int>("sessions");  // of each side
+        QTest::addColumn<int>("runs");      // in each sitting
+        QTest::addColumn<double>("sessionSpread");
+        QTest::addColumn<double>("runNoise");
+        QTest::addColumn<double>("trueRatio");
+        QTest::addColumn<double>("noise");
+        QTest::addColumn<QList<int>>("counted");
+        QTest::addColumn<int>("lowestPercent");
+        QTest::addColumn<int>("highestPercent");
+        const QList<int> alarms{int(Difference::Higher), int(Difference::Lower)};
+        const QList<int> higher{int(Difference::Higher)};
+        QTest::newRow("equal, 4 sessions of 5, offsets 3 %")
+            << 4 << 5 << 0.03 << 0.01 << 1.0 << 0.02 << alarms << 0 << 5;
+        QTest::newRow("15 % faster, 4 sessions of 5, offsets 3 %")
+            << 4 << 5 << 0.03 << 0.01 << 1.15 << 0.02 << higher << 80 << 100;
+        QTest::newRow("equal, 2 sessions of 10, offsets 3 %")
+            << 2 << 10 << 0.03 << 0.01 << 1.0 << 0.02 << alarms << 0 << 5;
+        QTest::newRow("equal, 10 sessions of 2, offsets 3 %")
+            << 10 << 2 << 0.03 << 0.01 << 1.0 << 0.02 << alarms << 0 << 5;
+        // with no threshold, how often the interval misses the true ratio of 1: at most the 5 % a 95 % interval allows
+        QTest::newRow("equal, 4 sessions of 5, no threshold")
+            << 4 << 5 << 0.03 << 0.01 << 1.0 << 0.0 << alarms << 0 << 5;
+        QTest::newRow("equal, 5 runs each, noise 25 %: never within noise")
+            << 1 << 5 << 0.0 << 0.25 << 1.0 << 0.02 << QList<int>{int(Difference::WithinNoise)} << 0 << 0;
+        QTest::newRow("equal, 5 runs each, noise 25 %: inconclusive")
+            << 1 << 5 << 0.0 << 0.25 << 1.0 << 0.02 << QList<int>{int(Difference::Inconclusive)} << 95 << 100;
+    }
+    void twoLevelComparisons() {
+        QFETCH(int, sessions);
+        QFETCH(int, runs);
+        QFETCH(double, sessionSpread);
+        QFETCH(double, runNoise);
+        QFETCH(double, trueRatio);
+        QFETCH(double, noise);
+        QFETCH(QList<int>, counted);
+        QFETCH(int, lowestPercent);
+        QFETCH(int, highestPercent);
+        constexpr int Trials = 200;
+        Draws draws(static_cast<std::uint32_t>(sessions * 100 + runs));
+        const int found = SessionDifferences(
+            [&] {
+                return std::pair{draws.Sessions(sessions, runs, 100 * trueRatio, sessionSpread, runNoise),
+                                 draws.Sessions(sessions, runs, 100, sessionSpread, runNoise)};
+            },
+            Trials, counted, noise);
+        const QString said = QStringLiteral("%1 of %2").arg(found).arg(Trials);
+        QVERIFY2(found * 100 >= lowestPercent * Trials && found * 100 <= highestPercent * Trials, qPrintable(said));
+    }
+
+    // One sitting each: the interval holds the runs' spread alone, and says so.
+    void sessionsAreCounted() {
+        Draws draws(7);
+        const std::optional<MedianRatio> one =
+            CompareMedians(draws.Sessions(1, 8, 100, 0, 0.01), draws.Sessions(1, 6, 100, 0, 0.01));
+        QVERIFY(one);
+        QCOMPARE(one->sessions, 1);
+        QCOMPARE(one->referenceSessions, 1);
+        const std::optional<MedianRatio> several =
+            CompareMedians(draws.Sessions(3, 4, 100, 0.03, 0.01), draws.Sessions(4, 2, 100, 0.03, 0.01));
+        QVERIFY(several);
+        QCOMPARE(several->sessions, 3);
+        QCOMPARE(several->referenceSessions, 4);
+        QCOMPARE(several->runs, 12);
+        QCOMPARE(several->referenceRuns, 8);
     }
 
     // The interval of the same values is the same whatever their order, to the last bit.
@@ -269,8 +372,32 @@ private slots:
             << "desk-b is 4.0 % faster than desk-a (95 % CI 2.004–6.0 %): 1040.0 MB/s against 1000.0 MB/s"
             << "faster";
         QTest::newRow("within noise") << Compared(1003, 1000, 0.99, 1.02, Difference::WithinNoise) << true << rate
-                                      << "within noise (±2 %)"
+                                      << "within noise (±2 %): ratio 1.003 (95 % CI 0.990–1.020)"
                                       << "within noise";
+        SeriesCell unsure = Compared(950, 1000, 0.8, 1.1, Difference::Inconclusive);
+        unsure.ratio->runs = unsure.ratio->referenceRuns = 5;
+        unsure.ratio->resolvable = 0.17;
+        unsure.ratio->runsToResolve = 281;
+        QTest::newRow("inconclusive: what the runs could tell")
+            << unsure << true << rate
+            << "inconclusive (±2 %): ratio 0.950 (95 % CI 0.800–1.100); differences under 17 % cannot be told "
+               "apart with 5 and 5 runs; about 281 runs each would resolve ±2 %"
+            << "inconclusive";
+        unsure.busy = 3;
+        unsure.referenceBusy = 1;
+        unsure.ratio->sessions = unsure.ratio->referenceSessions = 1;
+        unsure.ratio->resolvable = 0.025;
+        unsure.ratio->runsToResolve = 0;
+        QTest::newRow("busy runs left out, one session each")
+            << unsure << true << rate
+            << "inconclusive (±2 %): ratio 0.950 (95 % CI 0.800–1.100); differences under 2.5 % cannot be told "
+               "apart with 5 and 5 runs; busy runs left out (other programs busy): 3 of desk-b, 1 of desk-a; one "
+               "session each: a difference between two sessions of the same machine is not ruled out"
+            << "inconclusive";
+        SeriesCell overflow = Compared(1e308, 1e-308, 0, 0, Difference::NotFinite);
+        QTest::newRow("no finite ratio") << overflow << true << rate
+                                         << "not comparable: the figures give no finite ratio"
+                                         << "not comparable";
         SeriesCell few = Compared(1000, 1000, 0, 0, Difference::MoreRunsNeeded);
         few.ratio->runsNeeded = 2;
         few.ratio->referenceRunsNeeded = 1;
@@ -280,6 +407,12 @@ private slots:
         few.ratio->referenceRunsNeeded = 0;
         QTest::newRow("more runs of one") << few << true << seconds << "more runs needed: 2 more of desk-b"
                                           << "more runs needed";
+        few.busy = 3;
+        QTest::newRow("more runs, busy ones left out")
+            << few << true << rate
+            << "more runs needed: 2 more of desk-b; busy runs left out (other programs busy): 3 of desk-b"
+            << "more runs needed";
+        few.busy = 0;
         SeriesCell other = few;
         other.comparable = false;
         other.revision = 2;

@@ -222,8 +222,8 @@ QString Figures(const ComparisonContent& content, const SeriesTest& test, const 
         if (test.cells[i].tooShort > 0) leftOut << QStringLiteral("+%1 too short to time").arg(test.cells[i].tooShort);
         if (test.cells[i].busy > 0) leftOut << QStringLiteral("+%1 busy").arg(test.cells[i].busy);
         html += QStringLiteral("<td class=\"n\">%1%2</td>")
-                    .arg(QString::number(f.runs), leftOut.isEmpty() ? QString()
-                                                                    : QStringLiteral(" (%1)").arg(leftOut.join(", ")));
+                    .arg(QString::number(f.runs),
+                         leftOut.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(leftOut.join(", ")));
         if (f.runs == 0) {
             html += QStringLiteral("<td colspan=\"5\">did not run this test</td></tr>");
             continue;
@@ -301,11 +301,9 @@ QString Summary(const ComparisonContent& content) {
 
 QByteArray ComparisonPage(const ComparisonContent& content) {
     const QString title = QStringLiteral("Comparison: %1").arg(content.subject);
-    QString body =
-        QStringLiteral(
-            "<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. %4</p></header>\n")
-            .arg(Escaped(title), WrittenLine(content.written), Escaped(content.names.value(content.reference)),
-                 Escaped(RulesText(content.rules, false)));
+    QString body = QStringLiteral("<header><h1>%1</h1><p class=\"meta\">%2 Reference: %3. %4</p></header>\n")
+                       .arg(Escaped(title), WrittenLine(content.written),
+                            Escaped(content.names.value(content.reference)), Escaped(RulesText(content.rules, false)));
     body += Summary(content) + Machines(content) + Warnings(content);
     body += QStringLiteral("<section id=\"tests\"><h2>Tests</h2>");
     for (const SeriesTest& test : content.tests) body += TestSection(content, test);

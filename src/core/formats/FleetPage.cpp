@@ -96,8 +96,8 @@ Verdicts VerdictsOf(const Fleet& fleet, const SeriesTest& test, int machine, int
     const Verdict verdict = VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate);
     const QString sentence = VerdictText(cell, parties, CompareBy::RelativeRate, test.unit);
     const QString word = VerdictWord(verdict);
-    const bool decided = verdict == Verdict::Faster || verdict == Verdict::Slower ||
-                         verdict == Verdict::WithinNoise || verdict == Verdict::Inconclusive;
+    const bool decided = verdict == Verdict::Faster || verdict == Verdict::Slower || verdict == Verdict::WithinNoise ||
+                         verdict == Verdict::Inconclusive;
     // where there is no verdict the cell says why
     return {decided ? QString(word).replace(QLatin1Char(' '), QLatin1Char('-')) : QStringLiteral("unknown"),
             decided ? word : sentence, sentence};
@@ -113,8 +113,8 @@ QString TestCell(const FleetContent& content, const Fleet& fleet, const SeriesTe
     const QString relative = referenceMedian > 0
                                  ? QString::number(median / referenceMedian * 100, 'f', 1) + QStringLiteral(" % · ")
                                  : QString();
-    const QString noise = QStringLiteral(" · run-to-run noise %1 %")
-                              .arg(QString::number(test.cells[machine].variation * 100, 'f', 1));
+    const QString noise =
+        QStringLiteral(" · run-to-run noise %1 %").arg(QString::number(test.cells[machine].variation * 100, 'f', 1));
     return QStringLiteral("<td class=\"n %1\" data-v=\"%2\" title=\"%3\">%4<br><small>%5%6</small></td>")
         .arg(verdicts.cls, QString::number(median, 'g', 17), Escaped(verdicts.sentence + noise),
              QString::number(median, 'f', 1), relative, Escaped(verdicts.word));

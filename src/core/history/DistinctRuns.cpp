@@ -5,9 +5,7 @@
 
 #include <QSet>
 
-QString RunIdentityOf(const RunRecord& run) {
-    return run.runId.isEmpty() ? DerivedRunId(RunToLine(run)) : run.runId;
-}
+QString RunIdentityOf(const RunRecord& run) { return run.runId.isEmpty() ? DerivedRunId(RunToLine(run)) : run.runId; }
 
 DistinctRunSet DistinctRuns(const QList<RunRecord>& runs) {
     DistinctRunSet set;

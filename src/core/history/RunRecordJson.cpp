@@ -210,8 +210,8 @@ QJsonObject RunToJson(const RunRecord& run) {
         {"tests", tests},
     };
     // Left out when empty, so that an older record reads and writes back unchanged.
-    for (const auto& [name, value] : {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host},
-                                    {"session", run.session}})
+    for (const auto& [name, value] :
+         {std::pair{"runId", run.runId}, {"machineId", run.machineId}, {"host", run.host}, {"session", run.session}})
         if (!value.isEmpty()) object[QLatin1String(name)] = value;
     if (!run.tags.isEmpty()) object[QLatin1String("tags")] = TagsToJson(run.tags);
     return object;

@@ -35,8 +35,8 @@ QList<int> SessionOfEachRun(const QList<RunRecord>& runs) {
     const RunRecord* previous = nullptr;
     for (int index : UnrecordedByMachineAndDate(runs)) {
         const RunRecord& run = runs[index];
-        const bool chained = previous && previous->machineId == run.machineId &&
-                             previous->date.secsTo(run.date) < SessionGapSeconds;
+        const bool chained =
+            previous && previous->machineId == run.machineId && previous->date.secsTo(run.date) < SessionGapSeconds;
         sessions[index] = chained ? next - 1 : next++;
         previous = &run;
     }

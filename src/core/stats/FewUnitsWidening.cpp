@@ -8,8 +8,8 @@ namespace {
 constexpr double Normal975 = 1.959964;
 // Student's t at 0.975 for 1 to 30 degrees of freedom.
 constexpr std::array<double, 30> StudentT975{12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
-                                             2.201, 2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
-                                             2.080, 2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
+                                             2.201,  2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+                                             2.080,  2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
 
 // Beyond the table, the Cornish-Fisher expansion, within 0.001 from 30 degrees of freedom on.
 double StudentQuantile(int freedom) {
@@ -21,8 +21,4 @@ double StudentQuantile(int freedom) {
 
 }  // namespace
 
-double FewUnitsWidening(int units) {
-    if (units < 2) return 1;
-    const double n = units;
-    return StudentQuantile(units - 1) / Normal975 * std::sqrt(n / (n - 1));
-}
+double FewUnitsWidening(int units) { return units < 2 ? 1 : StudentQuantile(units - 1) / Normal975; }

@@ -98,8 +98,8 @@ int Missing(const SessionValues& values) {
 }
 
 bool Finite(const MedianRatio& ratio) {
-    return std::isfinite(ratio.ratio) && std::isfinite(ratio.lower) && std::isfinite(ratio.upper) &&
-           ratio.ratio > 0 && ratio.lower > 0;
+    return std::isfinite(ratio.ratio) && std::isfinite(ratio.lower) && std::isfinite(ratio.upper) && ratio.ratio > 0 &&
+           ratio.lower > 0;
 }
 
 Difference DifferenceOf(const MedianRatio& ratio) {

@@ -51,15 +51,17 @@ QString RatioText(const MedianRatio& ratio, const VerdictParties& parties) {
 
 // What these runs could tell, and how many would tell the threshold.
 QString ResolutionText(const MedianRatio& ratio, const VerdictParties& parties) {
-    QString text = Tr(parties, QT_TRANSLATE_NOOP("Verdict", "differences under %1 % cannot be told apart with %2 and "
-                                                            "%3 runs"))
+    QString text = Tr(parties, QT_TRANSLATE_NOOP("Verdict",
+                                                 "differences under %1 % cannot be told apart with %2 and "
+                                                 "%3 runs"))
                        .arg(WholePercent(ratio.resolvable))
                        .arg(ratio.runs)
                        .arg(ratio.referenceRuns);
     if (ratio.runsToResolve > 0)
-        text += QStringLiteral("; ") + Tr(parties, QT_TRANSLATE_NOOP("Verdict", "about %1 runs each would resolve ±%2 %"))
-                                           .arg(ratio.runsToResolve)
-                                           .arg(Percent(ratio.noise));
+        text +=
+            QStringLiteral("; ") + Tr(parties, QT_TRANSLATE_NOOP("Verdict", "about %1 runs each would resolve ±%2 %"))
+                                       .arg(ratio.runsToResolve)
+                                       .arg(Percent(ratio.noise));
     return text;
 }
 
@@ -150,18 +152,20 @@ QString VerdictWord(Verdict verdict) {
 QString RulesText(const VerdictRules& rules, bool translated) {
     VerdictParties parties;
     parties.translated = translated;
-    QString text = Tr(parties, QT_TRANSLATE_NOOP("Verdict", "Noise threshold ±%1 %: faster or slower when the whole 95 % "
-                                                            "interval of the ratio of the medians lies beyond it, "
-                                                            "within noise when it lies within it, else inconclusive; "
-                                                            "at least %2 runs of each."))
+    QString text = Tr(parties, QT_TRANSLATE_NOOP("Verdict",
+                                                 "Noise threshold ±%1 %: faster or slower when the whole 95 % "
+                                                 "interval of the ratio of the medians lies beyond it, "
+                                                 "within noise when it lies within it, else inconclusive; "
+                                                 "at least %2 runs of each."))
                        .arg(Percent(rules.noise))
                        .arg(MedianRatio::RunsForVerdict);
     return text + QLatin1Char(' ') +
            (rules.includeBusy
                 ? Tr(parties, QT_TRANSLATE_NOOP("Verdict", "Runs during which other programs were busy are kept."))
-                : Tr(parties, QT_TRANSLATE_NOOP("Verdict", "Runs during which other programs used more than %1 CPU, "
-                                                           "or that started with a load above the processor count, "
-                                                           "are left out."))
+                : Tr(parties, QT_TRANSLATE_NOOP("Verdict",
+                                                "Runs during which other programs used more than %1 CPU, "
+                                                "or that started with a load above the processor count, "
+                                                "are left out."))
                       .arg(QString::number(rules.maxBusy, 'g', 3)));
 }
 
@@ -177,8 +181,9 @@ QStringList VerdictCaveats(const SeriesCell& cell, const VerdictParties& parties
     const MedianRatio* ratio = cell.ratio ? &*cell.ratio : nullptr;
     if (!ratio || ratio->difference == Difference::MoreRunsNeeded || ratio->difference == Difference::NotFinite)
         return caveats;
-    const char* notRuledOut = QT_TRANSLATE_NOOP("Verdict", "a difference between two sessions of the same machine is "
-                                                           "not ruled out");
+    const char* notRuledOut = QT_TRANSLATE_NOOP("Verdict",
+                                                "a difference between two sessions of the same machine is "
+                                                "not ruled out");
     if (ratio->sessions == 1 && ratio->referenceSessions == 1)
         caveats << Tr(parties, QT_TRANSLATE_NOOP("Verdict", "one session each: %1")).arg(Tr(parties, notRuledOut));
     else if (ratio->sessions == 1 || ratio->referenceSessions == 1)

@@ -136,5 +136,5 @@ private:
     QFileSystemWatcher* watcher_;  // runs the command line adds while the window is open
     QString stamp_;                // the store files as the last listing found them
     QTimer* poll_;                 // a server's new runs: no file to watch
-    VerdictRules rules_;  // the verdicts' threshold from the setting, busy runs left out
+    VerdictRules rules_;           // the verdicts' threshold from the setting, busy runs left out
 };

@@ -123,7 +123,8 @@ QString NoiseLine(const SeriesTest& test, const QStringList& names) {
     QStringList noises;
     for (int i = 0; i < test.cells.size(); ++i)
         if (test.cells[i].figure.runs > 1)
-            noises << QStringLiteral("%1 %2 %").arg(names.value(i), QString::number(test.cells[i].variation * 100, 'f', 1));
+            noises << QStringLiteral("%1 %2 %").arg(names.value(i),
+                                                    QString::number(test.cells[i].variation * 100, 'f', 1));
     if (noises.isEmpty()) return QString();
     return Line(-1, QCoreApplication::translate("SeriesCharts", "run-to-run noise (robust CV): %1")
                         .arg(noises.join(QStringLiteral(", "))));
