@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     qint64 bytes = 0;
     const double seconds = WallSecondsOf([&] {
         const QByteArray page =
-            FleetPage({QStringLiteral("bench"), runs, QString(), DefaultNoise, QDateTime::currentDateTime()});
+            FleetPage({QStringLiteral("bench"), runs, QString(), VerdictRules{}, QDateTime::currentDateTime()});
         bytes = page.size();
         if (!file.open(QIODevice::WriteOnly) || file.write(page) != bytes || !file.commit())
             std::printf("the page could not be written\n");

@@ -1,6 +1,7 @@
 // The comparison of two series as the Results window and `--compare` form a verdict per test: the bootstrap's
 // time for series of 5 to 1,000 runs each (goal: under 50 ms per test, so that a window of 12 charts
-// answers at once), and the whole of a 12-test comparison of two 30-run series.
+// answers at once), the same over sessions (goal: two 1,000-run series in 100 sessions each under 100 ms), and
+// the whole of a 12-test comparison of two 30-run series.
 //
 //   bench_stats
 
@@ -18,12 +19,26 @@
 namespace {
 
 constexpr double GoalMs = 50;
+constexpr double SessionsGoalMs = 100;
 constexpr int Repeats = 5;
 
 std::vector<double> Noisy(int n, double centre, std::mt19937& engine) {
     std::normal_distribution<double> spread(centre, centre * 0.03);
     std::vector<double> values(static_cast<std::size_t>(n));
     for (double& value : values) value = spread(engine);
+    return values;
+}
+
+// `n` values in sittings of `each` runs, each sitting's level shifted by 3 %.
+SessionValues InSessions(int n, int each, double centre, std::mt19937& engine) {
+    std::normal_distribution<double> shift(0, 0.03);
+    SessionValues values{Noisy(n, centre, engine), {}};
+    double level = 1;
+    for (int i = 0; i < n; ++i) {
+        if (i % each == 0) level = 1 + shift(engine);
+        values.values[static_cast<std::size_t>(i)] *= level;
+        values.sessions.push_back(i / each);
+    }
     return values;
 }
 
@@ -67,6 +82,12 @@ int main() {
         met &= within || n > 300;  // a series of a thousand runs is beyond the goal's reach
         std::printf("  %5d runs each: %8.2f ms  %s\n", n, ms, within ? "met" : "over 50 ms");
     }
+    const SessionValues a = InSessions(1000, 10, 100, engine);
+    const SessionValues b = InSessions(1000, 10, 103, engine);
+    const double sessionsMs = BestMs([&] { CompareMedians(b, a); });
+    met &= sessionsMs < SessionsGoalMs;
+    std::printf("  1000 runs each in 100 sessions: %8.2f ms  %s\n", sessionsMs,
+                sessionsMs < SessionsGoalMs ? "met" : "over 100 ms");
     const QList<RunRecord> runs = TwoMachines(30, engine);
     const QList<RunSeries> series = GroupIntoSeries(runs);
     const double all = BestMs([&] { CompareSeries(runs, series, 0, CompareBy::RelativeRate); });

@@ -137,10 +137,6 @@
         <translation>--compare takes two run sets: BASELINE CANDIDATE</translation>
     </message>
     <message>
-        <source>--noise and --fail-if-slower go with --compare</source>
-        <translation>--noise and --fail-if-slower go with --compare</translation>
-    </message>
-    <message>
         <source>--compare and --history do not go together</source>
         <translation>--compare and --history do not go together</translation>
     </message>
@@ -155,12 +151,6 @@
     <message>
         <source>the store holds no run of %1</source>
         <translation>the store holds no run of %1</translation>
-    </message>
-    <message>
-        <source>%1 against %2, noise threshold ±%3 %
-</source>
-        <translation>%1 against %2, noise threshold ±%3 %
-</translation>
     </message>
     <message>
         <source>Test</source>
@@ -197,130 +187,6 @@
     <message>
         <source>--require-store and --no-history do not go together</source>
         <translation>--require-store and --no-history do not go together</translation>
-    </message>
-    <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=...; passwords
-                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
-                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
-                   /etc/xdg/Zuli/TAVORN.conf, then the local store
-  --require-store  exit with 3 when a run could not be added to the chosen
-                   store (a server&apos;s runs are kept pending all the same)
-  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
-                   with every label given
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment
-                   (2026-12-01T08:30:00Z) on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
-                   tag:KEY=VALUE, the stored runs with that label (both with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
-                   chosen store, one transaction per file, and say how many
-                   were added, already stored or refused
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read; with --import: a
-file could not be read or stored); 2 usage error; 3 --require-store and the
-chosen store did not take a run; 4 --fail-if-slower and a test is slower;
-128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=...; passwords
-                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
-                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
-                   /etc/xdg/Zuli/TAVORN.conf, then the local store
-  --require-store  exit with 3 when a run could not be added to the chosen
-                   store (a server&apos;s runs are kept pending all the same)
-  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
-                   with every label given
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment
-                   (2026-12-01T08:30:00Z) on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
-                   tag:KEY=VALUE, the stored runs with that label (both with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
-                   chosen store, one transaction per file, and say how many
-                   were added, already stored or refused
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read; with --import: a
-file could not be read or stored); 2 usage error; 3 --require-store and the
-chosen store did not take a run; 4 --fail-if-slower and a test is slower;
-128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
-</translation>
     </message>
     <message>
         <source>%1 added, %2 already stored, %3 refused</source>
@@ -405,6 +271,186 @@ series.
     <message>
         <source>%1: no more runs stored: %2</source>
         <translation>%1: no more runs stored: %2</translation>
+    </message>
+    <message>
+        <source>--max-busy takes a number of CPUs such as 0.25, not %1</source>
+        <translation>--max-busy takes a number of CPUs such as 0.25, not %1</translation>
+    </message>
+    <message>
+        <source>--fail-if-slower goes with --compare</source>
+        <translation>--fail-if-slower goes with --compare</translation>
+    </message>
+    <message>
+        <source>--noise, --max-busy and --include-busy go with --compare or --history --format html</source>
+        <translation>--noise, --max-busy and --include-busy go with --compare or --history --format html</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval over sessions and their runs needs 5 runs
+                   of each: faster or slower when the whole interval lies beyond
+                   the threshold, within noise when it lies within it, else
+                   inconclusive
+  --noise PCT      differences within PCT % are noise (default 2; also for the
+                   fleet page)
+  --max-busy CPU   leave a test&apos;s run out of the verdicts when other programs
+                   used more than CPU processors during it (default 0.25), or
+                   its load average at the start exceeded the processor count
+  --include-busy   keep such busy runs in the verdicts
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval over sessions and their runs needs 5 runs
+                   of each: faster or slower when the whole interval lies beyond
+                   the threshold, within noise when it lies within it, else
+                   inconclusive
+  --noise PCT      differences within PCT % are noise (default 2; also for the
+                   fleet page)
+  --max-busy CPU   leave a test&apos;s run out of the verdicts when other programs
+                   used more than CPU processors during it (default 0.25), or
+                   its load average at the start exceeded the processor count
+  --include-busy   keep such busy runs in the verdicts
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 against %2
+</source>
+        <translation>%1 against %2
+</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n run(s) given more than once, counted once: %2</source>
+        <translation>
+            <numerusform>%1: %n run given more than once, counted once: %2</numerusform>
+            <numerusform>%1: %n runs given more than once, counted once: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) in both sets: %1</source>
+        <translation>
+            <numerusform>%n run in both sets: %1</numerusform>
+            <numerusform>%n runs in both sets: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1460,6 +1506,10 @@ n = %5</translation>
             <numerusform>%1 %2 of %n runs</numerusform>
         </translation>
     </message>
+    <message>
+        <source>run-to-run noise (robust CV): %1</source>
+        <translation>run-to-run noise (robust CV): %1</translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1713,10 +1763,6 @@ postgresql://user@host:port/dbname?sslmode=require
         <translation>not comparable: test revision %1 vs %2</translation>
     </message>
     <message>
-        <source>within noise (±%1 %)</source>
-        <translation>within noise (±%1 %)</translation>
-    </message>
-    <message>
         <source>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</source>
         <translation>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</translation>
     </message>
@@ -1735,6 +1781,62 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>%1 against %2</source>
         <translation>%1 against %2</translation>
+    </message>
+    <message>
+        <source>ratio %1 (95 % CI %2–%3)</source>
+        <translation>ratio %1 (95 % CI %2–%3)</translation>
+    </message>
+    <message>
+        <source>differences under %1 % cannot be told apart with %2 and %3 runs</source>
+        <translation>differences under %1 % cannot be told apart with %2 and %3 runs</translation>
+    </message>
+    <message>
+        <source>about %1 runs each would resolve ±%2 %</source>
+        <translation>about %1 runs each would resolve ±%2 %</translation>
+    </message>
+    <message>
+        <source>not comparable: the figures give no finite ratio</source>
+        <translation>not comparable: the figures give no finite ratio</translation>
+    </message>
+    <message>
+        <source>within noise (±%1 %): %2</source>
+        <translation>within noise (±%1 %): %2</translation>
+    </message>
+    <message>
+        <source>inconclusive (±%1 %): %2; %3</source>
+        <translation>inconclusive (±%1 %): %2; %3</translation>
+    </message>
+    <message>
+        <source>Noise threshold ±%1 %: faster or slower when the whole 95 % interval of the ratio of the medians lies beyond it, within noise when it lies within it, else inconclusive; at least %2 runs of each.</source>
+        <translation>Noise threshold ±%1 %: faster or slower when the whole 95 % interval of the ratio of the medians lies beyond it, within noise when it lies within it, else inconclusive; at least %2 runs of each.</translation>
+    </message>
+    <message>
+        <source>Runs during which other programs were busy are kept.</source>
+        <translation>Runs during which other programs were busy are kept.</translation>
+    </message>
+    <message>
+        <source>Runs during which other programs used more than %1 CPU, or that started with a load above the processor count, are left out.</source>
+        <translation>Runs during which other programs used more than %1 CPU, or that started with a load above the processor count, are left out.</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>busy runs left out (other programs busy): %1</source>
+        <translation>busy runs left out (other programs busy): %1</translation>
+    </message>
+    <message>
+        <source>a difference between two sessions of the same machine is not ruled out</source>
+        <translation>a difference between two sessions of the same machine is not ruled out</translation>
+    </message>
+    <message>
+        <source>one session each: %1</source>
+        <translation>one session each: %1</translation>
+    </message>
+    <message>
+        <source>one session of %1: %2</source>
+        <translation>one session of %1: %2</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,6 @@
         <translation>--compare には 2 組の実行を指定します: BASELINE CANDIDATE</translation>
     </message>
     <message>
-        <source>--noise and --fail-if-slower go with --compare</source>
-        <translation>--noise と --fail-if-slower は --compare と一緒に使います</translation>
-    </message>
-    <message>
         <source>--compare and --history do not go together</source>
         <translation>--compare と --history は同時に使えません</translation>
     </message>
@@ -154,12 +150,6 @@
     <message>
         <source>the store holds no run of %1</source>
         <translation>保存先に %1 の実行はありません</translation>
-    </message>
-    <message>
-        <source>%1 against %2, noise threshold ±%3 %
-</source>
-        <translation>%1 と %2 の比較、誤差のしきい値 ±%3 %
-</translation>
     </message>
     <message>
         <source>Test</source>
@@ -196,127 +186,6 @@
     <message>
         <source>--require-store and --no-history do not go together</source>
         <translation>--require-store と --no-history は同時に使えません</translation>
-    </message>
-    <message>
-        <source>
-  --tests LIST     tests to run, comma-separated (see --list);
-                   default: every test that can run here
-  --repeat N       run the tests N times; give median, minimum, maximum, spread
-                   and outliers
-  --warmup N       run the tests N times first without recording those runs
-  --threads N      copies the all-core tests run (default: one per processor
-                   this process may use)
-  --work-dir DIR   folder for the work files (default: the stored work drive,
-                   which is the home folder until the settings change it);
-                   refused on a memory file system (tmpfs, ramfs)
-  --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
-  --output FILE    write the results to FILE (replaced once they are complete)
-                   instead of standard output
-  --report         append each complete run&apos;s report block to the report file
-                   (beside the program when it may write there, otherwise
-                   ~/.local/share/TAVORN/tavorn-lite.txt)
-  --no-history     do not add the runs to the results history
-  --quiet          print nothing but the results and errors
-  --store URL      the results store: a SQLite file or
-                   postgresql://user@host:port/dbname?sslmode=...; passwords
-                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
-                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
-                   /etc/xdg/Zuli/TAVORN.conf, then the local store
-  --require-store  exit with 3 when a run could not be added to the chosen
-                   store (a server&apos;s runs are kept pending all the same)
-  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
-                   with every label given
-  --history        print the stored runs instead of running tests, oldest first
-                   (sends pending runs first)
-  --machine ID|NAME  only the runs of the machine with this id (or its start),
-                   host or PC name
-  --since DATE     only the runs from this date (2026-12-01) or moment
-                   (2026-12-01T08:30:00Z) on
-  --last N         only the newest N runs
-  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
-                   of running tests: each a file of runs (JSON, CSV or JSON
-                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
-                   tag:KEY=VALUE, the stored runs with that label (both with
-                   --since, --last); a verdict per test from the medians&apos; 95 %
-                   bootstrap interval needs 5 runs of each
-  --noise PCT      differences within PCT % are noise (default 2)
-  --fail-if-slower  exit with 4 when a test of the candidate is slower
-  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
-                   chosen store, one transaction per file, and say how many
-                   were added, already stored or refused
-  --list           list the tests and their names for --tests
-  -h, --help       print this help
-  -V, --version    print the program&apos;s version
-
-The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
-no further test; a second one stops at once. Either way the finished tests are
-printed and added to the history.
-
-Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
-output failed (with --compare: a file could not be read; with --import: a
-file could not be read or stored); 2 usage error; 3 --require-store and the
-chosen store did not take a run; 4 --fail-if-slower and a test is slower;
-128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
-</source>
-        <translation>
-  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
-                   既定: この環境で実行できるすべてのテスト
-  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
-  --warmup N       記録しない予備実行を先に N 回行う
-  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
-                   プロセッサごとに 1 つ）
-  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
-                   設定を変えるまではホームフォルダー）。
-                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
-  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
-  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
-  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
-  --report         完了した実行ごとにレポートファイルへレポートを追記する
-                   （プログラムの隣に書き込めればそこ、書き込めなければ
-                   ~/.local/share/TAVORN/tavorn-lite.txt）
-  --no-history     実行結果を結果履歴に追加しない
-  --quiet          結果とエラー以外は何も表示しない
-  --store URL      結果の保存先: SQLite ファイル、または
-                   postgresql://user@host:port/dbname?sslmode=...。パスワードは
-                   ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
-                   ~/.config/Zuli/TAVORN.conf の Results/Store、次に
-                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
-  --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
-                   終わる（サーバー宛ての実行はそれでも保留として残る）
-  --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
-                   すべてのラベルを持つ実行だけ
-  --history        テストを実行せず、保存された実行を古い順に表示する
-                   （未送信の実行を先に送る）
-  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
-  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
-                   実行だけ
-  --last N         最新の N 件の実行だけ
-  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
-                   それぞれ実行のファイル（JSON、CSV、JSON Lines）、
-                   machine:ID|HOST|NAME（保存されたマシンの実行）、または
-                   tag:KEY=VALUE（そのラベルを持つ保存された実行。どちらも
-                   --since、--last 可）。
-                   中央値の 95 % ブートストラップ区間による判定には各 5 回の実行が必要
-  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2）
-  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
-  --import FILE... ファイル（JSON、CSV、JSON Lines）の実行を選ばれた保存先に
-                   ファイルごとに 1 つのトランザクションで入れ、追加した数、
-                   保存済みだった数、拒否した数を示す
-  --list           テストと --tests で使う名前の一覧を表示する
-  -h, --help       このヘルプを表示する
-  -V, --version    プログラムのバージョンを表示する
-
-最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
-始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
-表示され、履歴に追加されます。
-
-終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
-いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
-読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
-保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
-128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
-</translation>
     </message>
     <message>
         <source>%1 added, %2 already stored, %3 refused</source>
@@ -398,6 +267,178 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
     <message>
         <source>%1: no more runs stored: %2</source>
         <translation>%1: これ以上の実行は保存されませんでした: %2</translation>
+    </message>
+    <message>
+        <source>--max-busy takes a number of CPUs such as 0.25, not %1</source>
+        <translation>--max-busy には 0.25 のような CPU の数を指定します（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--fail-if-slower goes with --compare</source>
+        <translation>--fail-if-slower は --compare と一緒に使います</translation>
+    </message>
+    <message>
+        <source>--noise, --max-busy and --include-busy go with --compare or --history --format html</source>
+        <translation>--noise、--max-busy、--include-busy は --compare または --history --format html と一緒に使います</translation>
+    </message>
+    <message>
+        <source>
+  --tests LIST     tests to run, comma-separated (see --list);
+                   default: every test that can run here
+  --repeat N       run the tests N times; give median, minimum, maximum, spread
+                   and outliers
+  --warmup N       run the tests N times first without recording those runs
+  --threads N      copies the all-core tests run (default: one per processor
+                   this process may use)
+  --work-dir DIR   folder for the work files (default: the stored work drive,
+                   which is the home folder until the settings change it);
+                   refused on a memory file system (tmpfs, ramfs)
+  --allow-memory-fs  run in a --work-dir on a memory file system anyway
+  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --output FILE    write the results to FILE (replaced once they are complete)
+                   instead of standard output
+  --report         append each complete run&apos;s report block to the report file
+                   (beside the program when it may write there, otherwise
+                   ~/.local/share/TAVORN/tavorn-lite.txt)
+  --no-history     do not add the runs to the results history
+  --quiet          print nothing but the results and errors
+  --store URL      the results store: a SQLite file or
+                   postgresql://user@host:port/dbname?sslmode=...; passwords
+                   come from ~/.pgpass or PGPASSWORD. Without it: TAVORN_STORE,
+                   then Results/Store in ~/.config/Zuli/TAVORN.conf, then in
+                   /etc/xdg/Zuli/TAVORN.conf, then the local store
+  --require-store  exit with 3 when a run could not be added to the chosen
+                   store (a server&apos;s runs are kept pending all the same)
+  --tag KEY=VALUE  label the runs (repeatable); with --history, only the runs
+                   with every label given
+  --history        print the stored runs instead of running tests, oldest first
+                   (sends pending runs first)
+  --machine ID|NAME  only the runs of the machine with this id (or its start),
+                   host or PC name
+  --since DATE     only the runs from this date (2026-12-01) or moment
+                   (2026-12-01T08:30:00Z) on
+  --last N         only the newest N runs
+  --compare BASELINE CANDIDATE  compare two sets of runs test by test instead
+                   of running tests: each a file of runs (JSON, CSV or JSON
+                   lines), machine:ID|HOST|NAME, a machine&apos;s stored runs, or
+                   tag:KEY=VALUE, the stored runs with that label (both with
+                   --since, --last); a verdict per test from the medians&apos; 95 %
+                   bootstrap interval over sessions and their runs needs 5 runs
+                   of each: faster or slower when the whole interval lies beyond
+                   the threshold, within noise when it lies within it, else
+                   inconclusive
+  --noise PCT      differences within PCT % are noise (default 2; also for the
+                   fleet page)
+  --max-busy CPU   leave a test&apos;s run out of the verdicts when other programs
+                   used more than CPU processors during it (default 0.25), or
+                   its load average at the start exceeded the processor count
+  --include-busy   keep such busy runs in the verdicts
+  --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
+                   chosen store, one transaction per file, and say how many
+                   were added, already stored or refused
+  --list           list the tests and their names for --tests
+  -h, --help       print this help
+  -V, --version    print the program&apos;s version
+
+The first SIGINT, SIGTERM or SIGHUP lets the test in progress finish and starts
+no further test; a second one stops at once. Either way the finished tests are
+printed and added to the history.
+
+Exit codes: 0 every selected test ran; 1 a test, the disk check or the results
+output failed (with --compare: a file could not be read; with --import: a
+file could not be read or stored); 2 usage error; 3 --require-store and the
+chosen store did not take a run; 4 --fail-if-slower and a test is slower;
+128+N stopped by signal N (130 SIGINT, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+  --tests LIST     実行するテスト（カンマ区切り、--list を参照）
+                   既定: この環境で実行できるすべてのテスト
+  --repeat N       テストを N 回実行し、中央値・最小・最大・ばらつき・外れ値を表示
+  --warmup N       記録しない予備実行を先に N 回行う
+  --threads N      全コアテストで動かすコピー数（既定: このプロセスが使える
+                   プロセッサごとに 1 つ）
+  --work-dir DIR   作業ファイルを置くフォルダー（既定: 保存された作業ドライブ。
+                   設定を変えるまではホームフォルダー）。
+                   メモリー上のファイルシステム（tmpfs、ramfs）は拒否
+  --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
+  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
+  --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
+  --report         完了した実行ごとにレポートファイルへレポートを追記する
+                   （プログラムの隣に書き込めればそこ、書き込めなければ
+                   ~/.local/share/TAVORN/tavorn-lite.txt）
+  --no-history     実行結果を結果履歴に追加しない
+  --quiet          結果とエラー以外は何も表示しない
+  --store URL      結果の保存先: SQLite ファイル、または
+                   postgresql://user@host:port/dbname?sslmode=...。パスワードは
+                   ~/.pgpass か PGPASSWORD から。省略時は TAVORN_STORE、次に
+                   ~/.config/Zuli/TAVORN.conf の Results/Store、次に
+                   /etc/xdg/Zuli/TAVORN.conf の同じ値、なければこのマシンの保存先
+  --require-store  選ばれた保存先に実行を追加できなかったとき終了コード 3 で
+                   終わる（サーバー宛ての実行はそれでも保留として残る）
+  --tag KEY=VALUE  実行にラベルを付ける（繰り返し可）。--history では指定した
+                   すべてのラベルを持つ実行だけ
+  --history        テストを実行せず、保存された実行を古い順に表示する
+                   （未送信の実行を先に送る）
+  --machine ID|NAME  この ID（またはその先頭部分）、ホスト名、PC 名のマシンの実行だけ
+  --since DATE     この日付（2026-12-01）または時刻（2026-12-01T08:30:00Z）以降の
+                   実行だけ
+  --last N         最新の N 件の実行だけ
+  --compare BASELINE CANDIDATE  テストを実行せず、2 組の実行をテストごとに比べる:
+                   それぞれ実行のファイル（JSON、CSV、JSON Lines）、
+                   machine:ID|HOST|NAME（保存されたマシンの実行）、または
+                   tag:KEY=VALUE（そのラベルを持つ保存された実行。どちらも
+                   --since、--last 可）。
+                   中央値の 95 % ブートストラップ区間（回とその中の実行を
+                   抽出）による判定には各 5 回の実行が必要: 区間全体がしきい値の
+                   外なら速い・遅い、内なら誤差の範囲内、それ以外は判定できない
+  --noise PCT      PCT % 以内の差を誤差とみなす（既定 2。フリートのページにも）
+  --max-busy CPU   他のプログラムが CPU 個分を超えて使っていた、または開始時の
+                   負荷がプロセッサー数を超えていた実行を判定から除く（既定 0.25）
+  --include-busy   そうした実行も判定に含める
+  --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
+  --import FILE... ファイル（JSON、CSV、JSON Lines）の実行を選ばれた保存先に
+                   ファイルごとに 1 つのトランザクションで入れ、追加した数、
+                   保存済みだった数、拒否した数を示す
+  --list           テストと --tests で使う名前の一覧を表示する
+  -h, --help       このヘルプを表示する
+  -V, --version    プログラムのバージョンを表示する
+
+最初の SIGINT、SIGTERM、SIGHUP では実行中のテストを最後まで行い、次のテストは
+始めません。2 回目のシグナルで直ちに止まります。どちらの場合も、終わったテストは
+表示され、履歴に追加されます。
+
+終了コード: 0 選んだテストがすべて実行された、1 テスト・ディスク確認・結果の出力の
+いずれかが失敗した（--compare ではファイルを読めなかった、--import ではファイルを
+読めなかったか保存できなかった）、2 使い方の誤り、3 --require-store で選ばれた
+保存先が実行を受け取らなかった、4 --fail-if-slower でテストが遅かった、
+128+N シグナル N で停止（130 SIGINT、143 SIGTERM、129 SIGHUP）。
+</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 against %2
+</source>
+        <translation>%1 対 %2
+</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ばらつき</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n run(s) given more than once, counted once: %2</source>
+        <translation>
+            <numerusform>%1: %n 件の実行が重複していたので 1 回として数えました: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) in both sets: %1</source>
+        <translation>
+            <numerusform>両方の組にある実行 %n 件: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1466,10 @@ n = %5</translation>
             <numerusform>%1 %n 件中 %2 件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>run-to-run noise (robust CV): %1</source>
+        <translation>実行ごとのばらつき（ロバスト変動係数）: %1</translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1678,10 +1723,6 @@ postgresql://user@host:port/dbname?sslmode=require
         <translation>比較できません: テストの版が %1 と %2 で異なります</translation>
     </message>
     <message>
-        <source>within noise (±%1 %)</source>
-        <translation>誤差の範囲内（±%1 %）</translation>
-    </message>
-    <message>
         <source>%1 takes %2 % more time than %3 (95 % CI %4–%5 %)</source>
         <translation>%1 は %3 より %2 % 時間がかかります（95 % 信頼区間 %4–%5 %）</translation>
     </message>
@@ -1700,6 +1741,62 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>%1 against %2</source>
         <translation>%1 と %2 の比較</translation>
+    </message>
+    <message>
+        <source>ratio %1 (95 % CI %2–%3)</source>
+        <translation>比 %1（95 % 信頼区間 %2–%3）</translation>
+    </message>
+    <message>
+        <source>differences under %1 % cannot be told apart with %2 and %3 runs</source>
+        <translation>%2 回と %3 回の実行では %1 % 未満の差は見分けられません</translation>
+    </message>
+    <message>
+        <source>about %1 runs each would resolve ±%2 %</source>
+        <translation>それぞれ約 %1 回の実行で ±%2 % を見分けられます</translation>
+    </message>
+    <message>
+        <source>not comparable: the figures give no finite ratio</source>
+        <translation>比較できません: 値から有限の比が得られません</translation>
+    </message>
+    <message>
+        <source>within noise (±%1 %): %2</source>
+        <translation>誤差の範囲内（±%1 %）: %2</translation>
+    </message>
+    <message>
+        <source>inconclusive (±%1 %): %2; %3</source>
+        <translation>判定できません（±%1 %）: %2。%3</translation>
+    </message>
+    <message>
+        <source>Noise threshold ±%1 %: faster or slower when the whole 95 % interval of the ratio of the medians lies beyond it, within noise when it lies within it, else inconclusive; at least %2 runs of each.</source>
+        <translation>誤差のしきい値 ±%1 %: 中央値の比の 95 % 区間全体がその外にあれば速い・遅い、内にあれば誤差の範囲内、それ以外は判定できません。それぞれ %2 回以上の実行が必要です。</translation>
+    </message>
+    <message>
+        <source>Runs during which other programs were busy are kept.</source>
+        <translation>他のプログラムが動いていた実行も含めます。</translation>
+    </message>
+    <message>
+        <source>Runs during which other programs used more than %1 CPU, or that started with a load above the processor count, are left out.</source>
+        <translation>他のプログラムが %1 CPU を超えて使っていた実行と、開始時の負荷がプロセッサー数を超えていた実行は除きます。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 の %1 回</translation>
+    </message>
+    <message>
+        <source>busy runs left out (other programs busy): %1</source>
+        <translation>他のプログラムが動いていた実行を除外: %1</translation>
+    </message>
+    <message>
+        <source>a difference between two sessions of the same machine is not ruled out</source>
+        <translation>同じマシンの 2 回の間の違いである可能性を否定できません</translation>
+    </message>
+    <message>
+        <source>one session each: %1</source>
+        <translation>どちらも 1 回分の実行: %1</translation>
+    </message>
+    <message>
+        <source>one session of %1: %2</source>
+        <translation>%1 は 1 回分の実行: %2</translation>
     </message>
 </context>
 <context>

@@ -81,8 +81,9 @@ QString IdsText(const QStringList& ids) {
 void CountEachRunOnce(RunSet& set, QStringList& notes) {
     DistinctRunSet distinct = DistinctRuns(set.runs);
     if (distinct.repeated.isEmpty()) return;
+    const int repeated = static_cast<int>(distinct.repeated.size());
     notes << QCoreApplication::translate("Cli", "%1: %n run(s) given more than once, counted once: %2", nullptr,
-                                         static_cast<int>(distinct.repeated.size()))
+                                         repeated)
                  .arg(set.path, IdsText(distinct.repeated));
     set.runs = std::move(distinct.runs);
 }
@@ -219,10 +220,11 @@ RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection&
     }
     CountEachRunOnce(baseline, result.notes);
     CountEachRunOnce(candidate, result.notes);
-    if (const QStringList shared = SharedRuns(baseline.runs, candidate.runs); !shared.isEmpty())
-        result.notes << QCoreApplication::translate("Cli", "%n run(s) in both sets: %1", nullptr,
-                                                    static_cast<int>(shared.size()))
-                            .arg(IdsText(shared));
+    const QStringList shared = SharedRuns(baseline.runs, candidate.runs);
+    const int inBoth = static_cast<int>(shared.size());
+    if (inBoth > 0)
+        result.notes
+            << QCoreApplication::translate("Cli", "%n run(s) in both sets: %1", nullptr, inBoth).arg(IdsText(shared));
     const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.Rules());
     result.output = Output(options, tests, baseline, candidate);
     const bool slower = std::any_of(tests.begin(), tests.end(), [](const SeriesTest& test) {

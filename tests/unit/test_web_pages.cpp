@@ -43,7 +43,7 @@ struct TwoMachines {
         content.runs = baseline + candidate;
         content.series = SetsAsSeries(baseline, candidate);
         content.names = {QStringLiteral("a.json"), QStringLiteral("b.json")};
-        content.tests = CompareSets(baseline, candidate, DefaultNoise);
+        content.tests = CompareSets(baseline, candidate, VerdictRules{});
         content.written = QDateTime(QDate(2026, 12, 17), QTime(21, 0), Qt::UTC);
         return ComparisonPage(content);
     }
@@ -64,7 +64,8 @@ QList<RunRecord> Fleet() {
 }
 
 QByteArray FleetPageOf(const QList<RunRecord>& runs, const QString& reference) {
-    return FleetPage({QStringLiteral("the local store"), runs, reference, DefaultNoise, QDateTime::currentDateTime()});
+    return FleetPage(
+        {QStringLiteral("the local store"), runs, reference, VerdictRules{}, QDateTime::currentDateTime()});
 }
 
 // The table row of the fleet page that names the machine.
