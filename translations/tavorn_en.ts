@@ -452,6 +452,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
             <numerusform>%n runs in both sets: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  scaling</source>
+        <translation>  scaling</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1509,6 +1513,10 @@ n = %5</translation>
     <message>
         <source>run-to-run noise (robust CV): %1</source>
         <translation>run-to-run noise (robust CV): %1</translation>
+    </message>
+    <message>
+        <source>scaling: %1</source>
+        <translation>scaling: %1</translation>
     </message>
 </context>
 <context>

@@ -440,6 +440,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
             <numerusform>両方の組にある実行 %n 件: %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>  scaling</source>
+        <translation>  スケーリング</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1469,6 +1473,10 @@ n = %5</translation>
     <message>
         <source>run-to-run noise (robust CV): %1</source>
         <translation>実行ごとのばらつき（ロバスト変動係数）: %1</translation>
+    </message>
+    <message>
+        <source>scaling: %1</source>
+        <translation>スケーリング: %1</translation>
     </message>
 </context>
 <context>

@@ -107,27 +107,33 @@ QString NoiseCell(const SeriesTest& test) {
     return QStringLiteral("%1/%2 %").arg(percent(test.cells[0]), percent(test.cells[1]));
 }
 
+constexpr int RunsWidth = 9;
+constexpr int NoiseWidth = 13;
+
+QString Row(const QString& test, qsizetype width, const QString& runs, const QString& noise, const QString& verdict) {
+    return QStringLiteral("%1 %2 %3  %4\n")
+        .arg(test.leftJustified(width), runs.rightJustified(RunsWidth), noise.rightJustified(NoiseWidth), verdict);
+}
+
+// A row per test; under an all-core test, how its copies' scaling compares.
 QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,
               const VerdictRules& rules) {
-    qsizetype width = 4;
+    const QString scaling = QCoreApplication::translate("Cli", "  scaling");
+    qsizetype width = scaling.size();
     for (const SeriesTest& test : tests) width = std::max(width, test.name.size());
     QString text = QCoreApplication::translate("Cli", "%1 against %2\n").arg(candidate.path, baseline.path) +
-                   RulesText(rules, true) + QLatin1Char('\n');
-    constexpr int RunsWidth = 9;
-    constexpr int NoiseWidth = 13;
-    text += QStringLiteral("%1 %2 %3  %4\n")
-                .arg(QCoreApplication::translate("Cli", "Test").leftJustified(width),
-                     QCoreApplication::translate("Cli", "Runs").rightJustified(RunsWidth),
-                     QCoreApplication::translate("Cli", "Noise").rightJustified(NoiseWidth),
-                     QCoreApplication::translate("Cli", "Verdict"));
-    for (const SeriesTest& test : tests)
-        text +=
-            QStringLiteral("%1 %2 %3  %4\n")
-                .arg(
-                    test.name.leftJustified(width),
-                    QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(test.cells[1].runs).rightJustified(RunsWidth),
-                    NoiseCell(test).rightJustified(NoiseWidth),
-                    VerdictText(test.cells[1], Parties(baseline, candidate, test), CompareBy::RelativeRate, test.unit));
+                   RulesText(rules, true) + QLatin1Char('\n') +
+                   Row(QCoreApplication::translate("Cli", "Test"), width, QCoreApplication::translate("Cli", "Runs"),
+                       QCoreApplication::translate("Cli", "Noise"), QCoreApplication::translate("Cli", "Verdict"));
+    for (const SeriesTest& test : tests) {
+        const SeriesCell& cell = test.cells[1];
+        const VerdictParties parties = Parties(baseline, candidate, test);
+        text += Row(test.name, width, QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(cell.runs), NoiseCell(test),
+                    VerdictText(cell, parties, CompareBy::RelativeRate, test.unit));
+        if (cell.scalingRatio)
+            text += Row(scaling, width, QString(), QString(),
+                        VerdictText(cell.ScalingCell(), parties, CompareBy::RelativeRate, QStringLiteral("×")));
+    }
     return text;
 }
 
@@ -144,7 +150,7 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
         ratio && ratio->difference != Difference::MoreRunsNeeded && ratio->difference != Difference::NotFinite;
     const bool finite = ratio && ratio->difference != Difference::NotFinite;
     const bool unresolved = interval && ratio->difference == Difference::Inconclusive;
-    return QJsonObject{
+    QJsonObject object{
         {"test", test.key},
         {"unit", test.unit},
         {"baselineRuns", test.cells[0].runs},
@@ -161,6 +167,16 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
         {"runsNeeded", OrNull(unresolved && ratio->runsToResolve > 0, unresolved ? ratio->runsToResolve : 0)},
         {"caveats", QJsonArray::fromStringList(VerdictCaveats(cell, parties))},
     };
+    if (const std::optional<MedianRatio>& scaling = cell.scalingRatio) {
+        const bool scalingFinite = scaling->difference != Difference::NotFinite;
+        object.insert(
+            QStringLiteral("scaling"),
+            QJsonObject{{"baseline", scaling->referenceMedian},
+                        {"candidate", scaling->median},
+                        {"ratio", OrNull(scalingFinite, scaling->ratio)},
+                        {"verdict", VerdictWord(VerdictOf(cell.ScalingCell(), true, CompareBy::RelativeRate))}});
+    }
+    return object;
 }
 
 QByteArray Json(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,

@@ -108,7 +108,8 @@ private slots:
         }
         QVERIFY(page.contains(QStringLiteral("<li class=\"verdict slower\">")));
         QVERIFY2(page.contains(QStringLiteral("b.json is 10.0 % slower than a.json (95 % CI ")), qPrintable(page));
-        QVERIFY(page.contains(QStringLiteral("<li class=\"verdict within-noise\">")));
+        // five runs with a few percent of noise cannot show that Integer is the same
+        QVERIFY(page.contains(QStringLiteral("<li class=\"verdict inconclusive\">")));
         QVERIFY(!page.contains(QStringLiteral("判定")));
         // the kernels differ, the processors do not
         QVERIFY(page.contains(QStringLiteral("<tr class=\"differs\"><th scope=\"row\">Kernel")));
@@ -150,7 +151,7 @@ private slots:
         QCOMPARE(foreign.warnings.size(), 1);
     }
 
-    // Every machine has its row, the reference's marked; the others' cells say faster, within noise or why not.
+    // Every machine has its row, the reference's marked; the others' cells say faster, inconclusive or why not.
     void fleetNamesEveryMachineAgainstTheReference_data() {
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("referenceRow");
@@ -177,7 +178,7 @@ private slots:
         }
         QCOMPARE(page.count(QStringLiteral("<tr class=\"reference\">")), 1);
         QVERIFY(RowOf(page, QStringLiteral("node-04")).contains(QStringLiteral("class=\"n faster\"")));
-        QVERIFY(RowOf(page, QStringLiteral("node-05")).contains(QStringLiteral("class=\"n within-noise\"")));
+        QVERIFY(RowOf(page, QStringLiteral("node-05")).contains(QStringLiteral("class=\"n inconclusive\"")));
         QVERIFY(RowOf(page, QStringLiteral("node-23")).contains(QStringLiteral("more runs needed: 2 more of node-23")));
         QVERIFY(RowOf(page, QStringLiteral("node-04")).contains(QStringLiteral("<td>kernel=6.12</td>")));
         // a chart per test, then every run a row of the runs table

@@ -203,6 +203,10 @@ QString Verdicts(const ComparisonContent& content, const SeriesTest& test) {
         html += QStringLiteral("<li class=\"verdict %1\">%2 %3</li>")
                     .arg(VerdictClass(test, i), Swatch(i),
                          Escaped(VerdictText(test.cells[i], parties, CompareBy::RelativeRate, test.unit)));
+        if (test.cells[i].scalingRatio)
+            html += QStringLiteral("<li class=\"verdict scaling\">%1 scaling: %2</li>")
+                        .arg(Swatch(i), Escaped(VerdictText(test.cells[i].ScalingCell(), parties,
+                                                            CompareBy::RelativeRate, QStringLiteral("×"))));
     }
     return html;
 }

@@ -20,6 +20,7 @@ struct RunsAndRules {
 // A series' figures of the test, with their sittings, and the runs the load spoiled.
 struct Kept {
     SessionValues values;
+    SessionValues scaling;  // the all-core tests' scaling ratios
     int busy = 0;
 };
 
@@ -35,6 +36,10 @@ Kept Values(const RunsAndRules& all, const RunSeries& series, const QString& key
         }
         kept.values.values.push_back(all.rates ? test->rate : test->seconds);
         kept.values.sessions.push_back(all.sessions[index]);
+        if (test->scaling.copies > 0 && test->scaling.ratio > 0) {
+            kept.scaling.values.push_back(test->scaling.ratio);
+            kept.scaling.sessions.push_back(all.sessions[index]);
+        }
     }
     return kept;
 }
@@ -93,8 +98,11 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
                 cell.figure = BoxOf(values);
             else
                 cell.figure = BoxOf(Scaled(values, 100 / test.referenceMedian));
-            if (i != reference && cell.comparable)
+            if (i != reference && cell.comparable) {
                 cell.ratio = CompareMedians(kept.values, referenceKept.values, rules.noise);
+                if (!kept.scaling.values.empty() && !referenceKept.scaling.values.empty())
+                    cell.scalingRatio = CompareMedians(kept.scaling, referenceKept.scaling, rules.noise);
+            }
             anyRan = anyRan || cell.ran;
             test.cells.append(cell);
         }

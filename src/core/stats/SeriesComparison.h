@@ -25,6 +25,15 @@ struct SeriesCell {
     std::optional<ScalingFigure> scaling;  // the all-core tests' copies
     // its median against the reference's in the chart's measure (rates or seconds); none for the reference
     std::optional<MedianRatio> ratio;
+    // the all-core tests: its copies' median scaling ratio against the reference's, by the same rules
+    std::optional<MedianRatio> scalingRatio;
+
+    // The cell as its copies' scaling compares: the same runs, with the scaling ratio's verdict.
+    SeriesCell ScalingCell() const {
+        SeriesCell cell = *this;
+        cell.ratio = scalingRatio;
+        return cell;
+    }
 };
 
 struct SeriesTest {

@@ -152,6 +152,10 @@ QStringList VerdictLines(const SeriesTest& test, const QStringList& names, int r
         VerdictParties these = parties;
         these.series = names.value(i);
         lines << Line(i, VerdictText(test.cells[i], these, by, test.unit));
+        if (test.cells[i].scalingRatio)
+            lines << Line(i, QCoreApplication::translate("SeriesCharts", "scaling: %1")
+                                 .arg(VerdictText(test.cells[i].ScalingCell(), these, CompareBy::RelativeRate,
+                                                  QStringLiteral("×"))));
     }
     lines << NotRunLine(test, names, by) << TooShortLine(test, names) << NoiseLine(test, names) << ScalingLines(test);
     lines.removeAll(QString());
