@@ -45,6 +45,11 @@ QList<RunRecord> Fleet(int machines, int runsEach) {
                 test.unit = QString::fromLatin1(entry.unit);
                 test.revision = entry.revision;
                 test.othersCpu = 0.01;
+                if (!InWindow(entry)) {  // a copy on every processor, each doing the one copy's work
+                    test.scaling.copies = record.machine.processorCount;
+                    test.scaling.ratio = 0.95 * test.scaling.copies;
+                    test.rate *= test.scaling.copies;
+                }
                 record.tests << test;
             }
             runs << record;

@@ -1412,6 +1412,14 @@ No program was found to open it.</translation>
         <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
         <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
     </message>
+    <message>
+        <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
+        <translation>%1 has %2 s and rate %3, but %2 s give rate %4</translation>
+    </message>
+    <message>
+        <source>%1 has %2 s but rate 0</source>
+        <translation>%1 has %2 s but rate 0</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>

@@ -1380,6 +1380,14 @@ No program was found to open it.</source>
         <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
         <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
     </message>
+    <message>
+        <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
+        <translation>%1 は %2 秒で速度 %3（%2 秒なら速度 %4）</translation>
+    </message>
+    <message>
+        <source>%1 has %2 s but rate 0</source>
+        <translation>%1 は %2 秒で速度 0</translation>
+    </message>
 </context>
 <context>
     <name>RunsSetAside</name>

@@ -3,6 +3,7 @@
 #include "core/SecondsText.h"
 #include "core/TestCatalog.h"
 #include "core/conditions/RunWarnings.h"
+#include "core/cpu/CopiesWarning.h"
 #include "core/memdisk/DiskFigure.h"
 #include "core/stats/Outliers.h"
 
@@ -36,6 +37,19 @@ QString RateText(double rate, const QString& unit) {
     return Number(rate, 2).rightJustified(14) + QLatin1Char(' ') + unit;
 }
 
+// The Test column: the main window's titles, or the longest title of the keys when longer (the all-core tests').
+qsizetype TitleWidth(const QStringList& keys) {
+    qsizetype width = 12;
+    for (const QString& key : keys) width = std::max(width, Title(key).size());
+    return width;
+}
+
+QString CopiesWarningLines(const QStringList& warnings) {
+    QString text;
+    for (const QString& warning : warnings) text += QStringLiteral("  Warning: %1\n").arg(warning);
+    return text;
+}
+
 // The copies, the machine's processors and how the copies scaled against one copy alone.
 QString ScalingLines(const TestResult& test) {
     const CopyScaling& scaling = test.scaling;
@@ -49,13 +63,13 @@ QString ScalingLines(const TestResult& test) {
         text += QStringLiteral("  ratio %1 to %2 over %3 rounds\n")
                     .arg(Number(scaling.ratioLow, 2), Number(scaling.ratioHigh, 2))
                     .arg(scaling.rounds);
-    if (!scaling.warning.isEmpty()) text += QStringLiteral("  Warning: %1\n").arg(scaling.warning);
-    return text;
+    return text + CopiesWarningLines(WarningsIn(scaling.warning));
 }
 
 QString SingleRunTable(const RunRecord& run) {
-    qsizetype width = 12;  // the main window's titles; the all-core tests' are longer
-    for (const TestResult& test : run.tests) width = std::max(width, Title(test.key).size());
+    QStringList keys;
+    for (const TestResult& test : run.tests) keys << test.key;
+    const qsizetype width = TitleWidth(keys);
     QString text =
         QStringLiteral("%1 %2 %3 %4\n")
             .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Time trial").rightJustified(10),
@@ -81,22 +95,36 @@ QString SingleRunTables(const QList<RunRecord>& runs) {
     return text;
 }
 
+// The copies' ratio to one copy over the runs, and the runs' warnings.
+QString SummaryScalingLines(const TestSummary& test) {
+    const Spread& scaling = *test.scaling;
+    return QStringLiteral("  %1 x one copy (median of the runs), lowest %2, highest %3\n")
+               .arg(Number(scaling.median, 2), Number(scaling.min, 2), Number(scaling.max, 2)) +
+           CopiesWarningLines(test.warnings);
+}
+
 QString SummaryTable(const QList<RunRecord>& runs) {
+    const QList<TestSummary> summaries = Summarize(runs);
+    QStringList keys;
+    for (const TestSummary& test : summaries) keys << test.key;
+    const qsizetype width = TitleWidth(keys);
     QString text =
         QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-            .arg(QStringLiteral("Test").leftJustified(12), QStringLiteral("Runs").rightJustified(4),
+            .arg(QStringLiteral("Test").leftJustified(width), QStringLiteral("Runs").rightJustified(4),
                  QStringLiteral("Median s").rightJustified(12), QStringLiteral("Min s").rightJustified(12),
                  QStringLiteral("Max s").rightJustified(12), QStringLiteral("Spread").rightJustified(8),
                  QStringLiteral("Outliers").rightJustified(8), QStringLiteral("Median rate").rightJustified(14));
-    for (const TestSummary& test : Summarize(runs))
+    for (const TestSummary& test : summaries) {
         text += QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
-                    .arg(Title(test.key).leftJustified(12), QString::number(test.runs).rightJustified(4),
+                    .arg(Title(test.key).leftJustified(width), QString::number(test.runs).rightJustified(4),
                          Number(test.seconds.median, 6).rightJustified(12),
                          Number(test.seconds.min, 6).rightJustified(12), Number(test.seconds.max, 6).rightJustified(12),
                          (Number(test.seconds.relativeDeviation * 100, 1) + QStringLiteral(" %")).rightJustified(8),
                          QString::number(test.outliers).rightJustified(8),
                          RateText(test.rate.median, test.unit) +
                              (test.compressed ? QStringLiteral("  ") + NotADiskFigure() : QString()));
+        if (test.scaling) text += SummaryScalingLines(test);
+    }
     return text;
 }
 
@@ -109,14 +137,20 @@ QJsonObject SpreadJson(const Spread& spread) {
 
 QJsonObject SummaryJson(const QList<RunRecord>& runs) {
     QJsonArray tests;
-    for (const TestSummary& test : Summarize(runs))
-        tests.append(QJsonObject{{"key", test.key},
-                                 {"unit", test.unit},
-                                 {"runs", test.runs},
-                                 {"seconds", SpreadJson(test.seconds)},
-                                 {"rate", SpreadJson(test.rate)},
-                                 {"outliers", test.outliers},
-                                 {"unsteady", Unsteady(test)}});
+    for (const TestSummary& test : Summarize(runs)) {
+        QJsonObject entry{{"key", test.key},
+                          {"unit", test.unit},
+                          {"runs", test.runs},
+                          {"seconds", SpreadJson(test.seconds)},
+                          {"rate", SpreadJson(test.rate)},
+                          {"outliers", test.outliers},
+                          {"unsteady", Unsteady(test)}};
+        if (test.scaling) {
+            entry.insert(QLatin1String("scaling"), SpreadJson(*test.scaling));
+            entry.insert(QLatin1String("warnings"), QJsonArray::fromStringList(test.warnings));
+        }
+        tests.append(entry);
+    }
     return QJsonObject{{"runs", static_cast<int>(runs.size())}, {"tests", tests}};
 }
 
@@ -155,6 +189,7 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
         summary.key = QString::fromLatin1(work.key);
         std::vector<double> seconds;
         std::vector<double> rates;
+        std::vector<double> ratios;
         for (const RunRecord& run : runs) {
             const TestResult* test = run.Test(summary.key);
             if (test == nullptr) continue;
@@ -162,12 +197,16 @@ QList<TestSummary> Summarize(const QList<RunRecord>& runs) {
             seconds.push_back(test->seconds);
             rates.push_back(test->rate);
             summary.compressed = summary.compressed || test->compressed;
+            if (test->scaling.copies > 0) ratios.push_back(test->scaling.ratio);
+            summary.warnings << WarningsIn(test->scaling.warning);
         }
         if (seconds.empty()) continue;
         summary.runs = static_cast<int>(seconds.size());
         summary.seconds = SpreadOf(seconds);
         summary.rate = SpreadOf(rates);
         summary.outliers = OutlierCount(seconds);
+        if (!ratios.empty()) summary.scaling = SpreadOf(ratios);
+        summary.warnings.removeDuplicates();
         summaries.append(summary);
     }
     return summaries;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TestCatalog.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 #include "ports/PlatformError.h"
@@ -53,7 +54,8 @@ inline RunRecord SampleRun(const QString& id, const QString& machine, const QStr
     run.complete = true;
     run.pcName = host.toUpper();
     run.machine.processor = QStringLiteral("Ünïcode CPU ✓");
-    run.tests = {TestResult{QStringLiteral("integer"), 12, 1.234, 5.5, QStringLiteral("KInOp/sec")}};
+    run.tests = {TestResult{QStringLiteral("integer"), 12, 1.234, RateOf(EntryOf(TestId::Integer), 1.234),
+                            QStringLiteral("KInOp/sec")}};
     run.runId = id;
     run.machineId = machine;
     run.host = host;

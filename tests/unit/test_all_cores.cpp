@@ -163,6 +163,23 @@ private slots:
         QCOMPARE(result.scaling.ratioHigh, 1.0);
     }
 
+    // Each round's warning is kept once, beside the spread of the rounds' ratios: the first round's one copy
+    // is slowed to twice its time, and the fake's copies never hold a processor.
+    void everyWarningOfTheRoundsIsKept() {
+        OneProcessorBench bench;
+        std::atomic<int> passes{0};
+        const CpuLoads::Pass pass = [&](int, std::int32_t) { bench.workNs += (++passes <= 5 ? 2 : 1) * NsPerMs; };
+        AllCoreRoutines tests{
+            bench.fake.clock,
+            bench.fake.copies,
+            {.roundsPerPass = 10, .integerWorker = pass, .integerUi = pass, .floatWorker = pass, .floatUi = pass}};
+        const TestResult result = tests.Run(EntryOf(TestId::IntegerAllCores), 1, bench.fake.processors.counts);
+        QCOMPARE(result.scaling.ratioHigh, 2.0);
+        const QString held =
+            QStringLiteral("A copy held a processor for only 0 % of its time: other programs took processors away.");
+        QCOMPARE(WarningsIn(result.scaling.warning), (QStringList{held, RatioSpreadWarning(1.0, 2.0, 1.0)}));
+    }
+
     // Rounds whose ratios spread more than 5 % of their median tell that the machine was not steady.
     void ratioSpread_data() {
         QTest::addColumn<double>("low");

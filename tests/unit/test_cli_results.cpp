@@ -29,6 +29,24 @@ QList<RunRecord> Series() {
             Run({Test("memory", 2, 0.20, 51200.0, "MByte/sec")}, false)};
 }
 
+// Three runs of Memory and Integer (all cores) whose copies scaled 1.9, 2.0 and 1.8 times one copy; the first
+// and last were warned of, the first twice.
+QList<RunRecord> AllCoreSeries() {
+    const QString late = QStringLiteral("A copy started 9.0 ms after the first: the copies did not all run at once.");
+    const QString held = QStringLiteral(
+        "A copy held a processor for only 60 % of its time: other programs took "
+        "processors away.");
+    QList<RunRecord> runs;
+    for (const auto& [ratio, warning] : {std::pair{1.9, late + ' ' + held}, {2.0, QString()}, {1.8, late}}) {
+        TestResult all = Test("integer-all", 20, 2.0, 4e5, "KInOp/sec");
+        all.scaling.copies = 2;
+        all.scaling.ratio = ratio;
+        all.scaling.warning = warning;
+        runs << Run({Test("memory", 1, 0.12, 85333.33, "MByte/sec"), all});
+    }
+    return runs;
+}
+
 }  // namespace
 
 class CliResultsTest : public QObject {
@@ -102,6 +120,50 @@ private slots:
         QVERIFY(WarningsText(Series()).contains(
             QStringLiteral("warning: HDD Read varied by 15.7 % over 2 runs with 0 outlier(s)")));
         QCOMPARE(ResultsTable({}, true), QStringLiteral("No test finished.\n"));
+    }
+
+    // A repeated all-core test keeps how its copies scaled over the runs, and each of its runs' warnings once.
+    void summaryOfAllCoreTestsKeepsScalingAndWarnings() {
+        const QList<TestSummary> summaries = Summarize(AllCoreSeries());
+        QCOMPARE(summaries.size(), 2);
+        QVERIFY(!summaries[0].scaling);
+        QCOMPARE(summaries[0].warnings, QStringList{});
+        QVERIFY(summaries[1].scaling);
+        QCOMPARE(summaries[1].scaling->median, 1.9);
+        QCOMPARE(summaries[1].scaling->min, 1.8);
+        QCOMPARE(summaries[1].scaling->max, 2.0);
+        const QStringList warnings = summaries[1].warnings;
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings[0].startsWith("A copy started 9.0 ms") && warnings[1].startsWith("A copy held"));
+
+        const QJsonArray tests = QJsonDocument::fromJson(ResultsOutput(AllCoreSeries(), true, FormatNamed("json")))
+                                     .object()
+                                     .value("summary")
+                                     .toObject()
+                                     .value("tests")
+                                     .toArray();
+        QVERIFY(!tests[0].toObject().contains("scaling"));
+        const QJsonObject scaling = tests[1].toObject().value("scaling").toObject();
+        QCOMPARE(scaling.value("median").toDouble(), 1.9);
+        QCOMPARE(scaling.value("min").toDouble(), 1.8);
+        QCOMPARE(scaling.value("max").toDouble(), 2.0);
+        QCOMPARE(tests[1].toObject().value("warnings").toArray(), QJsonArray::fromStringList(warnings));
+
+        const QString table = ResultsTable(AllCoreSeries(), true);
+        QVERIFY2(table.contains("\n  1.90 x one copy (median of the runs), lowest 1.80, highest 2.00\n"),
+                 qPrintable(table));
+        for (const QString& warning : warnings)
+            QCOMPARE(table.count(QStringLiteral("  Warning: %1\n").arg(warning)), 1);
+    }
+
+    // Each row's columns stand under the header's, however long its test's title.
+    void summaryColumnsAlign() {
+        const QStringList lines = ResultsTable(AllCoreSeries(), true).split('\n', Qt::SkipEmptyParts);
+        const qsizetype rateEnd = lines[0].indexOf("Median rate") + QStringLiteral("Median rate").size();
+        QVERIFY(lines[1].startsWith("Memory "));
+        QCOMPARE(lines[1].indexOf(" MByte/sec"), rateEnd);
+        QVERIFY(lines[2].startsWith("Integer (all cores) "));
+        QCOMPARE(lines[2].indexOf(" KInOp/sec"), rateEnd);
     }
 };
 

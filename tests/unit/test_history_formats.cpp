@@ -1,5 +1,6 @@
 #include "cli/CliResults.h"
 #include "core/AboutFacts.h"
+#include "core/TestCatalog.h"
 #include "core/formats/CsvText.h"
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsCsv.h"
@@ -19,6 +20,12 @@ namespace {
 
 TestResult Test(const char* key, Tenths tenths, double seconds, double rate, const char* unit) {
     return TestResult{QString::fromLatin1(key), tenths, seconds, rate, QString::fromLatin1(unit)};
+}
+
+// The test as the program records it, its rate the one its seconds give.
+TestResult Measured(const char* key, Tenths tenths, double seconds) {
+    const TestEntry& entry = *FindTest(QString::fromLatin1(key));
+    return Test(key, tenths, seconds, RateOf(entry, seconds), entry.unit);
 }
 
 QDateTime Date(int day, QTime time, int offsetHours) {
@@ -49,9 +56,8 @@ RunRecord Desk() {
 
 // A run stopped during the read test, on another machine, with a comma, quotes and a line break in a name.
 RunRecord Stopped() {
-    RunRecord run = Run(
-        Date(1, QTime(22, 0, 1), -5), false,
-        {Test("memory", 1, 0.031, 10240 / (0.031 * 10), "MByte/sec"), Test("write", 27, 2.7104, 37.78, "MByte/sec")});
+    RunRecord run = Run(Date(1, QTime(22, 0, 1), -5), false,
+                        {Test("memory", 1, 0.031, 10240 / (0.031 * 10), "MByte/sec"), Measured("write", 27, 2.7104)});
     run.pcName = QStringLiteral("lab, \"B\"\nrack 2");
     run.machine.processor = QStringLiteral("AuthenticFake Other 9000");
     run.machine.os = QStringLiteral("Linux 6.1 (Debian GNU/Linux 12 (bookworm))");
@@ -68,11 +74,9 @@ RunRecord Labelled() {
 
 // Three runs of memory and read a minute apart; the third was stopped before read.
 QList<RunRecord> Series() {
-    return {Run(Date(17, QTime(2, 30), 1), true,
-                {Test("memory", 1, 0.12, 102.4 / 0.12, "MByte/sec"), Test("read", 4, 0.40, 100 / 0.40, "MByte/sec")}),
-            Run(Date(17, QTime(2, 31), 1), true,
-                {Test("memory", 1, 0.10, 102.4 / 0.10, "MByte/sec"), Test("read", 5, 0.50, 100 / 0.50, "MByte/sec")}),
-            Run(Date(17, QTime(2, 32), 1), false, {Test("memory", 2, 0.20, 102.4 / 0.20, "MByte/sec")})};
+    return {Run(Date(17, QTime(2, 30), 1), true, {Measured("memory", 1, 0.12), Measured("read", 4, 0.40)}),
+            Run(Date(17, QTime(2, 31), 1), true, {Measured("memory", 1, 0.10), Measured("read", 5, 0.50)}),
+            Run(Date(17, QTime(2, 32), 1), false, {Measured("memory", 2, 0.20)})};
 }
 
 RunRecord WithoutTests() {
@@ -127,7 +131,7 @@ QList<RunRecord> RunsOfBefore() {
     b.date = QDateTime(QDate(2026, 5, 5), QTime(8, 0, 1), QTimeZone(-5 * 3600));
     b.complete = false;
     b.pcName = QStringLiteral("lab\nrack 2");
-    b.tests = {Test("memory", 2, 0.2, 51200, "MByte/sec"), Test("read", 4, 0.4321, 231.42, "MByte/sec")};
+    b.tests = {Test("memory", 2, 0.2, 5120, "MByte/sec"), Test("read", 4, 0.4321, 231.42, "MByte/sec")};
     return {a, b};
 }
 
@@ -140,7 +144,7 @@ const QByteArray StoredWideCsv =
     "true,2026-05-04T21:15:30+02:00,1,1280737.7123,0.312345678,3,KInOp/sec,2400.25,0,,,123456789012,0,0,0,0,16001,,"
     "GenuineFake Fake Processor,4,0,0,0,C:\\,,22164.502164502166,0.0462,1,MByte/sec,desk,\"Kato, \"\"K\"\"\",,,,\r\n"
     "false,2026-05-05T08:00:01-05:00,1,,,,,2400.25,0,,,123456789012,0,0,0,0,16001,,GenuineFake Fake Processor,4,0,0,"
-    "0,C:\\,,51200,0.2,2,MByte/sec,\"lab\nrack 2\",\"Kato, \"\"K\"\"\",231.42,0.4321,4,MByte/sec\r\n";
+    "0,C:\\,,5120,0.2,2,MByte/sec,\"lab\nrack 2\",\"Kato, \"\"K\"\"\",231.42,0.4321,4,MByte/sec\r\n";
 
 QJsonObject ParsedObject(const QByteArray& json) {
     QJsonParseError error{};
@@ -351,6 +355,62 @@ private slots:
             QVERIFY2(imported.warnings[0].contains("out of range"), qPrintable(imported.warnings[0]));
             QCOMPARE(fake.store.Add(imported.runs).added, time == 0 ? 1 : 0);
         }
+    }
+
+    // A rate is the one its seconds give by the catalog's work (an all-core test's, times its copies), within
+    // 1 %: anything else is refused, naming the rate the seconds give. The run beside it imports.
+    void importChecksRatesAgainstTheirSeconds_data() {
+        QTest::addColumn<TestResult>("test");
+        QTest::addColumn<QString>("problem");  // empty for a test that imports
+        const double integer = RateOf(EntryOf(TestId::Integer), 0.3);
+        const double allCores = RateOf(EntryOf(TestId::IntegerAllCores), 0.3);
+        const auto allCore = [](double rate, int copies, int revision) {
+            TestResult test = Test("integer-all", 3, 0.3, rate, "KInOp/sec");
+            test.revision = revision;
+            test.scaling.copies = copies;
+            return test;
+        };
+        QTest::newRow("rate 1e308") << Test("integer", 3, 0.3, 1e308, "KInOp/sec")
+                                    << "integer has 0.3 s and rate 1e+308, but 0.3 s give rate 1.33333e+06";
+        QTest::newRow("rate 5e-324") << Test("integer", 3, 0.3, 5e-324, "KInOp/sec")
+                                     << "integer has 0.3 s and rate 4.94066e-324, but 0.3 s give rate 1.33333e+06";
+        QTest::newRow("1e12 at 0.04 s") << Test("memory", 0, 0.04, 1e12, "MByte/sec")
+                                        << "memory has 0.04 s and rate 1e+12, but 0.04 s give rate 25600";
+        QTest::newRow("2 % off") << Test("integer", 3, 0.3, integer * 1.02, "KInOp/sec")
+                                 << "integer has 0.3 s and rate 1.36e+06, but 0.3 s give rate 1.33333e+06";
+        QTest::newRow("0.5 % off, as another program rounds")
+            << Test("integer", 3, 0.3, integer * 1.005, "KInOp/sec") << "";
+        QTest::newRow("measured, rate 0")
+            << Test("read", 3, 0.3, 0, "MByte/sec") << "read has 0.3 s and rate 0, but 0.3 s give rate 333.333";
+        QTest::newRow("all cores without the copies")
+            << allCore(allCores, 4, 1) << "integer-all has 0.3 s and rate 666667, but 0.3 s give rate 2.66667e+06";
+        QTest::newRow("all cores with the copies") << allCore(allCores * 4, 4, 1) << "";
+        QTest::newRow("too short to measure") << Test("integer", 0, 0, 0, "KInOp/sec") << "";
+        QTest::newRow("consistent") << Test("integer", 3, 0.3, integer, "KInOp/sec") << "";
+        QTest::newRow("revision 0, of the same work")
+            << allCore(allCores, 4, 0) << "integer-all has 0.3 s and rate 666667, but 0.3 s give rate 2.66667e+06";
+        QTest::newRow("unknown revision, any positive rate") << allCore(1e12, 4, 7) << "";
+        QTest::newRow("unknown revision, rate 0") << allCore(0, 4, 7) << "integer-all has 0.3 s but rate 0";
+        QTest::newRow("all cores, copies not kept (CSV)") << allCore(allCores * 4, 0, 1) << "";
+        QTest::newRow("unknown test") << Test("sort", 3, 0.3, 1e12, "Items/sec") << "";
+        QTest::newRow("unknown test, control characters")
+            << Test("so\nrt\x1b", 3, 0.3, -1, "Items/sec") << "so\ufffdrt\ufffd has 0.3 s, 3 tenths and rate -1";
+    }
+    void importChecksRatesAgainstTheirSeconds() {
+        QFETCH(TestResult, test);
+        QFETCH(QString, problem);
+        RunRecord run = Desk();
+        run.tests = {test};
+        const ImportedRuns imported = RunsFromFile(RunsToJson({run, Stopped()}));
+        if (problem.isEmpty()) {
+            QCOMPARE(imported.warnings, QStringList{});
+            QCOMPARE(imported.runs, (QList<RunRecord>{run, Stopped()}));
+            return;
+        }
+        QCOMPARE(imported.runs, QList<RunRecord>{Stopped()});
+        QCOMPARE(imported.warnings,
+                 QStringList{QStringLiteral("Run 1 of 2 (2026-12-17T03:04:05+09:00): %1, out of range; it was skipped.")
+                                 .arg(problem)});
     }
 
     // Many runs go to the store in one call; their duplicates are found however many there are.

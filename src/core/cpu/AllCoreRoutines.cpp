@@ -29,12 +29,12 @@ TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const Process
     const std::function<void()> load = Load(test.id);
     std::vector<CopyTimings> alls;
     std::vector<double> ratios;
-    QString warning;
+    QStringList warnings;  // every round's: a later round may be disturbed otherwise than the first
     for (int round = 0; round < Rounds; ++round) {
         const CopyTimings one = RunCopiesTogether(threads_, clock_, 1, load);
         alls.push_back(RunCopiesTogether(threads_, clock_, copies, load));
         ratios.push_back(Ratio(one, alls.back(), copies));
-        if (warning.isEmpty()) warning = CopiesWarning(alls.back());
+        warnings << CopiesWarning(alls.back());
     }
     // the round with the median ratio gives the time trial
     std::vector<std::size_t> order(ratios.size());
@@ -44,7 +44,7 @@ TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const Process
     const double ratio = ratios[order[order.size() / 2]];
     const double low = ratios[order.front()];
     const double high = ratios[order.back()];
-    if (warning.isEmpty()) warning = RatioSpreadWarning(low, high, ratio);
+    warnings << RatioSpreadWarning(low, high, ratio);
     const double seconds = static_cast<double>(all.SpanNs()) / NsPerSecond;
     return TestResult{
         .key = QString::fromLatin1(test.key),
@@ -58,7 +58,7 @@ TestResult AllCoreRoutines::Run(const TestEntry& test, int copies, const Process
                     .physicalCores = counts.physicalCores,
                     .logicalProcessors = counts.logical,
                     .startSkewMs = static_cast<double>(all.StartSkewNs()) / 1e6,
-                    .warning = warning,
+                    .warning = JoinedWarnings(warnings),
                     .ratioLow = low,
                     .ratioHigh = high,
                     .rounds = Rounds},

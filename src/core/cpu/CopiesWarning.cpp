@@ -1,5 +1,7 @@
 #include "core/cpu/CopiesWarning.h"
 
+#include <QRegularExpression>
+
 QString CopiesWarning(const CopyTimings& timings) {
     const double span = static_cast<double>(timings.SpanNs());
     const double skew = static_cast<double>(timings.StartSkewNs());
@@ -21,4 +23,16 @@ QString RatioSpreadWarning(double low, double high, double median) {
         .arg(low, 0, 'f', 2)
         .arg(high, 0, 'f', 2)
         .arg(RatioSpreadShare * 100, 0, 'f', 0);
+}
+
+QString JoinedWarnings(QStringList warnings) {
+    warnings.removeAll(QString());
+    warnings.removeDuplicates();
+    return warnings.join(QLatin1Char(' '));
+}
+
+// Each warning ends with a full stop; a stop within one (a decimal point) has no space after it.
+QStringList WarningsIn(const QString& text) {
+    static const QRegularExpression end(QStringLiteral("(?<=\\.) +"));
+    return text.split(end, Qt::SkipEmptyParts);
 }

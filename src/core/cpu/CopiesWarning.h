@@ -3,6 +3,7 @@
 #include "core/cpu/CopyTimings.h"
 
 #include <QString>
+#include <QStringList>
 
 // Copies whose work began more than this share of the timed part apart did not all run at once.
 inline constexpr double LateStartShare = 0.02;
@@ -17,3 +18,9 @@ QString CopiesWarning(const CopyTimings& timings);
 
 // Why the rounds' ratios, from `low` to `high` around `median`, make the figure unsteady; empty when they do not.
 QString RatioSpreadWarning(double low, double high, double median);
+
+// The one text a test keeps of its warnings: each distinct one once, in the order they came, as sentences
+// one after another.
+QString JoinedWarnings(QStringList warnings);
+// The warnings of such a text, each a sentence of its own.
+QStringList WarningsIn(const QString& text);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/TestCatalog.h"
+#include "core/history/RecordText.h"
 #include "core/history/RunRecordJson.h"
 
 #include <cmath>
@@ -10,20 +12,57 @@ namespace {
 
 // No time trial runs for days: a larger time is a broken or forged file, and would make totals infinite.
 constexpr double MostSeconds = 1e6;
+// A rate is its work over its seconds: only other programs' rounding may part the two, by far less than this.
+constexpr double RateTolerance = 0.01;
 
-// Why a test's numbers cannot be a measurement; empty when they can. The program writes a time too
-// short to measure as 0 seconds, 0 tenths and rate 0.
+// The program writes a time too short to measure as 0 seconds, 0 tenths and rate 0.
+bool Unmeasured(const TestResult& test) { return test.seconds == 0 && test.tenths == 0 && test.rate == 0; }
+
+// Why a test's numbers cannot be a measurement; empty when they can.
 QString ImplausibleTest(const TestResult& test) {
-    const bool unmeasured = test.seconds == 0 && test.tenths == 0 && test.rate == 0;
-    if (!std::isfinite(test.seconds) || !std::isfinite(test.rate) || (test.seconds <= 0 && !unmeasured) ||
+    if (!std::isfinite(test.seconds) || !std::isfinite(test.rate) || (test.seconds <= 0 && !Unmeasured(test)) ||
         test.seconds > MostSeconds || test.rate < 0 || test.tenths < 0 ||
         std::abs(static_cast<double>(test.tenths) / 10 - test.seconds) > 1)
         return QCoreApplication::translate("RunsImport", "%1 has %2 s, %3 tenths and rate %4")
-            .arg(test.key)
+            .arg(Printable(test.key))
             .arg(test.seconds)
             .arg(test.tenths)
             .arg(test.rate);
     return QString();
+}
+
+// Whether the catalog's work gives the test's rate: not for a revision other than its own (0 being a record
+// older than revisions, of the same work), nor for an all-core test whose copies the file did not keep (the
+// CSV formats do not).
+bool Checkable(const TestEntry& entry, const TestResult& test) {
+    return (test.revision == 0 || test.revision == entry.revision) && (InWindow(entry) || test.scaling.copies != 0);
+}
+
+// Why the rate is not the one the test's seconds give; empty when it is. A test the catalog does not know
+// (a later program's) is let through as before: the windows and comparisons go by the catalog and leave it
+// out. A rate the catalog cannot check need only be positive.
+QString InconsistentRate(const TestResult& test) {
+    const TestEntry* entry = FindTest(test.key);
+    if (!entry || Unmeasured(test)) return QString();
+    if (!Checkable(*entry, test))
+        return test.rate > 0 ? QString()
+                             : QCoreApplication::translate("RunsImport", "%1 has %2 s but rate 0")
+                                   .arg(test.key)
+                                   .arg(test.seconds);
+    // an all-core test's work is one copy's
+    const double copies = InWindow(*entry) ? 1 : test.scaling.copies;
+    const double expected = RateOf(*entry, test.seconds) * copies;
+    if (expected > 0 && std::abs(test.rate - expected) <= RateTolerance * expected) return QString();
+    return QCoreApplication::translate("RunsImport", "%1 has %2 s and rate %3, but %2 s give rate %4")
+        .arg(test.key)
+        .arg(test.seconds)
+        .arg(test.rate)
+        .arg(expected);
+}
+
+QString TestProblem(const TestResult& test) {
+    const QString implausible = ImplausibleTest(test);
+    return implausible.isEmpty() ? InconsistentRate(test) : implausible;
 }
 
 }  // namespace
@@ -36,7 +75,7 @@ ImportedRuns PlausibleRuns(ImportedRuns imported) {
                               ? QString()
                               : QCoreApplication::translate("RunsImport", "its clock is not a number");
         for (const TestResult& test : run.tests)
-            if (problem.isEmpty()) problem = ImplausibleTest(test);
+            if (problem.isEmpty()) problem = TestProblem(test);
         if (problem.isEmpty())
             kept << run;
         else

@@ -43,9 +43,14 @@ QString FaultIn(const QJsonValue& value, const QString& member) {
 // Through the record's JSON, so that every member a run has (and any added later) is looked at.
 QString RecordTextFault(const RunRecord& run) { return FaultIn(QJsonValue(RunToJson(run)), QString()); }
 
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (IsControl(c)) c = QChar::ReplacementCharacter;
+    return text;
+}
+
+// A message never carries what it refuses.
 QString RunLabel(const RunRecord& run) {
-    QString id = run.runId.isEmpty() ? QStringLiteral("-") : run.runId.left(40);
-    for (QChar& c : id)
-        if (IsControl(c)) c = QChar::ReplacementCharacter;  // a message never carries what it refuses
+    const QString id = Printable(run.runId.isEmpty() ? QStringLiteral("-") : run.runId.left(40));
     return QCoreApplication::translate("RecordText", "run %1 of %2").arg(id, run.date.toString(Qt::ISODate));
 }

@@ -9,5 +9,8 @@
 // The member is named as the record names it: "pcName", "machine.processor", "tests[2].unit".
 QString RecordTextFault(const RunRecord& run);
 
+// The text with each control character replaced by U+FFFD, fit for a message about a file that holds it.
+QString Printable(QString text);
+
 // A run as messages name it: its id and its date.
 QString RunLabel(const RunRecord& run);

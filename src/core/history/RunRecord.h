@@ -42,8 +42,10 @@ struct CopyScaling {
     int physicalCores = 0;
     int logicalProcessors = 0;
     double startSkewMs = 0;  // how much later the last copy's work began than the first's
-    QString warning;         // why the figure is not a fair measure of the copies at once; empty when it is
-    double ratioLow = 0;     // the lowest and highest round's ratio
+    // why the figure is not a fair measure of the copies at once, each reason a sentence (JoinedWarnings in
+    // CopiesWarning.h); empty when it is
+    QString warning;
+    double ratioLow = 0;  // the lowest and highest round's ratio
     double ratioHigh = 0;
     int rounds = 0;  // 0 in records made before the rounds were alternated
 
