@@ -70,7 +70,8 @@ private slots:
                                      << "candidate.json is 10.0 % slower than baseline.json (95 % CI";
         QTest::newRow("10 % slower, from CSV")
             << 900.0 << true << 4 << "candidate.csv is 10.0 % slower than baseline.json";
-        QTest::newRow("within noise") << 1005.0 << false << 0 << "within noise (±2 %)";
+        // ten runs spread by 3 % cannot tell a 0.5 % difference from none
+        QTest::newRow("too close to tell") << 1005.0 << false << 0 << "inconclusive (±2 %): ratio 1.005 (95 % CI";
         QTest::newRow("10 % faster") << 1100.0 << false << 0 << "candidate.json is 10.0 % faster than baseline.json";
     }
     void failIfSlowerGates() {
@@ -85,9 +86,13 @@ private slots:
             csv ? compare.Write("candidate.csv", RunsToCsv(runs)) : compare.Write("candidate.json", RunsToJson(runs));
         QCOMPARE(compare.Run({"--compare", baseline, candidate, "--fail-if-slower"}), exitCode);
         const QStringList lines = QString::fromUtf8(compare.out).split('\n');
-        QVERIFY2(lines.filter(QRegularExpression("^Memory +10/10  " + QRegularExpression::escape(verdict))).size() == 1,
+        QVERIFY2(lines.filter(QRegularExpression("^Memory +10/10 +[0-9.]+/[0-9.]+ %  " +
+                                                 QRegularExpression::escape(verdict)))
+                         .size() == 1,
                  compare.out.constData());
-        QVERIFY2(lines.filter(QRegularExpression("^Integer +10/10  within noise")).size() == 1,
+        // the same ten values on both sides: equal, yet their 3 % spread cannot show them within ±2 %
+        QVERIFY2(lines.filter(QRegularExpression("^Integer +10/10 +3.0/3.0 %  inconclusive \\(±2 %\\): ratio 1.000"))
+                         .size() == 1,
                  compare.out.constData());
         // without the gate a slower candidate is only reported
         QCOMPARE(compare.Run({"--compare", baseline, candidate}), 0);
@@ -103,7 +108,7 @@ private slots:
         const QJsonObject document = QJsonDocument::fromJson(compare.out).object();
         QCOMPARE(document.keys(), (QStringList{"comparison", "program", "programVersion", "resultsFormat"}));
         const QJsonObject comparison = document.value("comparison").toObject();
-        QCOMPARE(comparison.keys(), (QStringList{"baseline", "candidate", "noise", "tests"}));
+        QCOMPARE(comparison.keys(), (QStringList{"baseline", "candidate", "includeBusy", "maxBusy", "noise", "tests"}));
         QCOMPARE(comparison.value("noise").toDouble(), 0.05);
         QCOMPARE(comparison.value("baseline").toObject().value("runs").toInt(), 10);
         QCOMPARE(comparison.value("candidate").toObject().value("file").toString(), path);
@@ -111,7 +116,8 @@ private slots:
         QCOMPARE(tests.keys(), (QStringList{"integer", "memory"}));
         const QJsonObject memory = tests["memory"];
         QCOMPARE(memory.keys(),
-                 (QStringList{"baselineRuns", "candidateRuns", "ciHigh", "ciLow", "ratio", "test", "unit", "verdict"}));
+                 (QStringList{"baselineRuns", "candidateRuns", "caveats", "ciHigh", "ciLow", "leftOut", "noise",
+                              "ratio", "resolvable", "runsNeeded", "sessions", "test", "unit", "verdict"}));
         QCOMPARE(memory.value("unit").toString(), QStringLiteral("MByte/sec"));
         QCOMPARE(memory.value("baselineRuns").toInt(), 10);
         QCOMPARE(memory.value("candidateRuns").toInt(), 3);
@@ -128,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("slower") << 900.0 << "slower";
         QTest::newRow("faster") << 1100.0 << "faster";
-        QTest::newRow("within noise") << 1010.0 << "within noise";
+        QTest::newRow("1 % apart, 3 % spread: inconclusive") << 1010.0 << "inconclusive";
     }
     void verdictsOfFullSeries() {
         QFETCH(double, memoryRate);
@@ -170,12 +176,33 @@ private slots:
         QCOMPARE(comparison.value("baseline").toObject(), (QJsonObject{{"selection", "machine:desk-a"}, {"runs", 7}}));
         QCOMPARE(compare.Tests()["memory"].value("verdict").toString(), QStringLiteral("slower"));
         QVERIFY(qAbs(compare.Tests()["memory"].value("ratio").toDouble() - 0.9) < 0.02);
-        // without --last, desk-a's older runs pull its median down: desk-b is then faster
+        // without --last, desk-a's runs come from two sessions half an hour apart, one at half the other's rate:
+        // two sessions that far apart leave its level unknown, so no verdict is given
         compare.Write("b.json", RunsToJson(Runs(7, 900, 50)));
         QCOMPARE(compare.Run({"--compare", "machine:desk-a", "b.json", "--store", path, "--fail-if-slower"}), 0);
-        QVERIFY2(compare.out.contains("b.json is 7"), compare.out.constData());  // about 75 % faster
+        QVERIFY2(compare.out.contains("Memory         27/7") && compare.out.contains("inconclusive (±2 %): ratio 1.7"),
+                 compare.out.constData());
         QCOMPARE(compare.Run({"--compare", "machine:none", "b.json", "--store", path}), 1);
         QVERIFY2(compare.err.contains("the store holds no run of machine:none"), qPrintable(compare.err));
+    }
+
+    // One run written five times counts once: no confident verdict and no failed gate come of copies; the
+    // copies, and a run both sets hold, are named.
+    void aRepeatedRunCountsOnce() {
+        Compare compare;
+        QList<RunRecord> baseline = Runs(10, 1000, 50);
+        for (int i = 0; i < baseline.size(); ++i) baseline[i].runId = QStringLiteral("base-%1").arg(i);
+        RunRecord slow = Runs(1, 900, 50).front();
+        slow.runId = QStringLiteral("slow-run");
+        const QString a = compare.Write("a.json", RunsToJson(baseline));
+        const QString b = compare.Write("b.json", RunsToJson({slow, slow, slow, slow, slow, baseline[3]}));
+        QCOMPARE(compare.Run({"--compare", a, b, "--format", "json", "--fail-if-slower"}), 0);
+        const QJsonObject memory = compare.Tests()["memory"];
+        QCOMPARE(memory.value("candidateRuns").toInt(), 2);
+        QCOMPARE(memory.value("verdict").toString(), QStringLiteral("more runs needed"));
+        QVERIFY2(compare.err.contains("b.json: 1 run given more than once, counted once: slow-run"),
+                 qPrintable(compare.err));
+        QVERIFY2(compare.err.contains("1 run in both sets: base-3"), qPrintable(compare.err));
     }
 
     void failures_data() {
@@ -183,7 +210,11 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("error");
         QTest::newRow("one file") << QStringList{"--compare", "a.json"} << 2 << "--compare takes two run sets";
-        QTest::newRow("gate without compare") << QStringList{"--fail-if-slower"} << 2 << "go with --compare";
+        QTest::newRow("gate without compare") << QStringList{"--fail-if-slower"} << 2 << "goes with --compare";
+        QTest::newRow("busy rule without verdicts")
+            << QStringList{"--include-busy"} << 2 << "go with --compare or --history --format html";
+        QTest::newRow("busy allowance not a number")
+            << QStringList{"--compare", "a.json", "a.json", "--max-busy", "some"} << 2 << "--max-busy takes a number";
         QTest::newRow("noise out of range")
             << QStringList{"--compare", "a.json", "a.json", "--noise", "80"} << 2 << "--noise takes a percentage";
         QTest::newRow("csv output") << QStringList{"--compare", "a.json", "a.json", "--format", "csv"} << 2

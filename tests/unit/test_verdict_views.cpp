@@ -19,8 +19,14 @@ TestResult Measured(TestId id, double rate, int run, double spread, double other
     const TestEntry& entry = EntryOf(id);
     const double varied = rate * (1 + spread * Pattern[run % 5]);
     const double seconds = RateOf(entry, 1) / varied;
-    return {QString::fromLatin1(entry.key), static_cast<Tenths>(seconds * 10), seconds, varied,
-            QString::fromLatin1(entry.unit), false, entry.revision, othersCpu};
+    return {QString::fromLatin1(entry.key),
+            static_cast<Tenths>(seconds * 10),
+            seconds,
+            varied,
+            QString::fromLatin1(entry.unit),
+            false,
+            entry.revision,
+            othersCpu};
 }
 
 // Twelve runs of a machine in three sittings. Against machine a, b's Memory is 30 % slower, its Integer the
@@ -43,10 +49,8 @@ QList<RunRecord> Machine(const QString& name, bool candidate) {
     return runs;
 }
 
-const QMap<QString, QString> Expected{{"integer", "within noise"},
-                                      {"float", "inconclusive"},
-                                      {"memory", "slower"},
-                                      {"read", "more runs needed"}};
+const QMap<QString, QString> Expected{
+    {"integer", "within noise"}, {"float", "inconclusive"}, {"memory", "slower"}, {"read", "more runs needed"}};
 
 QString WriteRuns(const QTemporaryDir& dir, const QString& name, const QList<RunRecord>& runs) {
     QFile file(dir.filePath(name));
