@@ -188,8 +188,7 @@ bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultForm
 }
 
 QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options) {
-    return FleetPage(
-        {SelectionText(options), runs, options.reference, options.Rules(), QDateTime::currentDateTime()});
+    return FleetPage({SelectionText(options), runs, options.reference, options.Rules(), QDateTime::currentDateTime()});
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {
