@@ -1526,6 +1526,10 @@ n = %5</translation>
         <source>scaling: %1</source>
         <translation>scaling: %1</translation>
     </message>
+    <message>
+        <source>noise threshold ±%1 %</source>
+        <translation>noise threshold ±%1 %</translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1853,6 +1857,10 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>one session of %1: %2</source>
         <translation>one session of %1: %2</translation>
+    </message>
+    <message>
+        <source>about %1 sessions each would resolve ±%2 %</source>
+        <translation>about %1 sessions each would resolve ±%2 %</translation>
     </message>
 </context>
 <context>

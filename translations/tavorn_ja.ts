@@ -1486,6 +1486,10 @@ n = %5</translation>
         <source>scaling: %1</source>
         <translation>スケーリング: %1</translation>
     </message>
+    <message>
+        <source>noise threshold ±%1 %</source>
+        <translation>誤差のしきい値 ±%1 %</translation>
+    </message>
 </context>
 <context>
     <name>SetAsideFile</name>
@@ -1813,6 +1817,10 @@ postgresql://user@host:port/dbname?sslmode=require
     <message>
         <source>one session of %1: %2</source>
         <translation>%1 は 1 回分の実行: %2</translation>
+    </message>
+    <message>
+        <source>about %1 sessions each would resolve ±%2 %</source>
+        <translation>それぞれ約 %1 回分の実行で ±%2 % を見分けられます</translation>
     </message>
 </context>
 <context>

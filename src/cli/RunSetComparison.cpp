@@ -165,6 +165,8 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
         {"noise", Sides(test.cells[0].variation, cell.variation)},
         {"resolvable", OrNull(unresolved, unresolved ? ratio->resolvable : 0)},
         {"runsNeeded", OrNull(unresolved && ratio->runsToResolve > 0, unresolved ? ratio->runsToResolve : 0)},
+        {"sessionsNeeded",
+         OrNull(unresolved && ratio->sessionsToResolve > 0, unresolved ? ratio->sessionsToResolve : 0)},
         {"caveats", QJsonArray::fromStringList(VerdictCaveats(cell, parties))},
     };
     if (const std::optional<MedianRatio>& scaling = cell.scalingRatio) {

@@ -26,8 +26,9 @@ using StoreSelection = std::function<StoredRuns(const RunQuery& query)>;
 // "comparison": {"baseline": {"file" or "selection", "runs"}, "candidate": {...}, "noise", "maxBusy",
 // "includeBusy", "tests": [{"test", "unit", "baselineRuns", "candidateRuns", "ratio", "ciLow", "ciHigh",
 // "verdict", "sessions", "leftOut", "noise" (each {"baseline", "candidate"}), "resolvable", "runsNeeded",
-// "caveats"}]}} where ratio is the candidate's median rate over the baseline's, null where unknown; resolvable
-// and runsNeeded are set for an inconclusive verdict alone. A set is a file of runs in any format the program
-// reads, or "machine:ID|HOST|NAME": that machine's stored runs (with --since and --last); each run counts once
-// in a set, and the notes name the runs repeated and those both sets hold.
+// "sessionsNeeded", "caveats"}]}} where ratio is the candidate's median rate over the baseline's, null where unknown;
+// resolvable and runsNeeded (sessionsNeeded where both sides span several sessions) are set for an inconclusive verdict
+// alone. A set is a file of runs in any format the program reads, or "machine:ID|HOST|NAME": that machine's stored runs
+// (with --since and --last); each run counts once in a set, and the notes name the runs repeated and those both sets
+// hold.
 RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored);

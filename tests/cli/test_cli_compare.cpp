@@ -115,9 +115,9 @@ private slots:
         const QMap<QString, QJsonObject> tests = compare.Tests();
         QCOMPARE(tests.keys(), (QStringList{"integer", "memory"}));
         const QJsonObject memory = tests["memory"];
-        QCOMPARE(memory.keys(),
-                 (QStringList{"baselineRuns", "candidateRuns", "caveats", "ciHigh", "ciLow", "leftOut", "noise",
-                              "ratio", "resolvable", "runsNeeded", "sessions", "test", "unit", "verdict"}));
+        QCOMPARE(memory.keys(), (QStringList{"baselineRuns", "candidateRuns", "caveats", "ciHigh", "ciLow", "leftOut",
+                                             "noise", "ratio", "resolvable", "runsNeeded", "sessions", "sessionsNeeded",
+                                             "test", "unit", "verdict"}));
         QCOMPARE(memory.value("unit").toString(), QStringLiteral("MByte/sec"));
         QCOMPARE(memory.value("baselineRuns").toInt(), 10);
         QCOMPARE(memory.value("candidateRuns").toInt(), 3);

@@ -160,6 +160,15 @@ private slots:
                                                           "--screenshot=" + folder.dir.filePath("fleet.png"), url})),
             0);
         QVERIFY2(Drawn(QImage(folder.dir.filePath("fleet.png"))) > 0.02, "blank screenshot");
+        // the fleet's verdicts take the threshold --compare takes, and say which they used
+        QCOMPARE(folder.Run(Program, {"--history", "--store", store, "--format", "html", "--reference",
+                                      "machine:node-7", "--noise", "40", "--output", "wide.html"}),
+                 0);
+        QFile wide(folder.dir.filePath("wide.html"));
+        QVERIFY(wide.open(QIODevice::ReadOnly));
+        const QString widePage = QString::fromUtf8(wide.readAll());
+        QVERIFY(widePage.contains("Noise threshold ±40 %"));
+        QVERIFY(!widePage.contains("% slower than node-7"));
     }
 };
 

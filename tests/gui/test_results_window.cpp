@@ -250,9 +250,9 @@ private slots:
         }
         const QStringList verdicts = Verdicts(window);
         QCOMPARE(verdicts.size(), 2);
-        // the reference is the largest series: the other machine's memory is about half as fast, its disk the
-        // same within noise
-        QVERIFY2(verdicts.filter("within noise").size() == 1, qPrintable(verdicts.join('\n')));
+        // the reference is the largest series: the other machine's memory is about half as fast; its disk 1 %
+        // faster, which runs spread by 3 % cannot tell from none
+        QVERIFY2(verdicts.filter("inconclusive (±2 %): ratio 1.0").size() == 1, qPrintable(verdicts.join('\n')));
         QVERIFY2(verdicts.filter("lab is 50.5 % slower than desk (95 % CI 4").size() == 1,
                  qPrintable(verdicts.join('\n')));
         // the README's picture: TAVORN_SHOTS=<folder> keeps it
@@ -269,7 +269,7 @@ private slots:
         QTRY_COMPARE(window.Table()->model()->rowCount(), 36);
         window.Table()->selectAll();
         QVERIFY(window.Table()->model()->index(0, 1).data().toString().endsWith(QStringLiteral("(stopped)")));
-        QVERIFY(Verdicts(window).filter("within noise").size() == 1);
+        QVERIFY(Verdicts(window).filter("inconclusive").size() == 1);
     }
 
     void aFewRunsOfOneMachineSayHowManyMoreAreNeeded() {
@@ -309,13 +309,20 @@ private slots:
             QStringList categories = axis->categories();
             categories.sort();
             QCOMPARE(categories, (QStringList{"desk-a (15)", "desk-b (15)"}));
-            // both boxes are painted: each series' colour covers part of the chart
+            // both boxes are painted: each series' colours, its fill or, round a box a few pixels thin, its outline,
+            // show in the chart
             const QImage image = view->grab().toImage();
             for (QBoxSet* box : boxes->boxSets()) {
                 int painted = 0;
                 for (int y = 0; y < image.height(); ++y)
-                    for (int x = 0; x < image.width(); ++x) painted += image.pixelColor(x, y) == box->brush().color();
-                QVERIFY2(painted > 50, qPrintable(view->chart()->title()));
+                    for (int x = 0; x < image.width(); ++x) {
+                        const QColor pixel = image.pixelColor(x, y);
+                        for (const QColor& colour : {box->brush().color(), box->pen().color()})
+                            painted += qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green()) +
+                                           qAbs(pixel.blue() - colour.blue()) <
+                                       24;
+                    }
+                QVERIFY2(painted > 0, qPrintable(view->chart()->title()));
             }
             emit boxes->hovered(true, boxes->boxSets()[0]);
             QVERIFY2(QToolTip::text().contains(axis->categories()[0].section(' ', 0, 0)) &&
@@ -326,7 +333,8 @@ private slots:
         QVERIFY2(verdicts.filter("desk-a is 11.1 % faster than desk-b (95 % CI").size() == 1 ||
                      verdicts.filter("desk-b is 10.0 % slower than desk-a (95 % CI").size() == 1,
                  qPrintable(verdicts.join('\n')));
-        QVERIFY2(verdicts.filter("within noise (±2 %)").size() == 1, qPrintable(verdicts.join('\n')));
+        // the same disk figures, spread by 3 %: equal, but not shown to lie within ±2 %
+        QVERIFY2(verdicts.filter("inconclusive (±2 %): ratio 1.000").size() == 1, qPrintable(verdicts.join('\n')));
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())
             QVERIFY(window.grab().save(shots + QStringLiteral("/results-equal-series.png")));
     }
@@ -479,9 +487,9 @@ private slots:
         references.sort();
         QCOMPARE(references, (QStringList{"kernel=A · desk + lab · 13 runs", "kernel=B · desk + lab · 12 runs"}));
         QCOMPARE(window.ReferenceBox()->currentText(), QStringLiteral("kernel=A · desk + lab · 13 runs"));
-        QVERIFY2(
-            Verdicts(window).filter(QRegularExpression("kernel=B is \\d+\\.\\d % slower than kernel=A")).size() == 1,
-            qPrintable(Verdicts(window).join('\n')));
+        // each kernel's series spans two machines, whose sessions differ: two sessions leave the verdict open
+        QVERIFY2(Verdicts(window).filter(QRegularExpression("inconclusive \\(±2 %\\): ratio 0\\.9")).size() == 1,
+                 qPrintable(Verdicts(window).join('\n')));
         QTest::keyClick(&window, Qt::Key_F5);
         window.FinishStoreWork();
         QCOMPARE(window.GroupBox()->currentText(), QStringLiteral("Tag kernel"));

@@ -110,15 +110,20 @@ Difference DifferenceOf(const MedianRatio& ratio) {
     return Difference::Inconclusive;
 }
 
-// What the interval's width says these runs can tell, and how many runs would tell ±noise.
+// About how many units of each side, the interval narrowing with the square root of their count, would make
+// its wider half `half` as narrow as the threshold.
+int UnitsToResolve(double units, double half, double noise) {
+    return static_cast<int>(std::min<double>(std::ceil(units * (half / noise) * (half / noise)), MostRunsToResolve));
+}
+
+// What the interval's width says these runs can tell, and how many would tell ±noise.
 void Resolution(MedianRatio& ratio) {
     const double half = std::max(ratio.ratio - ratio.lower, ratio.upper - ratio.ratio) / ratio.ratio;
     ratio.resolvable = ratio.noise + half;
     if (ratio.noise <= 0) return;
-    // the interval narrows with the square root of the runs
-    const double runs = (ratio.runs + ratio.referenceRuns) / 2.0;
-    const double needed = std::ceil(runs * (half / ratio.noise) * (half / ratio.noise));
-    ratio.runsToResolve = static_cast<int>(std::min<double>(needed, MostRunsToResolve));
+    ratio.runsToResolve = UnitsToResolve((ratio.runs + ratio.referenceRuns) / 2.0, half, ratio.noise);
+    if (ratio.sessions > 1 && ratio.referenceSessions > 1)
+        ratio.sessionsToResolve = UnitsToResolve((ratio.sessions + ratio.referenceSessions) / 2.0, half, ratio.noise);
 }
 
 // The units a side's interval rests on: its sittings, or its runs where it holds a single sitting.

@@ -46,6 +46,9 @@ struct MedianRatio {
     // About how many runs of each side, at the measured spread, would make the interval narrow enough to resolve
     // ±noise; 0 where no number would (a threshold of 0).
     int runsToResolve = 0;
+    // Where both sides span several sittings, whose spread more runs within them would not shrink: about how
+    // many sittings of each side would; 0 otherwise.
+    int sessionsToResolve = 0;
 };
 
 // Resamples at both levels, sittings and then runs within each drawn sitting, so that the spread between

@@ -57,6 +57,11 @@ QString ResolutionText(const MedianRatio& ratio, const VerdictParties& parties) 
                        .arg(WholePercent(ratio.resolvable))
                        .arg(ratio.runs)
                        .arg(ratio.referenceRuns);
+    if (ratio.sessionsToResolve > 0)
+        return text + QStringLiteral("; ") +
+               Tr(parties, QT_TRANSLATE_NOOP("Verdict", "about %1 sessions each would resolve ±%2 %"))
+                   .arg(ratio.sessionsToResolve)
+                   .arg(Percent(ratio.noise));
     if (ratio.runsToResolve > 0)
         text +=
             QStringLiteral("; ") + Tr(parties, QT_TRANSLATE_NOOP("Verdict", "about %1 runs each would resolve ±%2 %"))

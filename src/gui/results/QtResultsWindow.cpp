@@ -1,7 +1,5 @@
 #include "gui/results/QtResultsWindow.h"
 
-#include "core/stats/Verdict.h"
-
 #include "core/formats/ResultFormats.h"
 #include "core/history/FirstWarnings.h"
 #include "core/history/MachineList.h"
@@ -584,8 +582,7 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, CompareBy by) {
     charts_->Show({}, {}, {}, by);
     charts_->hide();
     series_->show();
-    series_->Show(CompareSeries(runs, series, reference, by, rules_), series, reference, by, warnings,
-                  RulesText(rules_, true));
+    series_->Show(CompareSeries(runs, series, reference, by, rules_), series, reference, by, warnings, rules_);
 }
 
 // A store file is created with its folder by the first run: the folder's watch notices a new file, and each

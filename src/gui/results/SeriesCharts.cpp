@@ -24,7 +24,8 @@ namespace {
 constexpr int ChartsPerRow = 4;
 constexpr double Headroom = 1.1;
 constexpr double FlatOutline = 2.5;
-constexpr int ChartHeight = 180;
+// tall enough that a box of a few percent stays visible above the verdicts and notes under it
+constexpr int ChartHeight = 260;
 
 QString Swatch(int series) {
     return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(ComparisonCharts::RunColor(series).name());
@@ -179,7 +180,7 @@ void SeriesCharts::Clear() { ClearPanels(grid_); }
 QStringList SeriesCharts::SeriesNames(const QList<RunSeries>& series) { return ::SeriesNames(series); }
 
 void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& series, int reference, CompareBy by,
-                        const QStringList& warnings, const QString& rules) {
+                        const QStringList& warnings, const VerdictRules& rules) {
     Clear();
     const QStringList names = SeriesNames(series);
     QStringList entries;
@@ -200,12 +201,14 @@ void SeriesCharts::Show(const QList<SeriesTest>& tests, const QList<RunSeries>& 
             : QCoreApplication::translate(
                   "SeriesCharts",
                   "Rate in % of the reference series' median (box: quartiles, whiskers: minimum–maximum):");
+    entries << QCoreApplication::translate("SeriesCharts", "noise threshold ±%1 %")
+                   .arg(QString::number(rules.noise * 100, 'g', 3));
     QString legend = measure + QStringLiteral("<br>") + entries.join(QStringLiteral("&nbsp;&nbsp;&nbsp; "));
     for (int i = 0; i < warnings.size(); ++i)
         if (!warnings[i].isEmpty())
             legend += QStringLiteral("<br>") + Line(i, names.value(i) + QStringLiteral(": ") + warnings[i]);
-    if (!rules.isEmpty()) legend += QStringLiteral("<br>") + rules.toHtmlEscaped();
     legend_->setText(legend);
+    legend_->setToolTip(RulesText(rules, true));
     for (int i = 0; i < tests.size(); ++i)
         grid_->addWidget(ChartPanel(BoxChart(tests[i], names, by), tests[i].name, ChartHeight,
                                     VerdictLines(tests[i], names, reference, by)),
