@@ -64,8 +64,6 @@ public:
         counts_.resize(n);
     }
 
-    std::size_t Count() const { return places_.size(); }
-
     // The median of a resample: as many sittings drawn with replacement, and within each drawn sitting as many
     // of its values. The values being sorted, the median is found by counting the draws per place.
     double ResampledMedian(ResampleDraws& engine) {
@@ -98,8 +96,7 @@ int Missing(const SessionValues& values) {
 }
 
 bool Finite(const MedianRatio& ratio) {
-    return std::isfinite(ratio.ratio) && std::isfinite(ratio.lower) && std::isfinite(ratio.upper) && ratio.ratio > 0 &&
-           ratio.lower > 0;
+    return std::isfinite(ratio.ratio) && std::isfinite(ratio.lower) && std::isfinite(ratio.upper);
 }
 
 Difference DifferenceOf(const MedianRatio& ratio) {
