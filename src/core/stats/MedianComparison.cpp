@@ -39,9 +39,9 @@ private:
     bool spare_ = false;
 };
 
-// A series' values sorted, and the places of each sitting's values in that order. The sittings are numbered in
-// the order of their smallest value, so that the same values give the same numbering in any order; where every
-// value is a sitting of its own, sitting i holds place i.
+// A series' values sorted, and the places of each sitting's values in that order, the sittings one after the
+// other. The sittings are numbered in the order of their smallest value, so that the same values give the same
+// numbering in any order; where every value is a sitting of its own, sitting i holds place i.
 class Sittings {
 public:
     explicit Sittings(const SessionValues& series) {
@@ -55,12 +55,18 @@ public:
             return std::pair(series.values[a], session(a)) < std::pair(series.values[b], session(b));
         });
         std::unordered_map<int, std::size_t> numbered;  // a sitting's label and its number
+        std::vector<std::vector<std::size_t>> bySitting;
         for (std::size_t place = 0; place < n; ++place) {
-            const auto [found, added] = numbered.try_emplace(session(order[place]), places_.size());
-            if (added) places_.emplace_back();
-            places_[found->second].push_back(place);
+            const auto [found, added] = numbered.try_emplace(session(order[place]), bySitting.size());
+            if (added) bySitting.emplace_back();
+            bySitting[found->second].push_back(place);
             sorted_.push_back(series.values[order[place]]);
         }
+        for (const std::vector<std::size_t>& sitting : bySitting) {
+            starts_.push_back(places_.size());
+            places_.insert(places_.end(), sitting.begin(), sitting.end());
+        }
+        starts_.push_back(places_.size());
         counts_.resize(n);
     }
 
@@ -69,12 +75,18 @@ public:
     double ResampledMedian(ResampleDraws& engine) {
         Draws32 draw(engine);
         std::fill(counts_.begin(), counts_.end(), 0);
+        const std::size_t sittings = starts_.size() - 1;
         std::size_t total = 0;
-        for (std::size_t i = 0; i < places_.size(); ++i) {
-            const std::vector<std::size_t>& sitting = places_[draw.Below(places_.size())];
-            for (std::size_t j = 0; j < sitting.size(); ++j)
-                ++counts_[sitting.size() == 1 ? sitting[0] : sitting[draw.Below(sitting.size())]];
-            total += sitting.size();
+        for (std::size_t i = 0; i < sittings; ++i) {
+            const std::size_t drawn = draw.Below(sittings);
+            const std::size_t first = starts_[drawn];
+            const std::size_t size = starts_[drawn + 1] - first;
+            if (size == 1) {
+                ++counts_[places_[first]];
+            } else {
+                for (std::size_t j = 0; j < size; ++j) ++counts_[places_[first + draw.Below(size)]];
+            }
+            total += size;
         }
         // the (total - 1) / 2-th and total / 2-th drawn values, counting from 0: one and the same for odd totals
         std::size_t seen = 0;
@@ -87,7 +99,8 @@ public:
 
 private:
     std::vector<double> sorted_;
-    std::vector<std::vector<std::size_t>> places_;
+    std::vector<std::size_t> places_;  // of the first sitting's values, then the second's, ...
+    std::vector<std::size_t> starts_;  // where each sitting's places start, and their end
     std::vector<std::size_t> counts_;
 };
 
