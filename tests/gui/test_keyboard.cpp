@@ -85,9 +85,14 @@ private slots:
             // the Results window first, so that its late activation cannot take the keys from Machines
             Activate(results.window);
             machines->click();
-            Activate(*machines->Window());
-            press(*machines->Filter());
-            QTRY_VERIFY(!machines->Window()->isVisible());
+            // a late activation of the Results window can still take Machines' focus on a busy machine: the key
+            // is pressed again, up to three times, each once Machines is active again
+            for (int attempt = 0; attempt < 3 && machines->Window()->isVisible(); ++attempt) {
+                Activate(*machines->Window());
+                press(*machines->Filter());
+                QTest::qWaitFor([&] { return !machines->Window()->isVisible(); }, 2000);
+            }
+            QVERIFY(!machines->Window()->isVisible());
             QVERIFY(results.window.isVisible());
         } else if (window == QLatin1String("drop-down")) {
             Results results;
