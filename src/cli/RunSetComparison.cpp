@@ -143,6 +143,16 @@ QJsonObject Sides(const QJsonValue& baseline, const QJsonValue& candidate) {
     return QJsonObject{{"baseline", baseline}, {"candidate", candidate}};
 }
 
+// How an all-core test's copies scaled on each side, and the verdict on the candidate's scaling.
+QJsonObject ScalingJson(const SeriesCell& cell) {
+    const MedianRatio& scaling = *cell.scalingRatio;
+    const bool finite = scaling.difference != Difference::NotFinite;
+    return QJsonObject{{"baseline", scaling.referenceMedian},
+                       {"candidate", scaling.median},
+                       {"ratio", OrNull(finite, scaling.ratio)},
+                       {"verdict", VerdictWord(VerdictOf(cell.ScalingCell(), true, CompareBy::RelativeRate))}};
+}
+
 QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
     const SeriesCell& cell = test.cells[1];
     const std::optional<MedianRatio>& ratio = cell.ratio;
@@ -169,15 +179,7 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
          OrNull(unresolved && ratio->sessionsToResolve > 0, unresolved ? ratio->sessionsToResolve : 0)},
         {"caveats", QJsonArray::fromStringList(VerdictCaveats(cell, parties))},
     };
-    if (const std::optional<MedianRatio>& scaling = cell.scalingRatio) {
-        const bool scalingFinite = scaling->difference != Difference::NotFinite;
-        object.insert(
-            QStringLiteral("scaling"),
-            QJsonObject{{"baseline", scaling->referenceMedian},
-                        {"candidate", scaling->median},
-                        {"ratio", OrNull(scalingFinite, scaling->ratio)},
-                        {"verdict", VerdictWord(VerdictOf(cell.ScalingCell(), true, CompareBy::RelativeRate))}});
-    }
+    if (cell.scalingRatio) object.insert(QStringLiteral("scaling"), ScalingJson(cell));
     return object;
 }
 

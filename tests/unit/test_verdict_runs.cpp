@@ -103,6 +103,26 @@ private slots:
                  busy > 0);
     }
 
+    // The all-core tests' copies are compared by how they scaled too, by the same rules.
+    void allCoreScalingIsCompared() {
+        const auto allCores = [](const QString& machine, double ratio) {
+            QList<RunRecord> runs = Runs(machine, {1000, 1001, 999, 1000, 1002, 998});
+            for (RunRecord& run : runs) {
+                TestResult& test = run.tests[0];
+                test.key = QStringLiteral("integer-all");
+                test.scaling = {.copies = 2, .ratio = ratio * test.rate / 1000, .rounds = 3};
+            }
+            return runs;
+        };
+        const QList<SeriesTest> tests = CompareSets(allCores("a", 1.96), allCores("b", 1.5), VerdictRules{});
+        QCOMPARE(tests.size(), 1);
+        const SeriesCell& cell = tests[0].cells[1];
+        QVERIFY(cell.scalingRatio);
+        QVERIFY(qAbs(cell.scalingRatio->ratio - 1.5 / 1.96) < 1e-9);
+        QCOMPARE(VerdictWord(VerdictOf(cell.ScalingCell(), true, CompareBy::RelativeRate)), QStringLiteral("slower"));
+        QVERIFY(!tests[0].cells[0].scalingRatio);  // the reference's own
+    }
+
     // A file that repeats a run, or two sets that share one, cannot count it twice.
     void eachRunCountsOnce() {
         const QList<RunRecord> runs = Runs("a", {1000, 1001, 999});
