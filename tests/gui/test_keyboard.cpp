@@ -90,7 +90,7 @@ private slots:
             for (int attempt = 0; attempt < 3 && machines->Window()->isVisible(); ++attempt) {
                 Activate(*machines->Window());
                 press(*machines->Filter());
-                QTest::qWaitFor([&] { return !machines->Window()->isVisible(); }, 2000);
+                if (QTest::qWaitFor([&] { return !machines->Window()->isVisible(); }, 2000)) break;
             }
             QVERIFY(!machines->Window()->isVisible());
             QVERIFY(results.window.isVisible());

@@ -110,7 +110,8 @@ private slots:
             for (RunRecord& run : runs) {
                 TestResult& test = run.tests[0];
                 test.key = QStringLiteral("integer-all");
-                test.scaling = {.copies = 2, .ratio = ratio * test.rate / 1000, .rounds = 3};
+                test.scaling.copies = 2;
+                test.scaling.ratio = ratio * test.rate / 1000;
             }
             return runs;
         };
