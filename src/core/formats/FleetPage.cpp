@@ -157,10 +157,11 @@ QString Chart(const FleetContent& content, const Fleet& fleet, const SeriesTest&
         if (median <= 0) continue;
         const Verdicts verdicts = VerdictsOf(fleet, test, i, reference);
         const QString label = i == reference ? fleet.names[i] + QStringLiteral(" (reference)") : fleet.names[i];
+        // the bar names its verdict; the table's cell holds the sentence, which would double the page's text here
         bars << PageBar{label, median, verdicts.cls,
                         QStringLiteral("%1: median %2 %3 of %4 run(s); %5")
                             .arg(fleet.names[i], QString::number(median, 'f', 1), test.unit,
-                                 QString::number(test.cells[i].runs), verdicts.sentence)};
+                                 QString::number(test.cells[i].runs), verdicts.word)};
     }
     std::stable_sort(bars.begin(), bars.end(), [](const PageBar& a, const PageBar& b) { return a.value > b.value; });
     const QString description =
