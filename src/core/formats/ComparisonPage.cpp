@@ -4,7 +4,6 @@
 #include "core/formats/PageCharts.h"
 #include "core/formats/PageFrame.h"
 #include "core/formats/PageRunsTable.h"
-#include "core/stats/BusyRuns.h"
 #include "core/stats/Verdict.h"
 
 #include <QMap>
@@ -170,18 +169,6 @@ QString Warnings(const ComparisonContent& content) {
     return html + QStringLiteral("</section>\n");
 }
 
-// Each series' rates of the test in its unit, those of runs too short to time and of busy runs left out as the
-// verdicts leave them.
-std::vector<double> Rates(const ComparisonContent& content, int series, const QString& key) {
-    std::vector<double> rates;
-    for (int index : content.series[series].runs) {
-        const RunRecord& run = content.runs[index];
-        if (const TestResult* test = run.Test(key); test && test->rate > 0 && !LeftOutAsBusy(run, *test, content.rules))
-            rates.push_back(test->rate);
-    }
-    return rates;
-}
-
 QString VerdictClass(const SeriesTest& test, int series) {
     return VerdictWord(VerdictOf(test.cells[series], test.referenceRan, CompareBy::RelativeRate))
         .replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -249,7 +236,7 @@ QString TestSection(const ComparisonContent& content, const SeriesTest& test) {
     QList<PageBox> boxes;
     QStringList described;
     for (int i = 0; i < test.cells.size(); ++i) {
-        const BoxFigure f = BoxOf(Rates(content, i, test.key));
+        const BoxFigure f = BoxOf(VerdictRates(content.runs, content.series[i], test.key, content.rules));
         const QString name = content.names.value(i);
         figures << f;
         const QString tip =

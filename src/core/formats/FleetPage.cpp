@@ -6,7 +6,6 @@
 #include "core/history/MachineList.h"
 #include "core/history/RunSeries.h"
 #include "core/history/RunTags.h"
-#include "core/stats/BusyRuns.h"
 #include "core/stats/SeriesComparison.h"
 #include "core/stats/Verdict.h"
 
@@ -70,14 +69,9 @@ int ReferenceOf(const Fleet& fleet, const QString& name) {
     return 0;
 }
 
-// The verdicts' median: busy runs and runs too short to time left out.
-double MedianRate(const QList<RunRecord>& runs, const RunSeries& series, const QString& key,
-                  const VerdictRules& rules) {
-    std::vector<double> rates;
-    for (int index : series.runs)
-        if (const TestResult* test = runs[index].Test(key);
-            test && test->rate > 0 && !LeftOutAsBusy(runs[index], *test, rules))
-            rates.push_back(test->rate);
+// The median rate the verdicts rest on.
+double MedianRate(const FleetContent& content, const RunSeries& series, const QString& key) {
+    const std::vector<double> rates = VerdictRates(content.runs, series, key, content.rules);
     return rates.empty() ? 0 : Median(rates);
 }
 
@@ -104,15 +98,14 @@ Verdicts VerdictsOf(const Fleet& fleet, const SeriesTest& test, int machine, int
 }
 
 QString TestCell(const FleetContent& content, const Fleet& fleet, const SeriesTest& test, int machine, int reference) {
-    const double median = MedianRate(content.runs, fleet.series[machine], test.key, content.rules);
+    const double median = MedianRate(content, fleet.series[machine], test.key);
     const Verdicts verdicts = VerdictsOf(fleet, test, machine, reference);
     if (median <= 0)
         return QStringLiteral("<td class=\"n\" data-v=\"\" title=\"%1\">–<br><small>%2</small></td>")
             .arg(Escaped(verdicts.sentence), Escaped(verdicts.word));
-    const double referenceMedian = MedianRate(content.runs, fleet.series[reference], test.key, content.rules);
-    const QString relative = referenceMedian > 0
-                                 ? QString::number(median / referenceMedian * 100, 'f', 1) + QStringLiteral(" % · ")
-                                 : QString();
+    const QString relative = test.referenceMedian > 0 ? QString::number(median / test.referenceMedian * 100, 'f', 1) +
+                                                            QStringLiteral(" % · ")
+                                                      : QString();
     const QString noise =
         QStringLiteral(" · run-to-run noise %1 %").arg(QString::number(test.cells[machine].variation * 100, 'f', 1));
     return QStringLiteral("<td class=\"n %1\" data-v=\"%2\" title=\"%3\">%4<br><small>%5%6</small></td>")
@@ -153,7 +146,7 @@ QString Table(const FleetContent& content, const Fleet& fleet, const QList<Serie
 QString Chart(const FleetContent& content, const Fleet& fleet, const SeriesTest& test, int reference) {
     QList<PageBar> bars;
     for (int i = 0; i < fleet.machines.size(); ++i) {
-        const double median = MedianRate(content.runs, fleet.series[i], test.key, content.rules);
+        const double median = MedianRate(content, fleet.series[i], test.key);
         if (median <= 0) continue;
         const Verdicts verdicts = VerdictsOf(fleet, test, i, reference);
         const QString label = i == reference ? fleet.names[i] + QStringLiteral(" (reference)") : fleet.names[i];

@@ -24,12 +24,15 @@ struct Kept {
     int busy = 0;
 };
 
-// The rates leave out runs too short to time, whose rate is 0; both leave out busy runs.
+// Whether the run has a figure of the test: the rates leave out runs too short to time, whose rate is 0.
+bool HasFigure(const TestResult* test, bool rates) { return test && (!rates || test->rate > 0); }
+
+// The figures, busy runs left out.
 Kept Values(const RunsAndRules& all, const RunSeries& series, const QString& key) {
     Kept kept;
     for (int index : series.runs) {
         const TestResult* test = all.runs[index].Test(key);
-        if (!test || (all.rates && test->rate <= 0)) continue;
+        if (!HasFigure(test, all.rates)) continue;
         if (LeftOutAsBusy(all.runs[index], *test, all.rules)) {
             ++kept.busy;
             continue;
@@ -109,4 +112,14 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
         if (anyRan) compared.append(test);
     }
     return compared;
+}
+
+std::vector<double> VerdictRates(const QList<RunRecord>& runs, const RunSeries& series, const QString& key,
+                                 const VerdictRules& rules) {
+    std::vector<double> rates;
+    for (int index : series.runs)
+        if (const TestResult* test = runs[index].Test(key);
+            HasFigure(test, true) && !LeftOutAsBusy(runs[index], *test, rules))
+            rates.push_back(test->rate);
+    return rates;
 }

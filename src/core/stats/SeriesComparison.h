@@ -50,3 +50,7 @@ struct SeriesTest {
 // say.
 QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series, int reference,
                                 CompareBy by, const VerdictRules& rules = {});
+
+// The series' rates of the test that its verdicts rest on: runs too short to time and busy runs left out.
+std::vector<double> VerdictRates(const QList<RunRecord>& runs, const RunSeries& series, const QString& key,
+                                 const VerdictRules& rules);
