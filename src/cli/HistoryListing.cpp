@@ -187,8 +187,12 @@ bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultForm
     return written && target.Finish(listing->End(static_cast<int>(warnings.size())));
 }
 
-QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options) {
-    return FleetPage({SelectionText(options), runs, options.reference, options.Rules(), QDateTime::currentDateTime()});
+QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options, const RunStore& store) {
+    const auto earlier = [&store, &options](const QList<std::optional<SittingStart>>& starts) {
+        return EarlierSittings::Read(store, starts, options.Rules());
+    };
+    return FleetPage(
+        {SelectionText(options), runs, options.reference, options.Rules(), QDateTime::currentDateTime(), earlier});
 }
 
 RunQuery HistoryQuery(const CliOptions& options) {

@@ -17,8 +17,9 @@
 bool WriteHistory(const RunStore& store, const RunQuery& query, const ResultFormat* format, ResultsTarget& target,
                   QStringList& warnings, QStringList& notes);
 
-// The fleet's web page of the runs, against --reference's machine.
-QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options);
+// The fleet's web page of the runs, against --reference's machine; a machine of one session widened by the
+// spread of its earlier sessions in the store.
+QByteArray FleetOutput(const QList<RunRecord>& runs, const CliOptions& options, const RunStore& store);
 
 // The runs --history selects.
 RunQuery HistoryQuery(const CliOptions& options);

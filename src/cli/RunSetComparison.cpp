@@ -41,7 +41,7 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
 
 // A file, or stored runs: of a machine ("machine:" and its id, or the id's start, host or PC name) or with a
 // label ("tag:KEY=VALUE").
-QString Read(const QString& argument, const CliOptions& options, const StoreSelection& stored, RunSet& set,
+QString Read(const QString& argument, const CliOptions& options, const OpenStore& store, RunSet& set,
              QStringList& notes) {
     const bool byTag = argument.startsWith(TagPrefix);
     if (!byTag && !argument.startsWith(MachinePrefix)) return ReadFile(argument, set, notes);
@@ -57,7 +57,7 @@ QString Read(const QString& argument, const CliOptions& options, const StoreSele
         return QCoreApplication::translate("Cli", "%1 is not tag:KEY=VALUE").arg(argument);
     }
     try {
-        const StoredRuns listed = stored(query);
+        const StoredRuns listed = store().List(query);
         for (const QString& warning : listed.warnings) notes << argument + QStringLiteral(": ") + warning;
         set = {argument, true, listed.runs};
     } catch (const std::exception& error) {
@@ -171,6 +171,8 @@ QJsonObject TestJson(const SeriesTest& test, const VerdictParties& parties) {
         {"verdict", VerdictWord(VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate))},
         {"sessions",
          Sides(OrNull(finite, finite ? ratio->referenceSessions : 0), OrNull(finite, finite ? ratio->sessions : 0))},
+        {"earlierSessions", Sides(OrNull(finite, finite ? ratio->referenceEarlierSessions : 0),
+                                  OrNull(finite, finite ? ratio->earlierSessions : 0))},
         {"leftOut", Sides(cell.referenceBusy, cell.busy)},
         {"noise", Sides(test.cells[0].variation, cell.variation)},
         {"resolvable", OrNull(unresolved, unresolved ? ratio->resolvable : 0)},
@@ -226,14 +228,30 @@ QByteArray Output(const CliOptions& options, const QList<SeriesTest>& tests, con
     return Json(tests, baseline, candidate, options.Rules());
 }
 
+// The spread of the earlier sessions of the sets' machines, where a set selects stored runs: files alone are
+// compared on their own evidence, without opening a store.
+EarlierSittings Earlier(const RunSet& baseline, const RunSet& candidate, const CliOptions& options,
+                        const OpenStore& store, QStringList& notes) {
+    if (!baseline.selection && !candidate.selection) return {};
+    try {
+        return EarlierSittings::Read(
+            store(),
+            EarlierSittings::Starts(baseline.runs + candidate.runs, SetsAsSeries(baseline.runs, candidate.runs)),
+            options.Rules());
+    } catch (const std::exception& error) {
+        notes << QString::fromUtf8(error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
-RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection& stored) {
+RunSetComparison CompareRunSets(const CliOptions& options, const OpenStore& store) {
     RunSetComparison result;
     RunSet baseline;
     RunSet candidate;
-    result.error = Read(options.compare.value(0), options, stored, baseline, result.notes);
-    if (result.error.isEmpty()) result.error = Read(options.compare.value(1), options, stored, candidate, result.notes);
+    result.error = Read(options.compare.value(0), options, store, baseline, result.notes);
+    if (result.error.isEmpty()) result.error = Read(options.compare.value(1), options, store, candidate, result.notes);
     if (!result.error.isEmpty()) {
         result.exitCode = ExitFailed;
         return result;
@@ -245,7 +263,8 @@ RunSetComparison CompareRunSets(const CliOptions& options, const StoreSelection&
     if (inBoth > 0)
         result.notes
             << QCoreApplication::translate("Cli", "%n run(s) in both sets: %1", nullptr, inBoth).arg(IdsText(shared));
-    const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.Rules());
+    const QList<SeriesTest> tests = CompareSets(baseline.runs, candidate.runs, options.Rules(),
+                                                Earlier(baseline, candidate, options, store, result.notes));
     result.output = Output(options, tests, baseline, candidate);
     const bool slower = std::any_of(tests.begin(), tests.end(), [](const SeriesTest& test) {
         return VerdictOf(test.cells[1], test.referenceRan, CompareBy::RelativeRate) == Verdict::Slower;

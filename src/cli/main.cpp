@@ -135,7 +135,7 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
                           .arg(options.reference));
                 return ExitFailed;
             }
-            return Deliver(output, FleetOutput(stored.runs, options)) ? ExitAllRan : ExitFailed;
+            return Deliver(output, FleetOutput(stored.runs, options, store)) ? ExitAllRan : ExitFailed;
         }
         QStringList warnings;
         QStringList notes;
@@ -161,14 +161,14 @@ int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& o
 // The store is opened only when a run set selects stored runs.
 int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>& chosen, ResultsTarget& output) {
     std::optional<ChosenStore> store;
-    const auto stored = [&](const RunQuery& query) {
+    const auto opened = [&]() -> const RunStore& {
         if (!store) {
             store.emplace(chosen);
             ImportOlderHistory(*store);
         }
-        return store->List(query);
+        return *store;
     };
-    const RunSetComparison compared = CompareRunSets(options, stored);
+    const RunSetComparison compared = CompareRunSets(options, opened);
     for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
     if (!compared.error.isEmpty()) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(compared.error));

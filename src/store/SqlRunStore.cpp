@@ -530,6 +530,10 @@ SqlStatement SqlRunStore::Filter(const RunQuery& query) const {
         filter.text += QStringLiteral(" AND l.date_utc >= ?");
         filter.values << query.sinceUtc;
     }
+    if (!query.untilUtc.isEmpty()) {
+        filter.text += QStringLiteral(" AND l.date_utc < ?");
+        filter.values << query.untilUtc;
+    }
     filter.text += TagsCondition(query.tags);
     filter.values += TagValues(query.tags);
     if (!query.runIds.isEmpty()) {

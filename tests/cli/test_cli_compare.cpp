@@ -1,6 +1,7 @@
 #include "BuiltProgram.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
+#include "fake/SittingHistory.h"
 #include "fake/VariedRuns.h"
 #include "store/SqlRunStore.h"
 
@@ -115,9 +116,9 @@ private slots:
         const QMap<QString, QJsonObject> tests = compare.Tests();
         QCOMPARE(tests.keys(), (QStringList{"integer", "memory"}));
         const QJsonObject memory = tests["memory"];
-        QCOMPARE(memory.keys(), (QStringList{"baselineRuns", "candidateRuns", "caveats", "ciHigh", "ciLow", "leftOut",
-                                             "noise", "ratio", "resolvable", "runsNeeded", "sessions", "sessionsNeeded",
-                                             "test", "unit", "verdict"}));
+        QCOMPARE(memory.keys(), (QStringList{"baselineRuns", "candidateRuns", "caveats", "ciHigh", "ciLow",
+                                             "earlierSessions", "leftOut", "noise", "ratio", "resolvable", "runsNeeded",
+                                             "sessions", "sessionsNeeded", "test", "unit", "verdict"}));
         QCOMPARE(memory.value("unit").toString(), QStringLiteral("MByte/sec"));
         QCOMPARE(memory.value("baselineRuns").toInt(), 10);
         QCOMPARE(memory.value("candidateRuns").toInt(), 3);
@@ -184,6 +185,38 @@ private slots:
                  compare.out.constData());
         QCOMPARE(compare.Run({"--compare", "machine:none", "b.json", "--store", path}), 1);
         QVERIFY2(compare.err.contains("the store holds no run of machine:none"), qPrintable(compare.err));
+    }
+
+    // The newest sessions alone call lab-b's Memory slower; its earlier sessions in the store lie as far apart as
+    // that, so the table, the JSON and the fleet page call it inconclusive alike. Files stand on their own runs.
+    void aMachinesHistoryWidensOneSession() {
+        Compare compare;
+        const QString path = compare.dir.filePath(QStringLiteral("runs.sqlite"));
+        const QList<RunRecord> runs = SittingHistory();
+        SqlRunStore(SqliteFile(path)).Add(runs);
+        const QString since = NewestSittings.addSecs(-3600).toString(Qt::ISODate);
+        const QStringList selections{"--compare", "machine:lab-a", "machine:lab-b", "--store", path, "--since", since};
+        QCOMPARE(compare.Run(selections + QStringList{"--format", "json", "--fail-if-slower"}), 0);
+        const QJsonObject memory = compare.Tests()["memory"];
+        QCOMPARE(memory.value("verdict").toString(), QStringLiteral("inconclusive"));
+        QCOMPARE(memory.value("earlierSessions").toObject(), (QJsonObject{{"baseline", 0}, {"candidate", 5}}));
+        const QString widened(
+            "one session of machine:lab-b: the interval allows for the spread between 5 earlier "
+            "sessions of its machine");
+        QVERIFY(memory.value("caveats").toArray().contains(widened));
+        QCOMPARE(compare.Run(selections), 0);
+        QVERIFY2(compare.out.contains("Memory") && compare.out.contains(widened.toUtf8()), compare.out.constData());
+
+        QCOMPARE(compare.Run({"--history", "--store", path, "--since", since, "--format", "html"}), 0);
+        const QString page = QString::fromUtf8(compare.out);
+        QVERIFY(page.contains(QStringLiteral("<td class=\"n inconclusive\"")));
+        QVERIFY(page.contains(QStringLiteral("allows for the spread between 5 earlier sessions")));
+
+        const QList<RunRecord> newest = runs.mid(runs.size() - 10);
+        const QString a = compare.Write(QStringLiteral("a.json"), RunsToJson(newest.mid(0, 5)));
+        const QString b = compare.Write(QStringLiteral("b.json"), RunsToJson(newest.mid(5)));
+        QCOMPARE(compare.Run({"--compare", a, b, "--format", "json", "--fail-if-slower"}), 4);
+        QCOMPARE(compare.Tests()["memory"].value("verdict").toString(), QStringLiteral("slower"));
     }
 
     // One run written five times counts once: no confident verdict and no failed gate come of copies; the

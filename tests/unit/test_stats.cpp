@@ -288,6 +288,50 @@ private slots:
         QCOMPARE(several->referenceRuns, 8);
     }
 
+    // One sitting each cannot show how far sittings lie apart; the machine's earlier sittings can. Given their
+    // spread, false alarms stay rare; fewer than three earlier sittings widen nothing. Where that spread alone is
+    // wider than the threshold, more runs of the one sitting would not resolve it: only more sittings would.
+    void historyWidensOneSitting_data() {
+        QTest::addColumn<int>("earlierSittings");
+        QTest::addColumn<double>("trueRatio");
+        QTest::addColumn<QList<int>>("counted");
+        QTest::addColumn<int>("lowestPercent");
+        QTest::addColumn<int>("highestPercent");
+        const QList<int> alarms{int(Difference::Higher), int(Difference::Lower)};
+        QTest::newRow("equal, no history") << 0 << 1.0 << alarms << 30 << 100;
+        QTest::newRow("equal, 2 earlier sittings: not widened") << 2 << 1.0 << alarms << 30 << 100;
+        QTest::newRow("equal, 5 earlier sittings") << 5 << 1.0 << alarms << 0 << 5;
+        QTest::newRow("25 % faster, 5 earlier sittings")
+            << 5 << 1.25 << QList<int>{int(Difference::Higher)} << 80 << 100;
+    }
+    void historyWidensOneSitting() {
+        QFETCH(int, earlierSittings);
+        QFETCH(double, trueRatio);
+        QFETCH(QList<int>, counted);
+        QFETCH(int, lowestPercent);
+        QFETCH(int, highestPercent);
+        constexpr int Trials = 200;
+        constexpr double Offsets = 0.03;
+        Draws draws(static_cast<std::uint32_t>(earlierSittings));
+        int found = 0;
+        for (int i = 0; i < Trials; ++i) {
+            SessionValues series = draws.Sessions(1, 5, 100 * trueRatio, Offsets, 0.01);
+            SessionValues reference = draws.Sessions(1, 5, 100, Offsets, 0.01);
+            series.earlier = reference.earlier = SittingSpread{earlierSittings, Offsets};
+            const MedianRatio ratio = *CompareMedians(series, reference);
+            const bool widened = earlierSittings >= SittingSpread::SittingsForSpread;
+            QCOMPARE(ratio.earlierSessions, widened ? earlierSittings : 0);
+            QCOMPARE(ratio.referenceEarlierSessions, ratio.earlierSessions);
+            if (widened && ratio.difference == Difference::Inconclusive) {
+                QVERIFY(ratio.sessionsToResolve > 1);
+                QCOMPARE(ratio.runsToResolve, 0);
+            }
+            if (counted.contains(int(ratio.difference))) ++found;
+        }
+        const QString said = QStringLiteral("%1 of %2").arg(found).arg(Trials);
+        QVERIFY2(found * 100 >= lowestPercent * Trials && found * 100 <= highestPercent * Trials, qPrintable(said));
+    }
+
     // The interval of the same values is the same whatever their order, to the last bit.
     void anyOrderGivesTheSameInterval() {
         Values series{101.2, 99.8, 103.5, 100.4, 98.9, 102.2, 100.9, 99.1};

@@ -180,8 +180,10 @@ bool FleetHasMachine(const QList<RunRecord>& runs, const QString& name) {
 QByteArray FleetPage(const FleetContent& content) {
     const Fleet fleet = FleetOf(content.runs);
     const int reference = ReferenceOf(fleet, content.reference);
+    const EarlierSittings earlier =
+        content.earlier ? content.earlier(EarlierSittings::Starts(content.runs, fleet.series)) : EarlierSittings();
     const QList<SeriesTest> tests =
-        CompareSeries(content.runs, fleet.series, reference, CompareBy::RelativeRate, content.rules);
+        CompareSeries(content.runs, fleet.series, reference, CompareBy::RelativeRate, content.rules, earlier);
     const QString title =
         QStringLiteral("Fleet: %1 machine(s), %2 run(s)").arg(fleet.machines.size()).arg(content.runs.size());
     QString body = QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/history/RunRecord.h"
+#include "core/stats/EarlierSittings.h"
 #include "core/stats/VerdictRules.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@ struct FleetContent {
     QString reference;  // a machine's id (or its start), host or PC name; empty: the first machine of the runs
     VerdictRules rules;
     QDateTime written;
+    EarlierSittingsSource earlier = {};  // widens a machine of one sitting by its history; none: no store
 };
 
 // Whether a machine of the runs answers to the name, as FleetContent::reference takes it.

@@ -13,6 +13,7 @@
 struct RunQuery {
     QString machine = {};         // a machine id (or its start), host or PC name
     QString sinceUtc = {};        // as UtcText writes a date
+    QString untilUtc = {};        // runs before this date alone, written the same way
     int last = 0;                 // the newest N only; 0: all
     QStringList runIds = {};      // only these runs
     QStringList machineIds = {};  // only the runs of these machines (whole ids)

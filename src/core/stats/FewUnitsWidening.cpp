@@ -21,4 +21,6 @@ double StudentQuantile(int freedom) {
 
 }  // namespace
 
-double FewUnitsWidening(int units) { return units < 2 ? 1 : StudentQuantile(units - 1) / Normal975; }
+double StudentQuantile975(int units) { return units < 2 ? Normal975 : StudentQuantile(units - 1); }
+
+double FewUnitsWidening(int units) { return StudentQuantile975(units) / Normal975; }

@@ -126,12 +126,25 @@ int UnitsToResolve(double units, double half, double noise) {
     return static_cast<int>(std::min<double>(std::ceil(units * (half / noise) * (half / noise)), MostRunsToResolve));
 }
 
-// What the interval's width says these runs can tell, and how many would tell ±noise.
-void Resolution(MedianRatio& ratio) {
+// What the interval's width says these runs can tell, and how many would tell ±noise. The part of its width
+// that a side's machine history adds (`history`, squared) does not shrink with more runs of that one sitting:
+// where it alone is too wide, only more sittings would resolve.
+void Resolution(MedianRatio& ratio, double history) {
     const double half = std::max(ratio.ratio - ratio.lower, ratio.upper - ratio.ratio) / ratio.ratio;
     ratio.resolvable = ratio.noise + half;
     if (ratio.noise <= 0) return;
-    ratio.runsToResolve = UnitsToResolve((ratio.runs + ratio.referenceRuns) / 2.0, half, ratio.noise);
+    const double runs = (ratio.runs + ratio.referenceRuns) / 2.0;
+    if (history > 0) {
+        const double room = ratio.noise * ratio.noise - history;
+        if (room <= 0) {
+            ratio.sessionsToResolve = UnitsToResolve(1, half, ratio.noise);
+        } else {
+            const double within = std::max(0.0, half * half - history);
+            ratio.runsToResolve = UnitsToResolve(runs, std::sqrt(within / room) * ratio.noise, ratio.noise);
+        }
+        return;
+    }
+    ratio.runsToResolve = UnitsToResolve(runs, half, ratio.noise);
     if (ratio.sessions > 1 && ratio.referenceSessions > 1)
         ratio.sessionsToResolve = UnitsToResolve((ratio.sessions + ratio.referenceSessions) / 2.0, half, ratio.noise);
 }
@@ -140,6 +153,27 @@ void Resolution(MedianRatio& ratio) {
 int Units(const MedianRatio& ratio, bool reference) {
     const int sessions = reference ? ratio.referenceSessions : ratio.sessions;
     return sessions > 1 ? sessions : (reference ? ratio.referenceRuns : ratio.runs);
+}
+
+// Whether a side is one sitting whose machine's earlier sittings tell how far a sitting may lie off.
+bool HasHistory(const SessionValues& side, int sittings) {
+    return sittings == 1 && side.earlier.sittings >= SittingSpread::SittingsForSpread;
+}
+
+// The squared reach (log scale) that such a side adds to the interval: the spread of its machine's earlier
+// sittings, as far as a 95 % interval reaches with that few sittings to measure it by.
+double HistoryVariance(const SessionValues& side) {
+    const double reach = StudentQuantile975(side.earlier.sittings) * side.earlier.spread;
+    return reach * reach;
+}
+
+// Widens the interval about the ratio on the log scale by the sides' history, an offset of either sign.
+void WidenByHistory(MedianRatio& ratio, double history) {
+    if (history <= 0 || !(ratio.ratio > 0) || !Finite(ratio)) return;
+    const double low = std::log(ratio.ratio / ratio.lower);
+    const double high = std::log(ratio.upper / ratio.ratio);
+    ratio.lower = ratio.ratio * std::exp(-std::sqrt(low * low + history));
+    ratio.upper = ratio.ratio * std::exp(std::sqrt(high * high + history));
 }
 
 }  // namespace
@@ -183,8 +217,18 @@ std::optional<MedianRatio> CompareMedians(const SessionValues& series, const Ses
     // widened about the ratio on the log scale, on which a ratio's interval is symmetric; it always holds the ratio
     ratio.lower = ratio.ratio * std::pow(std::min(1.0, Quantile(ratios, Tail) / ratio.ratio), widening);
     ratio.upper = ratio.ratio * std::pow(std::max(1.0, Quantile(ratios, 1 - Tail) / ratio.ratio), widening);
+    double history = 0;
+    if (HasHistory(series, ratio.sessions)) {
+        ratio.earlierSessions = series.earlier.sittings;
+        history += HistoryVariance(series);
+    }
+    if (HasHistory(reference, ratio.referenceSessions)) {
+        ratio.referenceEarlierSessions = reference.earlier.sittings;
+        history += HistoryVariance(reference);
+    }
+    WidenByHistory(ratio, history);
     ratio.difference = DifferenceOf(ratio);
-    if (ratio.difference != Difference::NotFinite) Resolution(ratio);
+    if (ratio.difference != Difference::NotFinite) Resolution(ratio, history);
     return ratio;
 }
 

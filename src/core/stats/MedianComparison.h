@@ -16,10 +16,18 @@ enum class Difference {
     NotFinite,       // the figures overflow or have no ratio: no verdict can come of them
 };
 
+// How far apart the earlier sittings of a series' machine lay: what values of a single sitting cannot show.
+struct SittingSpread {
+    static constexpr int SittingsForSpread = 3;  // fewer tell too little of it
+    int sittings = 0;                            // the earlier sittings measured
+    double spread = 0;                           // the standard deviation of their medians' logarithms
+};
+
 // A series' values, each with the sitting it was measured in.
 struct SessionValues {
     std::vector<double> values;
-    std::vector<int> sessions;  // one per value, any numbers; empty: every value a sitting of its own
+    std::vector<int> sessions;   // one per value, any numbers; empty: every value a sitting of its own
+    SittingSpread earlier = {};  // where the values are one sitting: widens the interval by the machine's history
 
     int SessionCount() const;
 };
@@ -40,6 +48,9 @@ struct MedianRatio {
     int referenceRuns = 0;
     int sessions = 0;
     int referenceSessions = 0;
+    // The earlier sittings of a side's machine whose spread widened the interval, where the side is one sitting.
+    int earlierSessions = 0;
+    int referenceEarlierSessions = 0;
     // The smallest difference (a fraction) these runs can tell from the threshold: the threshold plus the
     // interval's wider half. Where there is an interval.
     double resolvable = 0;
@@ -52,8 +63,9 @@ struct MedianRatio {
 };
 
 // Resamples at both levels, sittings and then runs within each drawn sitting, so that the spread between
-// sittings is in the interval. With a fixed seed, the same values in any order give the same interval every
-// time; nullopt where either series has no values or the reference's median is 0.
+// sittings is in the interval. A side of a single sitting whose machine has SittingsForSpread earlier sittings
+// adds their spread to the interval, as an offset of unknown sign. With a fixed seed, the same values in any order give
+// the same interval every time; nullopt where either series has no values or the reference's median is 0.
 std::optional<MedianRatio> CompareMedians(const SessionValues& series, const SessionValues& reference,
                                           double noise = DefaultNoise);
 // Each value a sitting of its own.

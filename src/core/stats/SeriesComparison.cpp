@@ -64,6 +64,13 @@ std::vector<CopyScaling> Scalings(const QList<RunRecord>& runs, const RunSeries&
     return scalings;
 }
 
+// The values of one sitting with the spread of the machine's sittings before it.
+SessionValues WithHistory(SessionValues values, const std::optional<SittingStart>& start,
+                          const EarlierSittings& earlier, const QString& key) {
+    if (start) values.earlier = earlier.Of(*start, key);
+    return values;
+}
+
 QString UnitOf(const QList<RunRecord>& runs, const QString& key) {
     for (const RunRecord& run : runs)
         if (const TestResult* test = run.Test(key)) return test->unit;
@@ -73,9 +80,11 @@ QString UnitOf(const QList<RunRecord>& runs, const QString& key) {
 }  // namespace
 
 QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series, int reference,
-                                CompareBy by, const VerdictRules& rules) {
+                                CompareBy by, const VerdictRules& rules, const EarlierSittings& earlier) {
     QList<SeriesTest> compared;
     if (reference < 0 || reference >= series.size()) return compared;
+    const QList<std::optional<SittingStart>> starts =
+        earlier.Empty() ? QList<std::optional<SittingStart>>(series.size()) : EarlierSittings::Starts(runs, series);
     const RunsAndRules all{runs, SessionOfEachRun(runs), rules, by == CompareBy::RelativeRate};
     for (const TestEntry& work : TestCatalog) {
         const QString key = QString::fromLatin1(work.key);
@@ -102,7 +111,9 @@ QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSer
             else
                 cell.figure = BoxOf(Scaled(values, 100 / test.referenceMedian));
             if (i != reference && cell.comparable) {
-                cell.ratio = CompareMedians(kept.values, referenceKept.values, rules.noise);
+                cell.ratio =
+                    CompareMedians(WithHistory(kept.values, starts[i], earlier, key),
+                                   WithHistory(referenceKept.values, starts[reference], earlier, key), rules.noise);
                 if (!kept.scaling.values.empty() && !referenceKept.scaling.values.empty())
                     cell.scalingRatio = CompareMedians(kept.scaling, referenceKept.scaling, rules.noise);
             }

@@ -2,6 +2,7 @@
 
 #include "core/history/RunSeries.h"
 #include "core/stats/Comparison.h"
+#include "core/stats/EarlierSittings.h"
 #include "core/stats/MedianComparison.h"
 #include "core/stats/Quantiles.h"
 #include "core/stats/ScalingFigure.h"
@@ -47,9 +48,9 @@ struct SeriesTest {
 
 // The tests any series ran, each series' figure and its ratio to the reference series (an index into
 // `series`), from the runs the series index, busy runs left out and the runs' sittings resampled as the rules
-// say.
+// say; a series of one sitting widened by the spread of its machine's earlier sittings where `earlier` holds it.
 QList<SeriesTest> CompareSeries(const QList<RunRecord>& runs, const QList<RunSeries>& series, int reference,
-                                CompareBy by, const VerdictRules& rules = {});
+                                CompareBy by, const VerdictRules& rules = {}, const EarlierSittings& earlier = {});
 
 // The series' rates of the test that its verdicts rest on: runs too short to time and busy runs left out.
 std::vector<double> VerdictRates(const QList<RunRecord>& runs, const RunSeries& series, const QString& key,

@@ -20,6 +20,7 @@ QList<RunSeries> SetsAsSeries(const QList<RunRecord>& baseline, const QList<RunR
 }
 
 QList<SeriesTest> CompareSets(const QList<RunRecord>& baseline, const QList<RunRecord>& candidate,
-                              const VerdictRules& rules) {
-    return CompareSeries(baseline + candidate, SetsAsSeries(baseline, candidate), 0, CompareBy::RelativeRate, rules);
+                              const VerdictRules& rules, const EarlierSittings& earlier) {
+    return CompareSeries(baseline + candidate, SetsAsSeries(baseline, candidate), 0, CompareBy::RelativeRate, rules,
+                         earlier);
 }

@@ -189,11 +189,20 @@ QStringList VerdictCaveats(const SeriesCell& cell, const VerdictParties& parties
     const char* notRuledOut = QT_TRANSLATE_NOOP("Verdict",
                                                 "a difference between two sessions of the same machine is "
                                                 "not ruled out");
-    if (ratio->sessions == 1 && ratio->referenceSessions == 1)
+    // a side of one sitting is open to a sitting's offset unless its machine's history widened the interval
+    const bool seriesOpen = ratio->sessions == 1 && ratio->earlierSessions == 0;
+    const bool referenceOpen = ratio->referenceSessions == 1 && ratio->referenceEarlierSessions == 0;
+    if (seriesOpen && referenceOpen)
         caveats << Tr(parties, QT_TRANSLATE_NOOP("Verdict", "one session each: %1")).arg(Tr(parties, notRuledOut));
-    else if (ratio->sessions == 1 || ratio->referenceSessions == 1)
+    else if (seriesOpen || referenceOpen)
         caveats << Tr(parties, QT_TRANSLATE_NOOP("Verdict", "one session of %1: %2"))
-                       .arg(ratio->sessions == 1 ? parties.series : parties.reference, Tr(parties, notRuledOut));
+                       .arg(seriesOpen ? parties.series : parties.reference, Tr(parties, notRuledOut));
+    const char* widened = QT_TRANSLATE_NOOP("Verdict",
+                                            "one session of %1: the interval allows for the spread between %2 "
+                                            "earlier sessions of its machine");
+    if (ratio->earlierSessions > 0) caveats << Tr(parties, widened).arg(parties.series).arg(ratio->earlierSessions);
+    if (ratio->referenceEarlierSessions > 0)
+        caveats << Tr(parties, widened).arg(parties.reference).arg(ratio->referenceEarlierSessions);
     return caveats;
 }
 

@@ -538,6 +538,7 @@ void QtResultsWindow::UpdateGroupBox(const QList<RunRecord>& compared) {
 QString QtResultsWindow::GroupTag() const { return group_->currentData().toString(); }
 
 void QtResultsWindow::UpdateComparison() {
+    ++comparisons_;
     const bool tooMany = SelectedRows().size() > MostCompared;
     ShowStatus(
         tooMany
@@ -582,7 +583,26 @@ void QtResultsWindow::ShowSeries(const QList<RunRecord>& runs, CompareBy by) {
     charts_->Show({}, {}, {}, by);
     charts_->hide();
     series_->show();
-    series_->Show(CompareSeries(runs, series, reference, by, rules_), series, reference, by, warnings, rules_);
+    const auto show = [this, runs, series, reference, by, warnings,
+                       asked = comparisons_](const EarlierSittings& earlier) {
+        if (asked != comparisons_) return;
+        series_->Show(CompareSeries(runs, series, reference, by, rules_, earlier), series, reference, by, warnings,
+                      rules_);
+    };
+    // a series of one sitting waits for its machine's earlier sittings, read on the worker like every store read
+    const QList<std::optional<SittingStart>> starts = EarlierSittings::Starts(runs, series);
+    if (std::none_of(starts.begin(), starts.end(), [](const auto& start) { return start.has_value(); }))
+        return show({});
+    InBackground([this, starts, rules = rules_, show]() -> std::function<void()> {
+        try {
+            return [show, earlier = EarlierSittings::Read(store_, starts, rules)] { show(earlier); };
+        } catch (const std::exception& error) {
+            return [this, show, text = QString::fromUtf8(error.what())] {
+                show({});
+                ShowStatus(text);
+            };
+        }
+    });
 }
 
 // A store file is created with its folder by the first run: the folder's watch notices a new file, and each

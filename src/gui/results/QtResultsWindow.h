@@ -137,4 +137,5 @@ private:
     QString stamp_;                // the store files as the last listing found them
     QTimer* poll_;                 // a server's new runs: no file to watch
     VerdictRules rules_;           // the verdicts' threshold from the setting, busy runs left out
+    int comparisons_ = 0;          // comparisons asked for: a history read for an older one shows nothing
 };
