@@ -2,6 +2,7 @@
 #include "fake/FakePlatform.h"
 #include "fake/FakeRunStore.h"
 #include "fake/RecordedForm.h"
+#include "fake/SittingHistory.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
@@ -82,6 +83,12 @@ RunRecord MachineRun(const QString& pcName, const QString& processor, int number
     return run;
 }
 
+// Selects every run and waits for the comparison: series of one sitting wait for their machines' history.
+void SelectAllRuns(QtResultsWindow& window) {
+    window.Table()->selectAll();
+    window.FinishStoreWork();
+}
+
 // The verdict lines under the series charts, one text per chart.
 QStringList Verdicts(const QtResultsWindow& window) {
     QCoreApplication::processEvents();  // a layout shows the widgets added to it when events are processed
@@ -128,7 +135,7 @@ struct SelectedAll {
         window.SetThisMachine(thisMachine);
         window.Open();
         window.FinishStoreWork();
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         QCoreApplication::processEvents();
     }
 };
@@ -240,7 +247,7 @@ private slots:
         window.Open();
         window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         QCoreApplication::processEvents();
         const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
         QCOMPARE(charts.size(), 2);
@@ -267,7 +274,7 @@ private slots:
             return stopped;
         }()});
         QTRY_COMPARE(window.Table()->model()->rowCount(), 36);
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         QVERIFY(window.Table()->model()->index(0, 1).data().toString().endsWith(QStringLiteral("(stopped)")));
         QVERIFY(Verdicts(window).filter("inconclusive").size() == 1);
     }
@@ -280,7 +287,7 @@ private slots:
         window.Open();
         window.FinishStoreWork();
         window.ViewBox()->setCurrentIndex(1);
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         // per chart: 4 more for the other series, 3 more for the reference (the larger)
         QCOMPARE(Verdicts(window).filter("more runs needed: 4 more of lab, 3 more of desk").size(), 2);
     }
@@ -298,7 +305,7 @@ private slots:
         window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.ViewBox()->setCurrentIndex(1);
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         QCoreApplication::processEvents();
         const QList<QChartView*> charts = window.Charts()->findChildren<QChartView*>();
         QCOMPARE(charts.size(), 2);
@@ -380,6 +387,28 @@ private slots:
         QCOMPARE(window.ReferenceBox()->currentText(), QStringLiteral("lab · Fake Processor B · 1.21 · 2 runs"));
     }
 
+    // The newest sittings alone would call lab-b slower; its earlier sittings in the store, read on the worker,
+    // widen the verdict as the command line widens it.
+    void aMachinesHistoryWidensOneSitting() {
+        StoreFile file;
+        file.store.Add(SittingHistory());
+        QtResultsWindow window(file.store);
+        window.SetThisMachine(QStringLiteral("lab-a"));
+        window.Open();
+        window.FinishStoreWork();
+        // the newest first: the two sittings of 2026-12-10
+        window.Table()->selectionModel()->select(
+            QItemSelection(window.Table()->model()->index(0, 0), window.Table()->model()->index(9, 0)),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        window.FinishStoreWork();
+        const QString memory = PanelText(window, QStringLiteral("Memory"));
+        QVERIFY2(memory.contains(QStringLiteral("inconclusive (±2 %): ratio 0.920")), qPrintable(memory));
+        QVERIFY2(memory.contains(
+                     QStringLiteral("one session of lab-b: the interval allows for the spread between 5 earlier "
+                                    "sessions of its machine")),
+                 qPrintable(memory));
+    }
+
     // Among a handful of runs, the reference is this machine's newest run, whatever runs are newer.
     void defaultReferenceRunIsThisMachines() {
         StoreFile file;
@@ -455,7 +484,7 @@ private slots:
         window.ViewBox()->setCurrentIndex(view);
         window.Open();
         window.FinishStoreWork();
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         const QString texts = ChartTexts(window);
         QVERIFY2(
             texts.contains("desk: 6 of 6 runs: other programs busy, virtual machine (kvm); 2 of 6 runs: on battery"),
@@ -526,7 +555,7 @@ private slots:
         window.ViewBox()->setCurrentIndex(view);
         window.Open();
         window.FinishStoreWork();
-        window.Table()->selectAll();
+        SelectAllRuns(window);
         QCoreApplication::processEvents();
         const QString panel = PanelText(window, "Integer (all cores)");
         for (const QString& line : lines) QVERIFY2(panel.contains(line), qPrintable(panel));
@@ -548,6 +577,7 @@ private slots:
                             MachineRun("lab", "Fake Processor B", 7 * i + 70, 10000, 400)});
         SelectedAll all(file.store, "id-desk");
         all.window.ViewBox()->setCurrentIndex(1);
+        all.window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&all.window));
         QCoreApplication::processEvents();
         if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/formats/ResultsJson.h"
 #include "core/stats/SetComparison.h"
 #include "core/stats/Verdict.h"
+#include "fake/FakeRunStore.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -78,7 +79,9 @@ private slots:
         QTemporaryDir dir;
         CliOptions options;
         options.compare = {WriteRuns(dir, QStringLiteral("a.json"), a), WriteRuns(dir, QStringLiteral("b.json"), b)};
-        const StoreSelection noStore = [](const RunQuery&) { return StoredRuns{}; };
+        EventLog log;
+        const FakeRunStore store(log);
+        const OpenStore noStore = [&store]() -> const RunStore& { return store; };
         const QString table = QString::fromUtf8(CompareRunSets(options, noStore).output);
         options.format = FormatNamed("json");
         const QJsonArray json = QJsonDocument::fromJson(CompareRunSets(options, noStore).output)
