@@ -1862,6 +1862,10 @@ postgresql://user@host:port/dbname?sslmode=require
         <source>about %1 sessions each would resolve ±%2 %</source>
         <translation>about %1 sessions each would resolve ±%2 %</translation>
     </message>
+    <message>
+        <source>one session of %1: the interval allows for the spread between %2 earlier sessions of its machine</source>
+        <translation>one session of %1: the interval allows for the spread between %2 earlier sessions of its machine</translation>
+    </message>
 </context>
 <context>
     <name>WorkFiles</name>

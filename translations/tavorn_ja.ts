@@ -1822,6 +1822,10 @@ postgresql://user@host:port/dbname?sslmode=require
         <source>about %1 sessions each would resolve ±%2 %</source>
         <translation>それぞれ約 %1 回分の実行で ±%2 % を見分けられます</translation>
     </message>
+    <message>
+        <source>one session of %1: the interval allows for the spread between %2 earlier sessions of its machine</source>
+        <translation>%1 は 1 回分の実行: 区間はそのマシンの以前の %2 回分の実行の間のばらつきを見込んで広げてあります</translation>
+    </message>
 </context>
 <context>
     <name>WorkFiles</name>
