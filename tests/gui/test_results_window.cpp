@@ -403,10 +403,10 @@ private slots:
         window.FinishStoreWork();
         const QString memory = PanelText(window, QStringLiteral("Memory"));
         QVERIFY2(memory.contains(QStringLiteral("inconclusive (±2 %): ratio 0.920")), qPrintable(memory));
-        QVERIFY2(memory.contains(
-                     QStringLiteral("one session of lab-b: the interval allows for the spread between 5 earlier "
-                                    "sessions of its machine")),
-                 qPrintable(memory));
+        QVERIFY2(
+            memory.contains(QStringLiteral("one session of lab-b: the interval allows for the spread between 5 earlier "
+                                           "sessions of its machine")),
+            qPrintable(memory));
     }
 
     // Among a handful of runs, the reference is this machine's newest run, whatever runs are newer.

@@ -31,19 +31,25 @@ private slots:
         QTest::addColumn<QString>("since");
         QTest::addColumn<int>("last");
         QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("until");
         for (const auto& [name, engine] : {std::pair{"sqlite", Engine::Sqlite}, {"postgresql", Engine::Postgresql}}) {
             const auto row = [&](const char* what) {
                 return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
             };
-            *row("all, in UTC order") << engine << QString() << QString() << 0
-                                      << QStringList{"run-a", "run-c", "run-b"};
-            *row("machine id start") << engine << "m1" << QString() << 0 << QStringList{"run-a", "run-c"};
-            *row("host") << engine << "beta" << QString() << 0 << QStringList{"run-b"};
-            *row("PC name") << engine << "ALPHA" << QString() << 0 << QStringList{"run-a", "run-c"};
-            *row("since") << engine << QString() << "2026-01-02T06:00:00.000Z" << 0 << QStringList{"run-b"};
-            *row("last 2") << engine << QString() << QString() << 2 << QStringList{"run-c", "run-b"};
-            *row("machine and last") << engine << "alpha" << QString() << 1 << QStringList{"run-c"};
-            *row("unknown machine") << engine << "gamma" << QString() << 0 << QStringList{};
+            *row("all, in UTC order") << engine << QString() << QString() << 0 << QStringList{"run-a", "run-c", "run-b"}
+                                      << QString();
+            *row("machine id start") << engine << "m1" << QString() << 0 << QStringList{"run-a", "run-c"} << QString();
+            *row("host") << engine << "beta" << QString() << 0 << QStringList{"run-b"} << QString();
+            *row("PC name") << engine << "ALPHA" << QString() << 0 << QStringList{"run-a", "run-c"} << QString();
+            *row("since") << engine << QString() << "2026-01-02T06:00:00.000Z" << 0 << QStringList{"run-b"}
+                          << QString();
+            *row("last 2") << engine << QString() << QString() << 2 << QStringList{"run-c", "run-b"} << QString();
+            *row("machine and last") << engine << "alpha" << QString() << 1 << QStringList{"run-c"} << QString();
+            *row("until") << engine << QString() << QString() << 0 << QStringList{"run-a", "run-c"}
+                          << "2026-01-02T06:00:00.000Z";
+            *row("until, last 1") << engine << QString() << QString() << 1 << QStringList{"run-c"}
+                                  << "2026-01-02T06:00:00.000Z";
+            *row("unknown machine") << engine << "gamma" << QString() << 0 << QStringList{} << QString();
         }
     }
     void listSelects() {
@@ -52,9 +58,12 @@ private slots:
         QFETCH(QString, since);
         QFETCH(int, last);
         QFETCH(QStringList, ids);
+        QFETCH(QString, until);
         SqlRunStore store(Fresh(engine));
         QCOMPARE(store.Add({b_, c_, a_}).added, 3);
-        const StoredRuns listed = store.List({machine, since, last, {}});
+        RunQuery query{machine, since, last, {}};
+        query.untilUtc = until;
+        const StoredRuns listed = store.List(query);
         QCOMPARE(IdsOf(listed), ids);
         QCOMPARE(listed.warnings, QStringList{});
         for (const RunRecord& run : listed.runs) QVERIFY(run == a_ || run == b_ || run == c_);  // every member

@@ -13,7 +13,6 @@
 struct RunQuery {
     QString machine = {};         // a machine id (or its start), host or PC name
     QString sinceUtc = {};        // as UtcText writes a date
-    QString untilUtc = {};        // runs before this date alone, written the same way
     int last = 0;                 // the newest N only; 0: all
     QStringList runIds = {};      // only these runs
     QStringList machineIds = {};  // only the runs of these machines (whole ids)
@@ -22,6 +21,7 @@ struct RunQuery {
     // runs without the test last); ties in date order. Listings are always in date order.
     QString sortBy = QStringLiteral("date");
     bool descending = false;
+    QString untilUtc = {};  // runs before this date alone, written as sinceUtc is
 };
 
 // The runs a listing returned, oldest first, with a warning for each stored run that could not be read.
