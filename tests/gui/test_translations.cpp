@@ -69,12 +69,6 @@ private slots:
         Speak(locale);
         QtMainWindow window;
         QCOMPARE(window.Action(Control::CheckAllCommand)->toolTip(), menuHint);
-        // the manuals' pictures: TAVORN_SHOTS=<folder> keeps the window in each language
-        if (const QString shots = qEnvironmentVariable("TAVORN_SHOTS"); !shots.isEmpty()) {
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            QVERIFY(window.grab().save(shots + QStringLiteral("/main-window.%1.png").arg(locale)));
-        }
         QCOMPARE(window.Widget(EntryOf(TestId::Integer).Caption())->toolTip(), captionHint);
 
         QtSettingsDialog dialog(&window);
