@@ -31,8 +31,10 @@ QStringList ManSection(const QString& page, const QString& name) {
     QStringList lines;
     bool inside = false;
     for (const QString& line : page.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QStringLiteral(".SH "))) inside = line == QStringLiteral(".SH ") + name;
-        else if (inside) lines << Unescaped(line);
+        if (line.startsWith(QStringLiteral(".SH ")))
+            inside = line == QStringLiteral(".SH ") + name;
+        else if (inside)
+            lines << Unescaped(line);
     }
     return lines;
 }
@@ -56,8 +58,10 @@ QStringList ProgramArguments(const QString& line) {
     QChar quote;
     for (const QChar c : line) {
         if (!quote.isNull()) {
-            if (c == quote) quote = QChar();
-            else word += c;
+            if (c == quote)
+                quote = QChar();
+            else
+                word += c;
         } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             quote = c;
             inWord = true;
@@ -116,8 +120,8 @@ private slots:
     void everyOptionIsDocumented() {
         QFETCH(QString, option);
         // described in a tagged paragraph of the man page's OPTIONS
-        const QStringList described = ManSection(SourceFile(QStringLiteral("data/man/tavorn-lite-cli.1")),
-                                                 QStringLiteral("OPTIONS"));
+        const QStringList described =
+            ManSection(SourceFile(QStringLiteral("data/man/tavorn-lite-cli.1")), QStringLiteral("OPTIONS"));
         bool tagged = false;
         for (qsizetype i = 1; i < described.size(); ++i)
             tagged = tagged || (described[i - 1] == QStringLiteral(".TP") && OptionsIn(described[i]).contains(option));
@@ -129,9 +133,9 @@ private slots:
     // The man page's synopsis names the same options in the same forms, each --format with the same formats.
     void manSynopsisIsTheUsageLine() {
         QStringList usage = UsageLine().split(QRegularExpression(QStringLiteral("\\n(?=\\s*tavorn-lite-cli)")));
-        const QString synopsis = ManSection(SourceFile(QStringLiteral("data/man/tavorn-lite-cli.1")),
-                                            QStringLiteral("SYNOPSIS"))
-                                     .join(QLatin1Char('\n'));
+        const QString synopsis =
+            ManSection(SourceFile(QStringLiteral("data/man/tavorn-lite-cli.1")), QStringLiteral("SYNOPSIS"))
+                .join(QLatin1Char('\n'));
         QStringList forms = synopsis.split(QStringLiteral(".br\n"));
         QCOMPARE(forms.size(), usage.size());
         for (qsizetype i = 0; i < forms.size(); ++i) QCOMPARE(Form(forms[i]), Form(usage[i]));
@@ -151,12 +155,13 @@ private slots:
 
     // The reader of the README finds a command where one is shown, quoted and piped as a shell takes it.
     void readsCommandsAsTheShellSplitsThem() {
-        const QStringList commands = CommandsOf(QStringLiteral("text `tavorn-lite-cli --list`\n"
-                                                               "    tavorn-lite-cli [--tests LIST]\n"
-                                                               "```sh\n"
-                                                               "X=1 build/src/cli/tavorn-lite-cli --store 'a b' \\\n"
-                                                               "  --tag k=\"v w\" | head  # first lines\n"
-                                                               "```\n"));
+        const QStringList commands =
+            CommandsOf(QStringLiteral("text `tavorn-lite-cli --list`\n"
+                                      "    tavorn-lite-cli [--tests LIST]\n"
+                                      "```sh\n"
+                                      "X=1 build/src/cli/tavorn-lite-cli --store 'a b' \\\n"
+                                      "  --tag k=\"v w\" | head  # first lines\n"
+                                      "```\n"));
         QCOMPARE(commands.size(), 1);
         QCOMPARE(ProgramArguments(commands.front()), (QStringList{"--store", "a b", "--tag", "k=v w"}));
         QVERIFY(!CommandsOf(SourceFile(QStringLiteral("README.md"))).isEmpty());
