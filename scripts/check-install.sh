@@ -11,13 +11,13 @@ id=example.zuli.TavornLite
 
 expected=(
   usr/bin/tavorn-lite
-  usr/share/applications/$id.desktop
-  usr/share/metainfo/$id.metainfo.xml
-  usr/share/icons/hicolor/16x16/apps/$id.png
-  usr/share/icons/hicolor/32x32/apps/$id.png
-  usr/share/icons/hicolor/48x48/apps/$id.png
-  usr/share/icons/hicolor/256x256/apps/$id.png
-  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/applications/"$id".desktop
+  usr/share/metainfo/"$id".metainfo.xml
+  usr/share/icons/hicolor/16x16/apps/"$id".png
+  usr/share/icons/hicolor/32x32/apps/"$id".png
+  usr/share/icons/hicolor/48x48/apps/"$id".png
+  usr/share/icons/hicolor/256x256/apps/"$id".png
+  usr/share/icons/hicolor/scalable/apps/"$id".svg
   usr/share/man/man1/tavorn-lite.1.gz
   usr/share/doc/tavorn-lite/copyright
   usr/share/doc/tavorn-lite/changelog.gz

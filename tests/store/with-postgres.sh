@@ -8,7 +8,7 @@
 #   tavorn_writer  may select and insert: enough to add runs
 #   tavorn_reader  may only select
 set -euo pipefail
-bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 folder=$(mktemp -d /tmp/tavorn-pg.XXXXXX)
 as=()
 if [ "$(id -u)" -eq 0 ]; then
