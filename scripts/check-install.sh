@@ -11,19 +11,20 @@ id=example.zuli.TavornLite
 
 expected=(
   usr/bin/tavorn-lite
-  usr/share/applications/$id.desktop
-  usr/share/metainfo/$id.metainfo.xml
-  usr/share/icons/hicolor/16x16/apps/$id.png
-  usr/share/icons/hicolor/32x32/apps/$id.png
-  usr/share/icons/hicolor/48x48/apps/$id.png
-  usr/share/icons/hicolor/256x256/apps/$id.png
-  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/applications/"$id".desktop
+  usr/share/metainfo/"$id".metainfo.xml
+  usr/share/icons/hicolor/16x16/apps/"$id".png
+  usr/share/icons/hicolor/32x32/apps/"$id".png
+  usr/share/icons/hicolor/48x48/apps/"$id".png
+  usr/share/icons/hicolor/256x256/apps/"$id".png
+  usr/share/icons/hicolor/scalable/apps/"$id".svg
   usr/share/man/man1/tavorn-lite.1.gz
   usr/share/doc/tavorn-lite/copyright
   usr/share/doc/tavorn-lite/changelog.gz
   usr/share/doc/tavorn-lite/manual.html
   usr/share/doc/tavorn-lite/manual.ja.html
   usr/share/doc/tavorn-lite/main-window.png
+  usr/share/doc/tavorn-lite/main-window.ja.png
 )
 if [ -n "$(find "$build" -name tavorn-lite-cli -type f -perm -u+x -print -quit)" ]; then
   expected+=(usr/bin/tavorn-lite-cli usr/share/man/man1/tavorn-lite-cli.1.gz
@@ -55,7 +56,7 @@ for needed in libqt6widgets6 qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql f
   grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 
-# Debian's rules: no error or warning. The informational tags kept are named in the README.
+# Debian's rules: no error or warning. The informational tags kept are named in docs/lab-guide.md.
 tags="$(lintian --pedantic --no-tag-display-limit "${package[0]}" 2>&1 || true)"
 [ -n "$tags" ] && echo "$tags"
 grep -qE '^[EW]: ' <<<"$tags" && fail "lintian reports errors or warnings"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing: with --run only what building and running the program
-# needs, otherwise also what the tests, benchmarks, package checks, formatter and clang-tidy need.
+# needs, otherwise also what the tests, benchmarks, package checks, formatter, clang-tidy and shellcheck need;
+# --coverage adds gcovr, which scripts/test.sh --coverage reports with.
 set -euo pipefail
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev libcpuid-dev libpci-dev
           libxcb1-dev ccache fonts-ipafont fonts-liberation2
@@ -8,7 +9,10 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-charts-dev libgl-dev
 if [[ "${1:-}" != "--run" ]]; then
   packages+=(xvfb xauth imagemagick desktop-file-utils appstream file dpkg-dev openbox xdotool
              fio lintian btrfs-progs postgresql python3-pyatspi at-spi2-core
-             clang-format clang-tidy chromium)
+             clang-format clang-tidy shellcheck chromium)
+fi
+if [[ "${1:-}" == "--coverage" ]]; then
+  packages+=(gcovr)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -297,7 +297,7 @@ series.
                    which is the home folder until the settings change it);
                    refused on a memory file system (tmpfs, ramfs)
   --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --format FORMAT  table (default), json (the history&apos;s objects), csv or html
   --output FILE    write the results to FILE (replaced once they are complete)
                    instead of standard output
   --report         append each complete run&apos;s report block to the report file
@@ -366,7 +366,7 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    which is the home folder until the settings change it);
                    refused on a memory file system (tmpfs, ramfs)
   --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --format FORMAT  table (default), json (the history&apos;s objects), csv or html
   --output FILE    write the results to FILE (replaced once they are complete)
                    instead of standard output
   --report         append each complete run&apos;s report block to the report file

@@ -293,7 +293,7 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
                    which is the home folder until the settings change it);
                    refused on a memory file system (tmpfs, ramfs)
   --allow-memory-fs  run in a --work-dir on a memory file system anyway
-  --format FORMAT  table (default), json (the history&apos;s objects) or csv
+  --format FORMAT  table (default), json (the history&apos;s objects), csv or html
   --output FILE    write the results to FILE (replaced once they are complete)
                    instead of standard output
   --report         append each complete run&apos;s report block to the report file
@@ -361,7 +361,7 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    設定を変えるまではホームフォルダー）。
                    メモリー上のファイルシステム（tmpfs、ramfs）は拒否
   --allow-memory-fs  メモリー上のファイルシステムにある --work-dir でも実行する
-  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv のいずれか
+  --format FORMAT  table（既定）、json（履歴のオブジェクト）、csv、html のいずれか
   --output FILE    結果を標準出力ではなく FILE に書き込む（すべて揃ってから置き換え）
   --report         完了した実行ごとにレポートファイルへレポートを追記する
                    （プログラムの隣に書き込めればそこ、書き込めなければ

@@ -327,7 +327,7 @@ QString HelpText() {
                "                   which is the home folder until the settings change it);\n"
                "                   refused on a memory file system (tmpfs, ramfs)\n"
                "  --allow-memory-fs  run in a --work-dir on a memory file system anyway\n"
-               "  --format FORMAT  table (default), json (the history's objects) or csv\n"
+               "  --format FORMAT  table (default), json (the history's objects), csv or html\n"
                "  --output FILE    write the results to FILE (replaced once they are complete)\n"
                "                   instead of standard output\n"
                "  --report         append each complete run's report block to the report file\n"

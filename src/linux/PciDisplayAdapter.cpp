@@ -15,7 +15,8 @@ constexpr unsigned DisplayControllerClass = 0x03;
 // libpci's own error handler ends the process; ours returns to the scan with "not found".
 thread_local std::jmp_buf* scanFailed = nullptr;
 
-[[noreturn]] void AbandonScan(char*, ...) { std::longjmp(*scanFailed, 1); }
+// The GNU spelling: libpci's handler type carries noreturn, which clang matches only when spelled so.
+__attribute__((noreturn)) void AbandonScan(char*, ...) { std::longjmp(*scanFailed, 1); }
 void IgnoreWarning(char*, ...) {}
 
 bool LowerAddress(const pci_dev* a, const pci_dev* b) {

@@ -63,8 +63,9 @@ ParsedStoreAddress WithOptions(StoreAddress address, const QUrl& url) {
     QStringList given;
     for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (name.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0) return Failure(PasswordRefusal());
-        const auto option =
-            std::find_if(Options().begin(), Options().end(), [&](const Option& known) { return known.name == name; });
+        // a binding of its own: clang before 16 cannot capture a structured binding
+        const auto option = std::find_if(Options().begin(), Options().end(),
+                                         [&key = name](const Option& known) { return known.name == key; });
         if (option == Options().end())
             return Failure(
                 Matches(name, "[A-Za-z_]{1,40}")

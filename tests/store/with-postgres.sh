@@ -8,7 +8,7 @@
 #   tavorn_writer  may select and insert: enough to add runs
 #   tavorn_reader  may only select
 set -euo pipefail
-bin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
+bin=$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -n 1)
 folder=$(mktemp -d /tmp/tavorn-pg.XXXXXX)
 as=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -37,7 +37,7 @@ CREATE DATABASE tavorn_results OWNER tavorn_owner;
 CREATE ROLE tavorn_writer LOGIN PASSWORD 'writer-secret';
 CREATE ROLE tavorn_reader LOGIN PASSWORD 'reader-secret';
 SQL
-# The grants of the README, given before the program creates its tables.
+# The grants of docs/lab-guide.md, given before the program creates its tables.
 "${as[@]}" "$bin/psql" -q -h "$folder" -p "$port" -U tavorn_owner -d tavorn_results -v ON_ERROR_STOP=1 <<'SQL'
 ALTER DEFAULT PRIVILEGES FOR ROLE tavorn_owner IN SCHEMA public GRANT SELECT, INSERT ON TABLES TO tavorn_writer;
 ALTER DEFAULT PRIVILEGES FOR ROLE tavorn_owner IN SCHEMA public GRANT SELECT ON TABLES TO tavorn_reader;

@@ -102,7 +102,7 @@ QByteArray JsonRunsScanner::Value(bool keep) {
     Space();
     if (keep) text_.Mark();
     PassValue();
-    const QByteArray value = keep && place_ != Place::End ? text_.Marked() : QByteArray();
+    QByteArray value = keep && place_ != Place::End ? text_.Marked() : QByteArray();
     text_.Unmark();
     return value;
 }

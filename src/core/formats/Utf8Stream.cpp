@@ -79,14 +79,14 @@ QByteArray Utf8Stream::Line() {
     for (;;) {
         const qsizetype end = buffer_.indexOf('\n', pos_ + searched);
         if (end >= 0) {
-            const QByteArray line = buffer_.sliced(pos_, end + 1 - pos_);
+            QByteArray line = buffer_.sliced(pos_, end + 1 - pos_);
             pos_ = end + 1;
             return line;
         }
         searched = buffer_.size() - pos_;
         if (!Fill()) break;
     }
-    const QByteArray rest = buffer_.sliced(pos_);
+    QByteArray rest = buffer_.sliced(pos_);
     pos_ = buffer_.size();
     return rest;
 }

@@ -5,7 +5,7 @@
 #include <QList>
 
 // Runs of one machine that start less than this far apart, without a recorded sitting, count as one sitting.
-inline constexpr qint64 SessionGapSeconds = 15 * 60;
+inline constexpr qint64 SessionGapSeconds = qint64{15} * 60;
 
 // The sitting of each run, as a number from 0 shared by the runs of one sitting: the recorded session where the
 // run has one, else the machine's runs (by machine id) chained by starts less than SessionGapSeconds apart.
