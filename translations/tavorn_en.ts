@@ -285,6 +285,42 @@ series.
         <translation>--noise, --max-busy and --include-busy go with --compare or --history --format html</translation>
     </message>
     <message>
+        <source> and %1 more</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 against %2
+</source>
+        <translation>%1 against %2
+</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Noise</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n run(s) given more than once, counted once: %2</source>
+        <translation>
+            <numerusform>%1: %n run given more than once, counted once: %2</numerusform>
+            <numerusform>%1: %n runs given more than once, counted once: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) in both sets: %1</source>
+        <translation>
+            <numerusform>%n run in both sets: %1</numerusform>
+            <numerusform>%n runs in both sets: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  scaling</source>
+        <translation>  scaling</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not %1</source>
+        <translation>--color takes auto, always or never, not %1</translation>
+    </message>
+    <message>
         <source>
   --tests LIST     tests to run, comma-separated (see --list);
                    default: every test that can run here
@@ -337,6 +373,8 @@ series.
                    its load average at the start exceeded the processor count
   --include-busy   keep such busy runs in the verdicts
   --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --color WHEN     colour the verdicts of --compare&apos;s table: auto (on a
+                   terminal, unless NO_COLOR is set), always or never
   --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
                    chosen store, one transaction per file, and say how many
                    were added, already stored or refused
@@ -406,6 +444,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    its load average at the start exceeded the processor count
   --include-busy   keep such busy runs in the verdicts
   --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --color WHEN     colour the verdicts of --compare&apos;s table: auto (on a
+                   terminal, unless NO_COLOR is set), always or never
   --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
                    chosen store, one transaction per file, and say how many
                    were added, already stored or refused
@@ -425,36 +465,16 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 </translation>
     </message>
     <message>
-        <source> and %1 more</source>
-        <translation> and %1 more</translation>
-    </message>
-    <message>
-        <source>%1 against %2
+        <source>Try &apos;tavorn-lite-cli --help&apos;.
 </source>
-        <translation>%1 against %2
+        <translation>Try &apos;tavorn-lite-cli --help&apos;.
 </translation>
     </message>
     <message>
-        <source>Noise</source>
-        <translation>Noise</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n run(s) given more than once, counted once: %2</source>
-        <translation>
-            <numerusform>%1: %n run given more than once, counted once: %2</numerusform>
-            <numerusform>%1: %n runs given more than once, counted once: %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n run(s) in both sets: %1</source>
-        <translation>
-            <numerusform>%n run in both sets: %1</numerusform>
-            <numerusform>%n runs in both sets: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>  scaling</source>
-        <translation>  scaling</translation>
+        <source>tavorn-lite-cli: the store holds no run of machine %1
+</source>
+        <translation>tavorn-lite-cli: the store holds no run of machine %1
+</translation>
     </message>
 </context>
 <context>

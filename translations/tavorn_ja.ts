@@ -281,6 +281,40 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
         <translation>--noise、--max-busy、--include-busy は --compare または --history --format html と一緒に使います</translation>
     </message>
     <message>
+        <source> and %1 more</source>
+        <translation> ほか %1 件</translation>
+    </message>
+    <message>
+        <source>%1 against %2
+</source>
+        <translation>%1 対 %2
+</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>ばらつき</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n run(s) given more than once, counted once: %2</source>
+        <translation>
+            <numerusform>%1: %n 件の実行が重複していたので 1 回として数えました: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) in both sets: %1</source>
+        <translation>
+            <numerusform>両方の組にある実行 %n 件: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>  scaling</source>
+        <translation>  スケーリング</translation>
+    </message>
+    <message>
+        <source>--color takes auto, always or never, not %1</source>
+        <translation>--color には auto、always、never のいずれかを指定します（%1 は指定できません）</translation>
+    </message>
+    <message>
         <source>
   --tests LIST     tests to run, comma-separated (see --list);
                    default: every test that can run here
@@ -333,6 +367,8 @@ Web ページ: --format html はほかに何も要らず実行結果をそのま
                    its load average at the start exceeded the processor count
   --include-busy   keep such busy runs in the verdicts
   --fail-if-slower  exit with 4 when a test of the candidate is slower
+  --color WHEN     colour the verdicts of --compare&apos;s table: auto (on a
+                   terminal, unless NO_COLOR is set), always or never
   --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the
                    chosen store, one transaction per file, and say how many
                    were added, already stored or refused
@@ -396,6 +432,8 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
                    負荷がプロセッサー数を超えていた実行を判定から除く（既定 0.25）
   --include-busy   そうした実行も判定に含める
   --fail-if-slower  候補のテストが遅ければ終了コード 4 で終わる
+  --color WHEN     --compare の表の判定を色分けします: auto（端末で、NO_COLOR が
+                   設定されていないとき）、always、never
   --import FILE... ファイル（JSON、CSV、JSON Lines）の実行を選ばれた保存先に
                    ファイルごとに 1 つのトランザクションで入れ、追加した数、
                    保存済みだった数、拒否した数を示す
@@ -415,34 +453,16 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 </translation>
     </message>
     <message>
-        <source> and %1 more</source>
-        <translation> ほか %1 件</translation>
-    </message>
-    <message>
-        <source>%1 against %2
+        <source>Try &apos;tavorn-lite-cli --help&apos;.
 </source>
-        <translation>%1 対 %2
+        <translation>&apos;tavorn-lite-cli --help&apos; で使い方を表示します。
 </translation>
     </message>
     <message>
-        <source>Noise</source>
-        <translation>ばらつき</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n run(s) given more than once, counted once: %2</source>
-        <translation>
-            <numerusform>%1: %n 件の実行が重複していたので 1 回として数えました: %2</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n run(s) in both sets: %1</source>
-        <translation>
-            <numerusform>両方の組にある実行 %n 件: %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>  scaling</source>
-        <translation>  スケーリング</translation>
+        <source>tavorn-lite-cli: the store holds no run of machine %1
+</source>
+        <translation>tavorn-lite-cli: 保存先にマシン %1 の実行はありません
+</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "core/AboutFacts.h"
 #include "core/MainWindowLogic.h"
 #include "core/settings/SettingsDialogLogic.h"
 #include "core/stats/NoiseSetting.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 // X11 even on a Wayland session (through XWayland); without an X display, say so and time nothing.
 static bool ChooseX11Display() {
@@ -44,7 +46,16 @@ static void ImportOlderHistory(ChosenStore& store) {
     }
 }
 
+// "--version" or "-V" alone, as the command line answers it: no display needed.
+static bool AsksVersion(int argc, char** argv) {
+    return argc == 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-V") == 0);
+}
+
 int main(int argc, char** argv) {
+    if (AsksVersion(argc, argv)) {
+        std::printf("tavorn-lite %s\n", qPrintable(ProgramVersionNumber()));
+        return 0;
+    }
     if (!EnsureHome()) {
         std::fprintf(stderr, "tavorn-lite: %s\n", NoHomeText().toLocal8Bit().constData());
         return 1;

@@ -56,6 +56,18 @@ std::optional<UsageError> ParseFormat(const QString& text, CliOptions& options) 
                           .arg(names.join(QStringLiteral(", ")), last, Quoted(text))};
 }
 
+std::optional<UsageError> ParseColour(const QString& text, CliOptions& options) {
+    static const std::map<QString, ColourChoice> choices{{QStringLiteral("auto"), ColourChoice::Auto},
+                                                         {QStringLiteral("always"), ColourChoice::Always},
+                                                         {QStringLiteral("never"), ColourChoice::Never}};
+    const auto found = choices.find(text);
+    if (found == choices.end())
+        return UsageError{
+            QCoreApplication::translate("Cli", "--color takes auto, always or never, not %1").arg(Quoted(text))};
+    options.colour = found->second;
+    return std::nullopt;
+}
+
 std::optional<UsageError> NonEmptyPath(const QString& option, const QString& text, QString& target) {
     if (text.isEmpty()) return UsageError{QCoreApplication::translate("Cli", "%1 needs a path").arg(option)};
     target = text;
@@ -150,6 +162,7 @@ const std::map<QString, ValueOption>& ValueOptions() {
              return ParseCount(QStringLiteral("--threads"), text, 1, MaxThreads, o.threads);
          }},
         {QStringLiteral("--format"), ParseFormat},
+        {QStringLiteral("--color"), ParseColour},
         {QStringLiteral("--work-dir"),
          [](const QString& text, CliOptions& o) {
              return NonEmptyPath(QStringLiteral("--work-dir"), text, o.workDir);
@@ -306,7 +319,7 @@ QString UsageLine() {
         "       tavorn-lite-cli --compare BASELINE CANDIDATE [--noise PCT]\n"
         "         [--max-busy CPU] [--include-busy] [--fail-if-slower]\n"
         "         [--store URL] [--since DATE] [--last N]\n"
-        "         [--format table|json|html] [--output FILE]\n"
+        "         [--format table|json|html] [--output FILE] [--color WHEN]\n"
         "       tavorn-lite-cli --import FILE... [--store URL] [--require-store]\n"
         "         [--format table|json] [--output FILE]\n");
 }
@@ -367,6 +380,8 @@ QString HelpText() {
                "                   its load average at the start exceeded the processor count\n"
                "  --include-busy   keep such busy runs in the verdicts\n"
                "  --fail-if-slower  exit with 4 when a test of the candidate is slower\n"
+               "  --color WHEN     colour the verdicts of --compare's table: auto (on a\n"
+               "                   terminal, unless NO_COLOR is set), always or never\n"
                "  --import FILE... store the runs of the files (JSON, CSV or JSON lines) in the\n"
                "                   chosen store, one transaction per file, and say how many\n"
                "                   were added, already stored or refused\n"

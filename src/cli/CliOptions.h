@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/TerminalColour.h"
 #include "core/TestCatalog.h"
 #include "core/formats/ResultFormats.h"
 #include "core/history/RunTags.h"
@@ -47,6 +48,8 @@ struct CliOptions {
     bool includeBusy = false;         // --include-busy
     bool failIfSlower = false;
     QString reference;  // --reference machine:ID|HOST|NAME: the fleet page's reference machine, without "machine:"
+    ColourChoice colour = ColourChoice::Auto;  // --color
+    bool coloured = false;                     // the verdicts are coloured: the choice for where the output goes
 
     VerdictRules Rules() const { return {noise, maxBusy, includeBusy}; }
 };

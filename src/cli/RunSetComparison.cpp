@@ -117,7 +117,12 @@ QString Row(const QString& test, qsizetype width, const QString& runs, const QSt
 
 // A row per test; under an all-core test, how its copies' scaling compares.
 QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunSet& candidate,
-              const VerdictRules& rules) {
+              const VerdictRules& rules, bool coloured) {
+    const auto verdict = [coloured](const SeriesCell& cell, const SeriesTest& test, const VerdictParties& parties,
+                                    const QString& unit) {
+        const QString text = VerdictText(cell, parties, CompareBy::RelativeRate, unit);
+        return coloured ? InVerdictColour(text, VerdictOf(cell, test.referenceRan, CompareBy::RelativeRate)) : text;
+    };
     const QString scaling = QCoreApplication::translate("Cli", "  scaling");
     qsizetype width = scaling.size();
     for (const SeriesTest& test : tests) width = std::max(width, test.name.size());
@@ -129,10 +134,10 @@ QString Table(const QList<SeriesTest>& tests, const RunSet& baseline, const RunS
         const SeriesCell& cell = test.cells[1];
         const VerdictParties parties = Parties(baseline, candidate, test);
         text += Row(test.name, width, QStringLiteral("%1/%2").arg(test.cells[0].runs).arg(cell.runs), NoiseCell(test),
-                    VerdictText(cell, parties, CompareBy::RelativeRate, test.unit));
+                    verdict(cell, test, parties, test.unit));
         if (cell.scalingRatio)
             text += Row(scaling, width, QString(), QString(),
-                        VerdictText(cell.ScalingCell(), parties, CompareBy::RelativeRate, QStringLiteral("×")));
+                        verdict(cell.ScalingCell(), test, parties, QStringLiteral("×")));
     }
     return text;
 }
@@ -223,7 +228,7 @@ QByteArray Page(const QList<SeriesTest>& tests, const RunSet& baseline, const Ru
 
 QByteArray Output(const CliOptions& options, const QList<SeriesTest>& tests, const RunSet& baseline,
                   const RunSet& candidate) {
-    if (!options.format) return Table(tests, baseline, candidate, options.Rules()).toUtf8();
+    if (!options.format) return Table(tests, baseline, candidate, options.Rules(), options.coloured).toUtf8();
     if (options.format->name == QStringLiteral("html")) return Page(tests, baseline, candidate, options.Rules());
     return Json(tests, baseline, candidate, options.Rules());
 }

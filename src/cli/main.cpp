@@ -71,8 +71,10 @@ void ShowExposed(QtMainWindow& window) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 
+// One line naming what is wrong, and where the usage is: the whole usage would bury it.
 int UsageFailure(const UsageError& error) {
-    Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(error.message) + UsageLine());
+    Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(error.message) +
+                      QCoreApplication::translate("Cli", "Try 'tavorn-lite-cli --help'.\n"));
     return ExitUsage;
 }
 
@@ -126,6 +128,12 @@ void Keep(RunStore* store, const RunRecord& run) {
 int PrintHistory(const CliOptions& options, ChosenStore& store, ResultsTarget& output) {
     ImportOlderHistory(store);
     try {
+        // a machine the store does not know is a mistyped name, not an empty history
+        if (!options.machine.isEmpty() && store.Keys({.machine = options.machine, .last = 1}).isEmpty()) {
+            Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: the store holds no run of machine %1\n")
+                              .arg(options.machine));
+            return ExitFailed;
+        }
         if (options.format && options.format->name == QStringLiteral("html")) {
             const StoredRuns stored = store.List(HistoryQuery(options));
             for (const QString& warning : stored.warnings) Print(stderr, warning + QLatin1Char('\n'));
@@ -168,7 +176,10 @@ int CompareCommand(const CliOptions& options, const std::optional<StoreAddress>&
         }
         return *store;
     };
-    const RunSetComparison compared = CompareRunSets(options, opened);
+    CliOptions shown = options;
+    shown.coloured = UseColour(options.colour, options.output.isEmpty() && isatty(STDOUT_FILENO) == 1,
+                               qgetenv("NO_COLOR"), qgetenv("TERM"));
+    const RunSetComparison compared = CompareRunSets(shown, opened);
     for (const QString& note : compared.notes) Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(note));
     if (!compared.error.isEmpty()) {
         Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(compared.error));
@@ -313,7 +324,7 @@ int AnswerWithoutRunning(const QStringList& arguments, char** argv) {
     if (parsed.error) return UsageFailure(*parsed.error);
     const CliOptions& options = parsed.options;
     Print(stdout, options.help      ? HelpText()
-                  : options.version ? AboutProductName + QLatin1Char(' ') + AboutVersion + QLatin1Char('\n')
+                  : options.version ? QStringLiteral("tavorn-lite-cli %1\n").arg(ProgramVersionNumber())
                                     : TestListText());
     return ExitAllRan;
 }

@@ -21,6 +21,7 @@ QString NoXDisplayText() {
                "TAVORN Lite: no X display can be reached (DISPLAY=%1). The drawing tests wait for "
                "their shapes through X11 (XWayland on a Wayland session), so nothing is timed "
                "without it. Start the program in an X11 or XWayland session, or set "
-               "QT_QPA_PLATFORM to choose Qt's platform yourself.")
+               "QT_QPA_PLATFORM to choose Qt's platform yourself. Without a window, "
+               "tavorn-lite-cli runs the other tests (man tavorn-lite-cli).")
         .arg(display.isEmpty() ? QStringLiteral("not set") : display);
 }

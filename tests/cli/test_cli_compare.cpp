@@ -95,8 +95,12 @@ private slots:
         QVERIFY2(lines.filter(QRegularExpression("^Integer +10/10 +3.0/3.0 %  inconclusive \\(±2 %\\): ratio 1.000"))
                          .size() == 1,
                  compare.out.constData());
-        // without the gate a slower candidate is only reported
+        // without the gate a slower candidate is only reported; on a pipe in plain text unless colour is asked for
         QCOMPARE(compare.Run({"--compare", baseline, candidate}), 0);
+        QVERIFY(!compare.out.contains('\x1b'));
+        QCOMPARE(compare.Run({"--compare", baseline, candidate, "--color=always"}), 0);
+        QCOMPARE(compare.out.contains("\x1b[31m"), exitCode == 4);
+        QVERIFY(compare.out.contains("\x1b[33minconclusive"));
     }
 
     void jsonHoldsAVerdictPerTest() {

@@ -22,6 +22,7 @@ namespace {
 
 const QString Program = BuiltProgram(CLI_PROGRAM);
 const QString UsageStart = QStringLiteral("Usage: tavorn-lite-cli [--tests LIST]");
+const QString TryHelp = QStringLiteral("Try 'tavorn-lite-cli --help'.\n");
 
 // The program with a home, settings and history of its own, with or without the display of the test run.
 struct CliProcess {
@@ -107,24 +108,27 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "TAVORN Lite Version 1.20\n"
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tavorn-lite-cli 1.20\n"
                                  << "";
-        QTest::newRow("-V") << QStringList{"-V"} << 0 << "TAVORN Lite Version 1.20\n"
+        QTest::newRow("-V") << QStringList{"-V"} << 0 << "tavorn-lite-cli 1.20\n"
                             << "";
         QTest::newRow("-h after --") << QStringList{"-h", "--"} << 0 << UsageStart << "";
         QTest::newRow("operand after --") << QStringList{"--", "--list"} << 2 << ""
-                                          << "tavorn-lite-cli: unexpected argument \"--list\"\n" + UsageStart;
+                                          << "tavorn-lite-cli: unexpected argument \"--list\"\n" + TryHelp;
         QTest::newRow("help wins over a run") << QStringList{"--tests", "read", "--help"} << 0 << UsageStart << "";
         QTest::newRow("list") << QStringList{"--list"} << 0 << "integer      Integer\n"
                               << "";
         QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << ""
-                                        << "tavorn-lite-cli: unknown option \"--fast\"\n" + UsageStart;
+                                        << "tavorn-lite-cli: unknown option \"--fast\"\n" + TryHelp;
         QTest::newRow("bad repeat") << QStringList{"--repeat", "0", "--tests", "read"} << 2 << ""
                                     << "tavorn-lite-cli: --repeat takes a whole number from 1 to 1000, not \"0\"\n" +
-                                           UsageStart;
+                                           TryHelp;
         QTest::newRow("drawing test named without a display")
             << QStringList{"--tests", "memory,scroll"} << 2 << ""
-            << "tavorn-lite-cli: the scroll test needs a display, and none is reachable\n" + UsageStart;
+            << "tavorn-lite-cli: the scroll test needs a display, and none is reachable\n" + TryHelp;
+        QTest::newRow("unknown colour") << QStringList{"--compare", "a", "b", "--color=sometimes"} << 2 << ""
+                                        << "tavorn-lite-cli: --color takes auto, always or never, not \"sometimes\"\n" +
+                                               TryHelp;
         QTest::newRow("output that cannot be written")
             << QStringList{"--tests", "memory", "--output", "/nonexistent/results.json"} << 1 << ""
             << "tavorn-lite-cli: cannot write the results to /nonexistent/results.json: ";
@@ -417,8 +421,7 @@ private slots:
         CliProcess version;
         QCOMPARE(version.Run({"--version"}), 0);
         const QJsonObject json = ParsedJson(cli.out);
-        QCOMPARE(QString::fromUtf8(version.out),
-                 json.value("program").toString() + " Version " + json.value("programVersion").toString() + '\n');
+        QCOMPARE(QString::fromUtf8(version.out), "tavorn-lite-cli " + json.value("programVersion").toString() + '\n');
     }
 
     // The first signal is acknowledged at once and starts no further test, the second stops at once; either

@@ -150,6 +150,11 @@ private slots:
         const QJsonObject json = QJsonDocument::fromJson(cli.out).object();
         QCOMPARE(json.value("unreadable").toInt(), 1);
         QCOMPARE(json.value("runs").toArray().size(), 1);
+        // a machine the store does not know is named, not listed as an empty history
+        QCOMPARE(cli.Run({"--history", "--machine", "m2"}), 1);
+        QCOMPARE(cli.err, QStringLiteral("tavorn-lite-cli: the store holds no run of machine m2\n"));
+        QVERIFY(cli.out.isEmpty());
+        QCOMPARE(cli.Run({"--history", "--machine", "m1", "--format", "json"}), 0);
     }
 };
 

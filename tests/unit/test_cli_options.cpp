@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ColourChoice)
+
 namespace {
 
 // The tests a selection runs, as their --tests names.
@@ -35,6 +37,31 @@ QString Summary(const CliOptions& o) {
 class CliOptionsTest : public QObject {
     Q_OBJECT
 private slots:
+    // --color auto colours a terminal alone, and honours NO_COLOR and a dumb terminal; a choice decides alone.
+    void colourFollowsTheChoiceAndTheTerminal_data() {
+        QTest::addColumn<ColourChoice>("choice");
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<QByteArray>("noColor");
+        QTest::addColumn<QByteArray>("term");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("auto, terminal") << ColourChoice::Auto << true << QByteArray() << QByteArray("xterm") << true;
+        QTest::newRow("auto, pipe") << ColourChoice::Auto << false << QByteArray() << QByteArray("xterm") << false;
+        QTest::newRow("auto, NO_COLOR") << ColourChoice::Auto << true << QByteArray("1") << QByteArray("xterm")
+                                        << false;
+        QTest::newRow("auto, dumb") << ColourChoice::Auto << true << QByteArray() << QByteArray("dumb") << false;
+        QTest::newRow("always, pipe, NO_COLOR")
+            << ColourChoice::Always << false << QByteArray("1") << QByteArray() << true;
+        QTest::newRow("never, terminal") << ColourChoice::Never << true << QByteArray() << QByteArray("xterm") << false;
+    }
+    void colourFollowsTheChoiceAndTheTerminal() {
+        QFETCH(ColourChoice, choice);
+        QFETCH(bool, terminal);
+        QFETCH(QByteArray, noColor);
+        QFETCH(QByteArray, term);
+        QFETCH(bool, coloured);
+        QCOMPARE(UseColour(choice, terminal, noColor, term), coloured);
+    }
+
     void parsesGoodCommandLines_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("summary");
