@@ -693,6 +693,17 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</source>
+        <translation>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</translation>
+    </message>
+    <message>
+        <source>no program read from it in %1 s</source>
+        <translation>no program read from it in %1 s</translation>
+    </message>
+</context>
+<context>
     <name>PendingFile</name>
     <message>
         <source>%1 could not be moved aside: %2</source>
@@ -902,10 +913,6 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 %2</source>
         <translation>%1 could not be written:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 could not be written.</translation>
     </message>
     <message>
         <source>Export Runs</source>
@@ -1163,6 +1170,13 @@ No program was found to open it.</source>
 %1
 
 No program was found to open it.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 is a symbolic link; the report is not written through it</source>
+        <translation>%1 is a symbolic link; the report is not written through it</translation>
     </message>
 </context>
 <context>

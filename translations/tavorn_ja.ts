@@ -674,6 +674,17 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</source>
+        <translation>他のユーザーのシンボリックリンクで、フォルダーもあなたのものではありません。リンクはたどらず、置き換えもしませんでした</translation>
+    </message>
+    <message>
+        <source>no program read from it in %1 s</source>
+        <translation>%1 秒待っても読み出すプログラムがありません</translation>
+    </message>
+</context>
+<context>
     <name>PendingFile</name>
     <message>
         <source>%1 could not be moved aside: %2</source>
@@ -903,10 +914,6 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 %2</translation>
     </message>
     <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 に書き込めませんでした。</translation>
-    </message>
-    <message>
         <source>Export Runs</source>
         <translation>実行の書き出し</translation>
     </message>
@@ -1134,6 +1141,13 @@ No program was found to open it.</source>
 %1
 
 このファイルを開くプログラムが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 is a symbolic link; the report is not written through it</source>
+        <translation>%1 はシンボリックリンクです。レポートはリンク先に書きません</translation>
     </message>
 </context>
 <context>

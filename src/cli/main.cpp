@@ -25,6 +25,7 @@
 #include "linux/LinuxDrives.h"
 #include "linux/LinuxFileStorage.h"
 #include "linux/LinuxMachineIdentity.h"
+#include "linux/LinuxOutputFile.h"
 #include "linux/LinuxProcessorFacts.h"
 #include "linux/LinuxProcessorSet.h"
 #include "linux/LinuxReportFile.h"
@@ -341,7 +342,8 @@ int main(int argc, char** argv) {
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
-    ResultsTarget output(options.output);
+    LinuxOutputFile outputFile;
+    ResultsTarget output(options.output, outputFile);
     if (!output.Open()) {
         Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
                           .arg(output.Name(), output.Error()));
