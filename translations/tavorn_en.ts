@@ -1371,10 +1371,6 @@ No program was found to open it.</translation>
         <translation>Line %1 is not a readable run and was skipped.</translation>
     </message>
     <message>
-        <source>The file is not a JSON array of runs: %1.</source>
-        <translation>The file is not a JSON array of runs: %1.</translation>
-    </message>
-    <message>
         <source>The file is not readable text in its encoding.</source>
         <translation>The file is not readable text in its encoding.</translation>
     </message>
@@ -1423,16 +1419,32 @@ No program was found to open it.</translation>
         <translation>%1 at byte %2</translation>
     </message>
     <message>
-        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
-        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
-    </message>
-    <message>
         <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
         <translation>%1 has %2 s and rate %3, but %2 s give rate %4</translation>
     </message>
     <message>
         <source>%1 has %2 s but rate 0</source>
         <translation>%1 has %2 s but rate 0</translation>
+    </message>
+    <message>
+        <source>The web page is cut at byte %1; no run was read.</source>
+        <translation>The web page is cut at byte %1; no run was read.</translation>
+    </message>
+    <message>
+        <source>The file ends early, at byte %1: the run at its end was not read.</source>
+        <translation>The file ends early, at byte %1: the run at its end was not read.</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</source>
+        <translation>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; no run was read.</source>
+        <translation>The file is not a whole JSON document: %1; no run was read.</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
+        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</translation>
     </message>
 </context>
 <context>

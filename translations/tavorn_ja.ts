@@ -1339,10 +1339,6 @@ No program was found to open it.</source>
         <translation>%1 行目は読み取れる実行ではないため、飛ばしました。</translation>
     </message>
     <message>
-        <source>The file is not a JSON array of runs: %1.</source>
-        <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
-    </message>
-    <message>
         <source>The file is not readable text in its encoding.</source>
         <translation>ファイルはその文字コードのテキストとして読めません。</translation>
     </message>
@@ -1391,16 +1387,32 @@ No program was found to open it.</source>
         <translation>%2 バイト目で%1</translation>
     </message>
     <message>
-        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
-        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
-    </message>
-    <message>
         <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
         <translation>%1 は %2 秒で速度 %3（%2 秒なら速度 %4）</translation>
     </message>
     <message>
         <source>%1 has %2 s but rate 0</source>
         <translation>%1 は %2 秒で速度 0</translation>
+    </message>
+    <message>
+        <source>The web page is cut at byte %1; no run was read.</source>
+        <translation>Web ページは %1 バイト目で途切れています。実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file ends early, at byte %1: the run at its end was not read.</source>
+        <translation>ファイルは %1 バイト目で途中で終わっています: 最後の実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</source>
+        <translation>ファイルは完全な JSON 文書ではありません: %1。それより前の実行結果は読み込み、残りは読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; no run was read.</source>
+        <translation>ファイルは完全な JSON 文書ではありません: %1。実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
+        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。ファイルの残りは読み込みませんでした。</translation>
     </message>
 </context>
 <context>

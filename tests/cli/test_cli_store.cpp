@@ -1,4 +1,5 @@
 #include "BuiltProgram.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
@@ -150,6 +151,30 @@ private slots:
         const QJsonObject json = QJsonDocument::fromJson(cli.out).object();
         QCOMPARE(json.value("unreadable").toInt(), 1);
         QCOMPARE(json.value("runs").toArray().size(), 1);
+    }
+
+    // A results document cut within its third run is read as the document it is, not again as lines: the two
+    // whole runs are stored and the cut is said once.
+    void cutDocumentIsOneMessage() {
+        StoreCli cli;
+        const auto run = [](const QString& id) {
+            RunRecord unmeasured = SampleRun(id);
+            unmeasured.tests[0] = TestResult{QStringLiteral("integer"), 0, 0, 0, QStringLiteral("KInOp/sec")};
+            return unmeasured;
+        };
+        const QByteArray whole =
+            FormatNamed(QStringLiteral("json"))->write({run("run-a"), run("run-b"), run("run-c")}, {});
+        const QByteArray cut = whole.left(whole.indexOf("run-c"));
+        QFile file(cli.home.filePath(QStringLiteral("cut.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(cut) == cut.size());
+        file.close();
+        const int exitCode = cli.Run({"--import", "cut.json"});
+        QCOMPARE(cli.err, QStringLiteral("tavorn-lite-cli: cut.json: The file is not a whole JSON document: it ends "
+                                         "early at byte %1; the runs before it were read, the rest was not.\n"
+                                         "tavorn-lite-cli: cut.json: 2 added, 0 already stored, 0 refused\n")
+                              .arg(cut.size()));
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(SqlRunStore(SqliteFile(cli.StorePath())).List({}).runs.size(), 2);
     }
 };
 

@@ -34,12 +34,14 @@ private:
 
     void Start(Kind kind);
     Kind KindOfText();
-    ImportedRuns Unreadable(const QString& warning);
+    ImportedRuns Unreadable(const QString& fault);
     ImportedRuns NextLines();
     ImportedRuns CheckDocument();
     ImportedRuns NextElements();
     ImportedRuns NextRecords();
     QList<QStringList> HoldBackLastRun(QList<QStringList> rows);
+    bool IsCut(const QByteArray& last, const QList<QStringList>& rows) const;
+    void DropCutRun(QList<QStringList>& rows, bool resultsCsv) const;
     QByteArray Record();
 
     std::unique_ptr<QIODevice> device_;

@@ -62,7 +62,7 @@ bool Utf8Stream::Fill() {
 void Utf8Stream::TooLong() {
     error_ = QCoreApplication::translate("RunsImport",
                                          "The reading stopped at byte %1: a line or entry there goes on for more than "
-                                         "%2 MB, which no run does.")
+                                         "%2 MB, which no run does; the rest of the file was not read.")
                  .arg(Offset())
                  .arg(MostHeld >> 20);
     pos_ = buffer_.size();
