@@ -15,6 +15,7 @@
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
 #include "core/formats/FleetPage.h"
+#include "core/history/RecordText.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -70,7 +71,8 @@ void ShowExposed(QtMainWindow& window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+// Messages carry names read from stores and files: none of their control characters reaches the terminal.
+void Print(std::FILE* stream, const QString& text) { std::fputs(Printable(text, u"\n").toUtf8().constData(), stream); }
 
 int UsageFailure(const UsageError& error) {
     Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(error.message) + UsageLine());

@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("all cores, copies not kept (CSV)") << allCore(allCores * 4, 0, 1) << "";
         QTest::newRow("unknown test") << Test("sort", 3, 0.3, 1e12, "Items/sec") << "";
         QTest::newRow("unknown test, control characters")
-            << Test("so\nrt\x1b", 3, 0.3, -1, "Items/sec") << "so\ufffdrt\ufffd has 0.3 s, 3 tenths and rate -1";
+            << Test("so\nrt\x1b", 3, 0.3, -1, "Items/sec") << "so\\u000art\\u001b has 0.3 s, 3 tenths and rate -1";
     }
     void importChecksRatesAgainstTheirSeconds() {
         QFETCH(TestResult, test);
