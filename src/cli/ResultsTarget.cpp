@@ -46,8 +46,26 @@ bool ResultsTarget::WriteAll(const QByteArray& bytes) {
     return true;
 }
 
+// The parts held back, a piece at a time.
+bool ResultsTarget::WriteHeld() {
+    constexpr qint64 Piece = 1 << 20;
+    if (!held_.isOpen()) return true;
+    bool read = held_.seek(0);
+    for (QByteArray piece; read && !held_.atEnd();) {
+        piece = held_.read(Piece);
+        read = !piece.isEmpty();
+        if (read && !WriteAll(piece)) return false;
+    }
+    if (!read) error_ = held_.errorString();
+    return read;
+}
+
 bool ResultsTarget::Write(const QByteArray& part) {
-    if (path_.isEmpty()) return WriteAll(part);
+    if (path_.isEmpty()) {
+        if ((held_.isOpen() || held_.open()) && held_.write(part) == part.size()) return true;
+        error_ = held_.errorString();
+        return false;
+    }
     try {
         file_.Write(part);
         return true;
@@ -66,7 +84,7 @@ bool ResultsTarget::Finish(const QByteArray& results) {
             return Failed(error);
         }
     }
-    bool written = WriteAll(results);
+    bool written = WriteHeld() && WriteAll(results);
     // standard output on a full disk can still refuse the data at fsync; a pipe or terminal has nothing to sync
     if (written && ::fsync(STDOUT_FILENO) != 0 && errno != EINVAL && errno != EROFS) {
         error_ = QString::fromLocal8Bit(std::strerror(errno));

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryFile>
 
 // Where the results go: standard output, or the --output file through OutputFile (a new file renamed into
 // place once the results are complete, so a failed or killed run leaves the previous results in place; a
-// device or pipe written directly). Every write and the final flush are checked.
+// device or pipe written directly). Parts meant for standard output wait in a temporary file until the results
+// are complete, so that a failure midway prints nothing. Every write and the final flush are checked.
 class ResultsTarget {
 public:
     // Standard output when `path` is empty.
@@ -26,9 +28,11 @@ public:
 
 private:
     bool WriteAll(const QByteArray& bytes);
+    bool WriteHeld();
     bool Failed(const std::exception& error);
 
     QString path_;
     OutputFile& file_;
+    QTemporaryFile held_;  // the parts for standard output
     QString error_;
 };

@@ -48,7 +48,7 @@ void StderrConsole::Note(const QString& text) {
 
 void StderrConsole::Error(const QString& text) {
     EndStatus();
-    Write(Printable(text, u"\n") + QLatin1Char('\n'));
+    Write(Printable(text, u"\t\n") + QLatin1Char('\n'));
 }
 
 void StderrConsole::EndStatus() {

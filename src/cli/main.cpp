@@ -72,7 +72,9 @@ void ShowExposed(QtMainWindow& window) {
 }
 
 // Messages carry names read from stores and files: none of their control characters reaches the terminal.
-void Print(std::FILE* stream, const QString& text) { std::fputs(Printable(text, u"\n").toUtf8().constData(), stream); }
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(Printable(text, u"\t\n").toUtf8().constData(), stream);
+}
 
 int UsageFailure(const UsageError& error) {
     Print(stderr, QStringLiteral("tavorn-lite-cli: %1\n").arg(error.message) + UsageLine());

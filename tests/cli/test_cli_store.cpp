@@ -199,6 +199,17 @@ private slots:
         QVERIFY(!QString::fromUtf8(cli.out).contains(QRegularExpression(QStringLiteral("[\\x7f-\\x9f]"))));
     }
 
+    // A listing that fails has printed nothing: standard output gets the results only once they are complete.
+    void failedListingPrintsNothing() {
+        StoreCli cli;
+        QProcessEnvironment environment = cli.process.processEnvironment();
+        environment.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("wrong"));
+        cli.process.setProcessEnvironment(environment);
+        QCOMPARE(cli.Run({"--history", "--format", "json", "--store", "postgresql://nobody@127.0.0.1:1/none"}), 1);
+        QVERIFY2(cli.err.contains("postgresql://nobody@127.0.0.1:1/none: "), qPrintable(cli.err));
+        QCOMPARE(cli.out, QByteArray());
+    }
+
     // A results document cut within its third run is read as the document it is, not again as lines: the two
     // whole runs are stored and the cut is said once.
     void cutDocumentIsOneMessage() {
