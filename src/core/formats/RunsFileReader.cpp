@@ -34,15 +34,13 @@ ImportedRuns CutShort(qint64 end) {
 
 // A JSON document with a fault: the one message for it.
 QString DocumentFault(const QString& fault, bool runsRead) {
-    return runsRead
-               ? QCoreApplication::translate("RunsImport",
-                                             "The file is not a whole JSON document: %1; the runs before it were read, "
-                                             "the rest was not.")
-                     .arg(fault)
-               : QCoreApplication::translate("RunsImport",
-                                             "The file is not a whole JSON document: %1; no run "
-                                             "was read.")
-                     .arg(fault);
+    if (!runsRead)
+        return QCoreApplication::translate("RunsImport", "The file is not a whole JSON document: %1; no run was read.")
+            .arg(fault);
+    return QCoreApplication::translate(
+               "RunsImport",
+               "The file is not a whole JSON document: %1; the runs before it were read, the rest was not.")
+        .arg(fault);
 }
 
 std::unique_ptr<QIODevice> Buffer(const QByteArray& content) {
@@ -72,8 +70,7 @@ RunsFileReader::Kind RunsFileReader::KindOfText() {
     const QByteArray ahead = text_->Ahead(LongestFirstLine);
     if (RunFromLine(ahead.left(ahead.indexOf('\n'))).has_value()) return Kind::Lines;
     const QByteArray start = ahead.trimmed().left(1);
-    array_ = start == "[";
-    if (array_ || start == "{") return Kind::CheckDocument;
+    if (start == "[" || start == "{") return Kind::CheckDocument;
     return IsWebPage(ahead) ? Kind::Page : Kind::Csv;
 }
 
@@ -114,13 +111,13 @@ ImportedRuns RunsFileReader::Unreadable(const QString& fault) {
     return none;
 }
 
-// A last line without its line feed that is no run is a file cut short.
+// A last line without its line feed that is not even JSON is a file cut short.
 ImportedRuns RunsFileReader::NextLines() {
     QList<QByteArray> lines;
     while (lines.size() < LinesPerPiece && !text_->AtEnd()) lines << text_->Line();
     ImportedRuns cut;
     if (text_->AtEnd() && !lines.isEmpty() && !lines.last().endsWith('\n') && !lines.last().trimmed().isEmpty() &&
-        !RunFromLine(lines.last()))
+        QJsonDocument::fromJson(lines.last()).isNull())
         cut = CutShort(text_->Offset());
     if (cut.unread > 0) lines.removeLast();
     ImportedRuns runs = PlausibleRuns(RunLines(lines, done_ + 1));

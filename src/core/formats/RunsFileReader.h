@@ -48,7 +48,6 @@ private:
     std::optional<Utf8Stream> text_;
     std::optional<JsonRunsScanner> scanner_;
     Kind kind_ = Kind::Done;
-    bool array_ = false;
     qsizetype done_ = 0;  // the lines, entries or rows read before this piece
     QStringList header_;
     QList<QStringList> heldBack_;
