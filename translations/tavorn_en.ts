@@ -1371,10 +1371,6 @@ No program was found to open it.</translation>
         <translation>Line %1 is not a readable run and was skipped.</translation>
     </message>
     <message>
-        <source>The file is not readable text in its encoding.</source>
-        <translation>The file is not readable text in its encoding.</translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
     </message>
@@ -1445,6 +1441,10 @@ No program was found to open it.</translation>
     <message>
         <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
         <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</translation>
+    </message>
+    <message>
+        <source>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</source>
+        <translation>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</translation>
     </message>
 </context>
 <context>

@@ -1339,10 +1339,6 @@ No program was found to open it.</source>
         <translation>%1 行目は読み取れる実行ではないため、飛ばしました。</translation>
     </message>
     <message>
-        <source>The file is not readable text in its encoding.</source>
-        <translation>ファイルはその文字コードのテキストとして読めません。</translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
     </message>
@@ -1413,6 +1409,10 @@ No program was found to open it.</source>
     <message>
         <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
         <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。ファイルの残りは読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</source>
+        <translation>ファイルは %1 バイト目より後がその符号化方式で読めるテキストではありません。ファイルの残りは読み込みませんでした。</translation>
     </message>
 </context>
 <context>

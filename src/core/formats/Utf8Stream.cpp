@@ -51,7 +51,10 @@ bool Utf8Stream::Fill() {
         }
         buffer_ += QString(decoder_->decode(raw)).toUtf8();
         if (decoder_->hasError()) {
-            error_ = QCoreApplication::translate("RunsImport", "The file is not readable text in its encoding.");
+            error_ = QCoreApplication::translate("RunsImport",
+                                                 "The file is not readable text in its encoding after byte %1; the "
+                                                 "rest of the file was not read.")
+                         .arg(device_.pos() - raw.size());
             buffer_.truncate(had);
             return false;
         }
