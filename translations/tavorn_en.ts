@@ -713,6 +713,17 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</source>
+        <translation>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</translation>
+    </message>
+    <message>
+        <source>no program read from it in %1 s</source>
+        <translation>no program read from it in %1 s</translation>
+    </message>
+</context>
+<context>
     <name>PendingFile</name>
     <message>
         <source>%1 could not be moved aside: %2</source>
@@ -922,10 +933,6 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 %2</source>
         <translation>%1 could not be written:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 could not be written.</translation>
     </message>
     <message>
         <source>Export Runs</source>
@@ -1186,6 +1193,13 @@ No program was found to open it.</translation>
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 is a symbolic link; the report is not written through it</source>
+        <translation>%1 is a symbolic link; the report is not written through it</translation>
+    </message>
+</context>
+<context>
     <name>ResultFormat</name>
     <message>
         <source>Web page (HTML)</source>
@@ -1377,14 +1391,6 @@ No program was found to open it.</translation>
         <translation>Line %1 is not a readable run and was skipped.</translation>
     </message>
     <message>
-        <source>The file is not a JSON array of runs: %1.</source>
-        <translation>The file is not a JSON array of runs: %1.</translation>
-    </message>
-    <message>
-        <source>The file is not readable text in its encoding.</source>
-        <translation>The file is not readable text in its encoding.</translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</translation>
     </message>
@@ -1429,16 +1435,36 @@ No program was found to open it.</translation>
         <translation>%1 at byte %2</translation>
     </message>
     <message>
-        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
-        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</translation>
-    </message>
-    <message>
         <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
         <translation>%1 has %2 s and rate %3, but %2 s give rate %4</translation>
     </message>
     <message>
         <source>%1 has %2 s but rate 0</source>
         <translation>%1 has %2 s but rate 0</translation>
+    </message>
+    <message>
+        <source>The web page is cut at byte %1; no run was read.</source>
+        <translation>The web page is cut at byte %1; no run was read.</translation>
+    </message>
+    <message>
+        <source>The file ends early, at byte %1: the run at its end was not read.</source>
+        <translation>The file ends early, at byte %1: the run at its end was not read.</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</source>
+        <translation>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; no run was read.</source>
+        <translation>The file is not a whole JSON document: %1; no run was read.</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
+        <translation>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</translation>
+    </message>
+    <message>
+        <source>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</source>
+        <translation>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</translation>
     </message>
 </context>
 <context>

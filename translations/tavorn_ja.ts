@@ -694,6 +694,17 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>it is another user&apos;s symbolic link in a folder that is not yours; it was neither followed nor replaced</source>
+        <translation>他のユーザーのシンボリックリンクで、フォルダーもあなたのものではありません。リンクはたどらず、置き換えもしませんでした</translation>
+    </message>
+    <message>
+        <source>no program read from it in %1 s</source>
+        <translation>%1 秒待っても読み出すプログラムがありません</translation>
+    </message>
+</context>
+<context>
     <name>PendingFile</name>
     <message>
         <source>%1 could not be moved aside: %2</source>
@@ -921,10 +932,6 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
 %2</source>
         <translation>%1 に書き込めませんでした:
 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be written.</source>
-        <translation>%1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>Export Runs</source>
@@ -1157,6 +1164,13 @@ No program was found to open it.</source>
     </message>
 </context>
 <context>
+    <name>ReportFile</name>
+    <message>
+        <source>%1 is a symbolic link; the report is not written through it</source>
+        <translation>%1 はシンボリックリンクです。レポートはリンク先に書きません</translation>
+    </message>
+</context>
+<context>
     <name>ResultFormat</name>
     <message>
         <source>Web page (HTML)</source>
@@ -1345,14 +1359,6 @@ No program was found to open it.</source>
         <translation>%1 行目は読み取れる実行ではないため、飛ばしました。</translation>
     </message>
     <message>
-        <source>The file is not a JSON array of runs: %1.</source>
-        <translation>このファイルは実行の JSON 配列ではありません: %1。</translation>
-    </message>
-    <message>
-        <source>The file is not readable text in its encoding.</source>
-        <translation>ファイルはその文字コードのテキストとして読めません。</translation>
-    </message>
-    <message>
         <source>The file is not UTF-8 text (UTF-16 and UTF-32 are read when they begin with a byte-order mark).</source>
         <translation>ファイルは UTF-8 のテキストではありません（UTF-16 と UTF-32 はバイト順マークで始まるときに読めます）。</translation>
     </message>
@@ -1397,16 +1403,36 @@ No program was found to open it.</source>
         <translation>%2 バイト目で%1</translation>
     </message>
     <message>
-        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does.</source>
-        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。</translation>
-    </message>
-    <message>
         <source>%1 has %2 s and rate %3, but %2 s give rate %4</source>
         <translation>%1 は %2 秒で速度 %3（%2 秒なら速度 %4）</translation>
     </message>
     <message>
         <source>%1 has %2 s but rate 0</source>
         <translation>%1 は %2 秒で速度 0</translation>
+    </message>
+    <message>
+        <source>The web page is cut at byte %1; no run was read.</source>
+        <translation>Web ページは %1 バイト目で途切れています。実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file ends early, at byte %1: the run at its end was not read.</source>
+        <translation>ファイルは %1 バイト目で途中で終わっています: 最後の実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; the runs before it were read, the rest was not.</source>
+        <translation>ファイルは完全な JSON 文書ではありません: %1。それより前の実行結果は読み込み、残りは読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not a whole JSON document: %1; no run was read.</source>
+        <translation>ファイルは完全な JSON 文書ではありません: %1。実行結果は読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The reading stopped at byte %1: a line or entry there goes on for more than %2 MB, which no run does; the rest of the file was not read.</source>
+        <translation>%1 バイト目で読み込みを止めました: そこにある行または項目が %2 MB を超えて続いており、実行の記録ではありません。ファイルの残りは読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>The file is not readable text in its encoding after byte %1; the rest of the file was not read.</source>
+        <translation>ファイルは %1 バイト目より後がその符号化方式で読めるテキストではありません。ファイルの残りは読み込みませんでした。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "linux/HomeFolder.h"
 #include "linux/LinuxDrives.h"
 #include "linux/LinuxMachineIdentity.h"
+#include "linux/LinuxOutputFile.h"
 #include "linux/MonotonicClock.h"
 #include "linux/PosixWorkFileSystem.h"
 #include "linux/QtDesktop.h"
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     ChosenStore store;
     ChooseStoreOfSettings(store);
     ImportOlderHistory(store);
-    QtResultsWindow results(store, &window);
+    LinuxOutputFile outputs;
+    QtResultsWindow results(store, outputs, &window);
     results.SetNoise(NoiseSetting(settings));
     // a new choice of store is opened at once: the Results window shows it, the next run goes to it
     const auto refusal = [](const QString& address) { return ParseStoreAddress(address).error; };

@@ -25,7 +25,8 @@ AddedRuns StoreRuns(RunsFileReader& reader, RunStore& store, const QString& path
         while (!reader.AtEnd()) {
             const ImportedRuns piece = reader.Next();
             for (const QString& warning : piece.warnings) import.notes << path + QStringLiteral(": ") + warning;
-            counts.refused += static_cast<int>(piece.warnings.size());
+            if (!piece.fault.isEmpty()) import.notes << path + QStringLiteral(": ") + piece.fault;
+            counts.refused += static_cast<int>(piece.warnings.size() + piece.unread);
             if (piece.runs.isEmpty()) continue;
             read = true;
             added += store.Add(piece.runs);

@@ -3,6 +3,7 @@
 #include "core/formats/FleetPage.h"
 #include "core/formats/ResultsCsv.h"
 #include "core/formats/ResultsJson.h"
+#include "core/history/RecordText.h"
 #include "core/history/RunIdentity.h"
 #include "core/history/RunRecordJson.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int Chunk = 500;
 constexpr int ProcessorWidth = 40;
 
-QString Cell(const QString& text, int width) { return text.left(width).leftJustified(width + 2); }
+QString Cell(const QString& text, int width) { return Printable(text).left(width).leftJustified(width + 2); }
 
 // The name in lines of at most `width` characters, broken between words where it can be.
 QStringList Wrapped(const QString& text, int width) {
@@ -104,7 +105,7 @@ public:
     QByteArray End(int) override {
         QString text;
         for (const QString& set : sets_)
-            text += QCoreApplication::translate("Cli", "Set %1: %2\n").arg(Letter(sets_.indexOf(set)), set);
+            text += QCoreApplication::translate("Cli", "Set %1: %2\n").arg(Letter(sets_.indexOf(set)), Printable(set));
         if (sets_.size() > 1)
             text += QCoreApplication::translate("Cli",
                                                 "Seconds are the sum of the run's own tests: compare them only "
@@ -138,14 +139,15 @@ private:
         QStringList& hosts = hosts_[run.machineId];
         if (!run.host.isEmpty() && !hosts.contains(run.host)) hosts << run.host;
         const bool cloned = hosts.size() > 1;
-        if (cloned && !cloned_.contains(run.machineId.left(12))) cloned_ << run.machineId.left(12);
+        if (cloned && !cloned_.contains(Printable(run.machineId.left(12))))
+            cloned_ << Printable(run.machineId.left(12));
         const QString mark = fromFacts ? QStringLiteral("*") : cloned ? QStringLiteral("!") : QString();
         const QString lead = Cell(run.date.toString(Qt::ISODate), 25) + Cell(run.runId, 8) +
                              Cell(run.machineId.left(fromFacts ? 18 : 12) + mark, 19) +
                              Cell(run.host.isEmpty() ? run.pcName : run.host, 16) +
                              Cell(Letter(sets_.indexOf(set)), 4) +
                              Cell(QString::number(run.TotalSeconds(), 'f', 3), 10);
-        const QStringList processor = Wrapped(run.machine.processor, ProcessorWidth);
+        const QStringList processor = Wrapped(Printable(run.machine.processor), ProcessorWidth);
         QString text = lead + processor.front() + QLatin1Char('\n');
         for (const QString& more : processor.mid(1))
             text += QString(lead.size(), QLatin1Char(' ')) + more + QLatin1Char('\n');

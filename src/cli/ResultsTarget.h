@@ -1,19 +1,19 @@
 #pragma once
 
+#include "ports/files/OutputFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
-#include <memory>
-
-// Where the results go: standard output, or the --output file. A regular file (or a new one) is written
-// to a temporary file in the same folder and renamed over it once the results are complete, so a failed
-// or killed run leaves the previous results in place; a device or pipe is written directly. Every write
-// and the final flush are checked.
+// Where the results go: standard output, or the --output file through OutputFile (a new file renamed into
+// place once the results are complete, so a failed or killed run leaves the previous results in place; a
+// device or pipe written directly). Parts meant for standard output wait in a temporary file until the results
+// are complete, so that a failure midway prints nothing. Every write and the final flush are checked.
 class ResultsTarget {
 public:
     // Standard output when `path` is empty.
-    explicit ResultsTarget(const QString& path);
+    ResultsTarget(const QString& path, OutputFile& file);
 
     // False, with Error() set, when the target cannot be written at all.
     bool Open();
@@ -27,10 +27,12 @@ public:
     QString Error() const { return error_; }
 
 private:
-    bool WriteAll(int descriptor, const QByteArray& bytes);
+    bool WriteAll(const QByteArray& bytes);
+    bool WriteHeld();
+    bool Failed(const std::exception& error);
 
     QString path_;
-    std::unique_ptr<QSaveFile> saved_;
-    int descriptor_ = -1;
+    OutputFile& file_;
+    QTemporaryFile held_;  // the parts for standard output
     QString error_;
 };

@@ -34,6 +34,7 @@ QString ReadFile(const QString& path, RunSet& set, QStringList& notes) {
         return QCoreApplication::translate("Cli", "cannot read %1: %2").arg(path, file.errorString());
     const ImportedRuns imported = RunsFromFile(file.readAll());
     for (const QString& warning : imported.warnings) notes << path + QStringLiteral(": ") + warning;
+    if (!imported.fault.isEmpty()) notes << path + QStringLiteral(": ") + imported.fault;
     if (imported.runs.isEmpty()) return QCoreApplication::translate("Cli", "%1 holds no run").arg(path);
     set = {path, false, imported.runs};
     return QString();

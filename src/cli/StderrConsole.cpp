@@ -1,5 +1,7 @@
 #include "cli/StderrConsole.h"
 
+#include "core/history/RecordText.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -31,7 +33,7 @@ StderrConsole::~StderrConsole() { EndStatus(); }
 
 void StderrConsole::Status(const QString& test, const QString& status, int finished, int total) {
     if (quiet_) return;
-    const QString line = QStringLiteral("%1: %2").arg(test, status);
+    const QString line = Printable(QStringLiteral("%1: %2").arg(test, status));
     if (!terminal_) return Write(line + QLatin1Char('\n'));
     // One column spare: a line that fills the last column wraps on some terminals and the next redraw
     // would leave it behind.
@@ -46,7 +48,7 @@ void StderrConsole::Note(const QString& text) {
 
 void StderrConsole::Error(const QString& text) {
     EndStatus();
-    Write(text + QLatin1Char('\n'));
+    Write(Printable(text, u"\t\n") + QLatin1Char('\n'));
 }
 
 void StderrConsole::EndStatus() {

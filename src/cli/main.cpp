@@ -15,6 +15,7 @@
 #include "core/AboutFacts.h"
 #include "core/engine/RunEngine.h"
 #include "core/formats/FleetPage.h"
+#include "core/history/RecordText.h"
 #include "core/report/Report.h"
 #include "core/settings/StoredSettings.h"
 #include "gui/FontFaces.h"
@@ -25,6 +26,7 @@
 #include "linux/LinuxDrives.h"
 #include "linux/LinuxFileStorage.h"
 #include "linux/LinuxMachineIdentity.h"
+#include "linux/LinuxOutputFile.h"
 #include "linux/LinuxProcessorFacts.h"
 #include "linux/LinuxProcessorSet.h"
 #include "linux/LinuxReportFile.h"
@@ -69,7 +71,10 @@ void ShowExposed(QtMainWindow& window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+// Messages carry names read from stores and files: none of their control characters reaches the terminal.
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(Printable(text, u"\t\n").toUtf8().constData(), stream);
+}
 
 // One line naming what is wrong, and where the usage is: the whole usage would bury it.
 int UsageFailure(const UsageError& error) {
@@ -352,7 +357,8 @@ int main(int argc, char** argv) {
     const TestSelection selection = SelectTests(options, display);
     if (selection.error) return TranslatedUsageFailure(argv, [&] { return *SelectTests(options, display).error; });
 
-    ResultsTarget output(options.output);
+    LinuxOutputFile outputFile;
+    ResultsTarget output(options.output, outputFile);
     if (!output.Open()) {
         Print(stderr, QCoreApplication::translate("Cli", "tavorn-lite-cli: cannot write the results to %1: %2\n")
                           .arg(output.Name(), output.Error()));

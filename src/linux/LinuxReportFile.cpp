@@ -2,6 +2,7 @@
 
 #include "ports/PlatformError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -40,8 +41,9 @@ void LinuxReportFile::Open(const QString& path) {
     // a link planted where the report goes would make Report append to, and cut, any file the user may write
     fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0 && errno == ELOOP)
-        throw PlatformError(ELOOP,
-                            QStringLiteral("%1 is a symbolic link; the report is not written through it").arg(path));
+        throw PlatformError(ELOOP, QCoreApplication::translate(
+                                       "ReportFile", "%1 is a symbolic link; the report is not written through it")
+                                       .arg(path));
     if (fd_ < 0) throw PlatformError::FromErrno(errno);
     try {
         CutAtEndMark(fd_);

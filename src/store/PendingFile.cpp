@@ -4,12 +4,26 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <utility>
 
-PendingFile::PendingFile(const QString& path) : path_(path), store_(std::make_unique<SqlRunStore>(SqliteFile(path))) {}
+namespace {
+
+// The runs wait in a file only its owner reads, as the set-aside file: made so before SQLite makes it (its log
+// files take the file's mode). A file already there is left as it is.
+std::unique_ptr<SqlRunStore> PrivateStore(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return std::make_unique<SqlRunStore>(SqliteFile(path));
+}
+
+}  // namespace
+
+PendingFile::PendingFile(const QString& path) : path_(path), store_(PrivateStore(path)) {}
 
 template <typename Work>
 auto PendingFile::Repairing(Work work) const {
@@ -36,7 +50,7 @@ void PendingFile::MoveAside(const QString& reason) const {
                                     "The pending runs' file %1 was damaged (%2); it was moved aside to %3 and a new "
                                     "one started. The runs in it were not sent.")
             .arg(path_, reason, path_ + ending));
-    store_ = std::make_unique<SqlRunStore>(SqliteFile(path_));
+    store_ = PrivateStore(path_);
 }
 
 QStringList PendingFile::TakeNotes() const { return std::exchange(notes_, {}); }

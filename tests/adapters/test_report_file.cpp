@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "Unprivileged.h"
 #include "linux/LinuxReportFile.h"
 #include "ports/PlatformError.h"
@@ -8,17 +9,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray Content(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void AppendLine(const QString& path, const QByteArray& line) {
     LinuxReportFile file;

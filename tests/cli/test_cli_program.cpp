@@ -200,6 +200,27 @@ private slots:
         QCOMPARE(previous.readAll(), QByteArray("previous\n"));
     }
 
+    // --output naming a link replaces the link; the file it pointed to is left as it was.
+    void outputReplacesALink() {
+        CliProcess cli;
+        QTemporaryDir work, folder, elsewhere;
+        const QString victim = elsewhere.filePath("victim");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("victim\n") == 7);
+        file.close();
+        const QString path = folder.filePath("results.json");
+        QVERIFY(QFile::link(victim, path));
+        QCOMPARE(
+            cli.Run({"--tests", "memory", "--quiet", "--format", "json", "--output", path, "--work-dir", work.path()}),
+            0);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(ParsedJson(written.readAll()).value("runs").toArray().size(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("victim\n"));
+    }
+
     // Messages name the folder the user gave, with the system's reason.
     void workLocationThatCannotBeUsed_data() {
         QTest::addColumn<QString>("entry");

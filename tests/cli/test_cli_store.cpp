@@ -1,4 +1,5 @@
 #include "BuiltProgram.h"
+#include "core/formats/ResultFormats.h"
 #include "core/history/RunRecordJson.h"
 #include "store/SqlRunStore.h"
 
@@ -7,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -155,6 +157,86 @@ private slots:
         QCOMPARE(cli.err, QStringLiteral("tavorn-lite-cli: the store holds no run of machine m2\n"));
         QVERIFY(cli.out.isEmpty());
         QCOMPARE(cli.Run({"--history", "--machine", "m1", "--format", "json"}), 0);
+    }
+
+    // Names written into a store behind the program's back, with terminal escapes in them, are shown as text in
+    // every listing: the escapes appear as \u001b and the like, and no control character is written but the line
+    // feed (and in CSV a line break within a quoted cell).
+    void controlCharactersFromTheStoreAreText_data() {
+        QTest::addColumn<QStringList>("format");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("table") << QStringList{} << QByteArray("\n");
+        QTest::newRow("csv") << QStringList{"--format", "csv"} << QByteArray("\r\n");
+        QTest::newRow("web page") << QStringList{"--format", "html"} << QByteArray("\n");
+    }
+    void controlCharactersFromTheStoreAreText() {
+        QFETCH(QStringList, format);
+        QFETCH(QByteArray, kept);
+        StoreCli cli;
+        QDir().mkpath(QFileInfo(cli.StorePath()).path());
+        {
+            RunRecord run = SampleRun(QStringLiteral("run-a"));
+            run.tests[0] = TestResult{QStringLiteral("integer"), 0, 0, 0, QStringLiteral("KInOp/sec")};
+            run.host = QStringLiteral("lab-host");
+            run.pcName = QStringLiteral("lab-pc");
+            run.machine.processor = QStringLiteral("Lab Processor");
+            run.tags = {{QStringLiteral("kernel"), QStringLiteral("6.1")}};
+            SqlRunStore(SqliteFile(cli.StorePath())).Add({run});
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(cli.StorePath());
+            QVERIFY(db.open());
+            // the record's JSON escapes, which read back as the characters themselves
+            for (const char* name : {"lab-host", "lab-pc", "Lab Processor", "6.1"})
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE tavorn_runs SET record = replace(record, '\"%1\"', "
+                                                          "'\"\\u001b]0;owned\\u0007\\u001b[2J%1\\r\\n\"')")
+                                               .arg(QLatin1String(name))));
+            QVERIFY(QSqlQuery(db).exec(
+                QStringLiteral("UPDATE tavorn_listing SET host = char(27) || ']0;owned' || char(7) || host")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        QCOMPARE(cli.Run(QStringList{"--history"} + format), 0);
+        QVERIFY2(cli.out.contains("\\u001b]0;owned\\u0007\\u001b[2J"), cli.out.constData());
+        for (const char c : cli.out + cli.err.toUtf8())
+            QVERIFY2(static_cast<uchar>(c) >= 0x20 || kept.contains(c), qPrintable(QString::number(c)));
+        QVERIFY(!QString::fromUtf8(cli.out).contains(QRegularExpression(QStringLiteral("[\\x7f-\\x9f]"))));
+    }
+
+    // A listing that fails has printed nothing: standard output gets the results only once they are complete.
+    void failedListingPrintsNothing() {
+        StoreCli cli;
+        QProcessEnvironment environment = cli.process.processEnvironment();
+        environment.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("wrong"));
+        cli.process.setProcessEnvironment(environment);
+        QCOMPARE(cli.Run({"--history", "--format", "json", "--store", "postgresql://nobody@127.0.0.1:1/none"}), 1);
+        QVERIFY2(cli.err.contains("postgresql://nobody@127.0.0.1:1/none: "), qPrintable(cli.err));
+        QCOMPARE(cli.out, QByteArray());
+    }
+
+    // A results document cut within its third run is read as the document it is, not again as lines: the two
+    // whole runs are stored and the cut is said once.
+    void cutDocumentIsOneMessage() {
+        StoreCli cli;
+        const auto run = [](const QString& id) {
+            RunRecord unmeasured = SampleRun(id);
+            unmeasured.tests[0] = TestResult{QStringLiteral("integer"), 0, 0, 0, QStringLiteral("KInOp/sec")};
+            return unmeasured;
+        };
+        const QByteArray whole =
+            FormatNamed(QStringLiteral("json"))->write({run("run-a"), run("run-b"), run("run-c")}, {});
+        const QByteArray cut = whole.left(whole.indexOf("run-c"));
+        QFile file(cli.home.filePath(QStringLiteral("cut.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(cut) == cut.size());
+        file.close();
+        const int exitCode = cli.Run({"--import", "cut.json"});
+        QCOMPARE(cli.err, QStringLiteral("tavorn-lite-cli: cut.json: The file is not a whole JSON document: it ends "
+                                         "early at byte %1; the runs before it were read, the rest was not.\n"
+                                         "tavorn-lite-cli: cut.json: 2 added, 0 already stored, 0 refused\n")
+                              .arg(cut.size()));
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(SqlRunStore(SqliteFile(cli.StorePath())).List({}).runs.size(), 2);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "gui/QtSettingsDialog.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxOutputFile.h"
 #include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
@@ -98,7 +99,8 @@ struct TwoRuns {
     QTemporaryDir dir;
     FakePlatform fake;
     SqlRunStore store{SqliteFile(dir.filePath(QStringLiteral("TAVORN/results.sqlite")))};
-    QtResultsWindow window{store};
+    LinuxOutputFile outputs;
+    QtResultsWindow window{store, outputs};
     ProgramPorts ports = fake.Ports(fake.window, store, window);
     MainWindowLogic form{ports};
 

@@ -5,6 +5,7 @@
 #include "gui/QtMainWindow.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxOutputFile.h"
 #include "store/SqlRunStore.h"
 
 #include <QComboBox>
@@ -26,7 +27,8 @@ void Activate(QWidget& window) {
 struct Results {
     QTemporaryDir dir;
     SqlRunStore store{SqliteFile(dir.filePath(QStringLiteral("results.sqlite")))};
-    QtResultsWindow window{store};
+    LinuxOutputFile outputs;
+    QtResultsWindow window{store, outputs};
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
+#include "linux/LinuxOutputFile.h"
 #include "qt/ProgramTranslations.h"
 #include "store/SqlRunStore.h"
 
@@ -42,7 +43,8 @@ struct StoreFile {
 // window shows.
 struct LiveResults : StoreFile {
     FakePlatform fake;
-    QtResultsWindow window{store};
+    LinuxOutputFile outputs;
+    QtResultsWindow window{store, outputs};
     ProgramPorts ports = fake.Ports(fake.window, store, window);
     MainWindowLogic form{ports};
 
@@ -130,8 +132,9 @@ QStringList ChartTitles(const QtResultsWindow& window) {
 
 // A window on the store, its runs all selected.
 struct SelectedAll {
+    LinuxOutputFile outputs;
     QtResultsWindow window;
-    SelectedAll(RunStore& store, const QString& thisMachine) : window(store) {
+    SelectedAll(RunStore& store, const QString& thisMachine) : window(store, outputs) {
         window.SetThisMachine(thisMachine);
         window.Open();
         window.FinishStoreWork();
@@ -163,6 +166,8 @@ void ReadNextBox(QString& text) {
 
 class ResultsWindowTest : public QObject {
     Q_OBJECT
+    LinuxOutputFile outputs_;
+
 private slots:
     // The window's texts as an English desktop reads them, plural forms included.
     void initTestCase() {
@@ -243,7 +248,7 @@ private slots:
         StoreFile file;
         for (int i = 0; i < 30; ++i) file.store.Add({MachineRun("desk", "Fake Processor A", i, 20000, 400)});
         for (int i = 0; i < 5; ++i) file.store.Add({MachineRun("lab", "Fake Processor B", 30 + i, 10000, 404)});
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.Open();
         window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -283,7 +288,7 @@ private slots:
         StoreFile file;
         for (int i = 0; i < 2; ++i) file.store.Add({MachineRun("desk", "Fake Processor A", i, 20000, 400)});
         file.store.Add({MachineRun("lab", "Fake Processor B", 5, 10000, 396)});
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.Open();
         window.FinishStoreWork();
         window.ViewBox()->setCurrentIndex(1);
@@ -300,7 +305,7 @@ private slots:
             file.store.Add({MachineRun("desk-a", "Fake Processor A", i, 20000, 400)});
             file.store.Add({MachineRun("desk-b", "Fake Processor B", 20 + i, 18000, 400)});
         }
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.Open();
         window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -480,7 +485,7 @@ private slots:
             if (i < 2) busy.conditions.power = QStringLiteral("battery");
             file.store.Add({busy, MachineRun("lab", "Fake Processor B", 10 + i, 10000, 400)});
         }
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.ViewBox()->setCurrentIndex(view);
         window.Open();
         window.FinishStoreWork();
@@ -551,7 +556,7 @@ private slots:
                 run.tests << all;
                 file.store.Add({run});
             }
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.ViewBox()->setCurrentIndex(view);
         window.Open();
         window.FinishStoreWork();
@@ -610,7 +615,7 @@ private slots:
     void refreshReadsTheStore() {
         EventLog log;
         FakeRunStore store(log);
-        QtResultsWindow window(store);
+        QtResultsWindow window(store, outputs_);
         window.Open();
         window.FinishStoreWork();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -687,7 +692,7 @@ private slots:
             run.tests = {memory};
             file.store.Add({run});
         }
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         auto* machines = new MachinesCommand(window);
         window.AddCommand(machines);
         window.Open();
@@ -827,6 +832,37 @@ private slots:
         QCOMPARE(runs[2], exported[1]);
         QCOMPARE(runs[2].machine.processor, QStringLiteral("GenuineFake Here 1"));
         QCOMPARE(runs[0].machine.processor, QStringLiteral("GenuineFake Fake Processor"));
+    }
+
+    // A link where a file is saved is replaced by the file; the file it pointed to is left as it was.
+    void savedFilesReplaceALink_data() {
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("export") << false;
+        QTest::newRow("chart") << true;
+    }
+    void savedFilesReplaceALink() {
+        QFETCH(bool, chart);
+        LiveResults live;
+        live.Run(3);
+        live.Run(4);
+        live.window.Open();
+        live.window.FinishStoreWork();
+        live.SelectAll();
+        QTemporaryDir out, elsewhere;
+        const QString victim = elsewhere.filePath("victim");
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("victim\n") == 7);
+        file.close();
+        const QString path = out.filePath(chart ? "chart.png" : "runs.json");
+        QVERIFY(QFile::link(victim, path));
+        if (chart)
+            QVERIFY(live.window.SaveChartTo(path));
+        else
+            live.window.ExportTo(path);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo(path).size() > 7);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("victim\n"));
     }
 
     // The import says what it added, counted in words that fit; a question to delete names the run.

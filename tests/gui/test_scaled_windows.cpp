@@ -8,6 +8,7 @@
 #include "gui/QtStageWindow.h"
 #include "gui/ShadowTitle.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxOutputFile.h"
 #include "store/SqlRunStore.h"
 
 #include <QAbstractButton>
@@ -97,6 +98,8 @@ QStringList CutTexts(QWidget* window) {
 // The windows on a screen scaled by two, as the program shows them.
 class ScaledWindowsTest : public QObject {
     Q_OBJECT
+    LinuxOutputFile outputs_;
+
 private slots:
     void initTestCase() {
         InstallFontSubstitutions();
@@ -142,7 +145,7 @@ private slots:
                 {QStringLiteral("memory"), 1 + run, 0.12 + run, 85333.3 / (1 + run), QStringLiteral("MByte/sec")}};
             store.Add({record});
         }
-        QtResultsWindow window(store);
+        QtResultsWindow window(store, outputs_);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.Table()->selectAll();

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 // One bad run never holds back the others, on either engine: a run whose text no member needs, or that the
 // server refuses, is set aside alone; a damaged outbox is moved aside; an import counts what the store did.
 class StoreHostileTest : public QObject {
@@ -119,6 +121,18 @@ private slots:
         // a refused run is never sent again
         QCOMPARE(store.sending.Add({}).refused.size(), 0);
         QCOMPARE(store.SetAsideIds().size(), arrives ? 0 : 1);
+    }
+
+    // The outbox and its log are the owner's alone, as the set-aside file is.
+    void outboxIsPrivate() {
+        const QString path = dir_.filePath(QStringLiteral("private/pending.sqlite"));
+        PendingFile pending(path);
+        pending.Add({normal_});
+        for (const QString& file : {path, path + QStringLiteral("-wal")}) {
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+            QCOMPARE(status.st_mode & 0777, 0600u);
+        }
     }
 
     // A damaged outbox is moved aside with a note naming both files; the run arrives.

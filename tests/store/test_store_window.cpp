@@ -3,6 +3,7 @@
 #include "gui/results/ImportProgress.h"
 #include "gui/results/QtResultsWindow.h"
 #include "gui/results/RunsTableModel.h"
+#include "linux/LinuxOutputFile.h"
 #include "wiring/ChosenStore.h"
 
 #include <QAbstractItemModel>
@@ -16,6 +17,7 @@
 // it is open: SQLite commits them into its write-ahead log, not into the store's own file.
 class StoreWindowTest : public QObject {
     Q_OBJECT
+    LinuxOutputFile outputs_;
 
     // A history of `count` runs a line, in the folder.
     static QString HistoryFile(const QTemporaryDir& dir, int count) {
@@ -36,7 +38,7 @@ private slots:
         SqlRunStore store(address);
         store.Add({SampleRun(QStringLiteral("run-a"), QStringLiteral("m1aaaa"), QStringLiteral("alpha"),
                              QStringLiteral("2026-01-01T10:00:00Z"))});
-        QtResultsWindow window(store);
+        QtResultsWindow window(store, outputs_);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FinishStoreWork();
@@ -101,7 +103,7 @@ private slots:
                     SampleRun(QStringLiteral("run-c"), QStringLiteral("m2bbbb"), QStringLiteral("beta"),
                               QStringLiteral("2026-01-03T10:00:00Z"))});
         ChosenStore chosen(firstAddress);
-        QtResultsWindow window(chosen);
+        QtResultsWindow window(chosen, outputs_);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FinishStoreWork();
@@ -132,7 +134,7 @@ private slots:
                 QStringLiteral("host-%1").arg(i % 7),
                 QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60LL * i).toString(Qt::ISODate));
         store.Add(runs);
-        QtResultsWindow window(store);
+        QtResultsWindow window(store, outputs_);
         window.Open();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FinishStoreWork();

@@ -1,6 +1,7 @@
 #include "cli/CliResults.h"
 #include "core/AboutFacts.h"
 #include "core/TestCatalog.h"
+#include "core/formats/ComparisonPage.h"
 #include "core/formats/CsvText.h"
 #include "core/formats/ResultFormats.h"
 #include "core/formats/ResultsCsv.h"
@@ -394,7 +395,7 @@ private slots:
         QTest::newRow("all cores, copies not kept (CSV)") << allCore(allCores * 4, 0, 1) << "";
         QTest::newRow("unknown test") << Test("sort", 3, 0.3, 1e12, "Items/sec") << "";
         QTest::newRow("unknown test, control characters")
-            << Test("so\nrt\x1b", 3, 0.3, -1, "Items/sec") << "so\ufffdrt\ufffd has 0.3 s, 3 tenths and rate -1";
+            << Test("so\nrt\x1b", 3, 0.3, -1, "Items/sec") << "so\\u000art\\u001b has 0.3 s, 3 tenths and rate -1";
     }
     void importChecksRatesAgainstTheirSeconds() {
         QFETCH(TestResult, test);
@@ -448,21 +449,68 @@ private slots:
         QCOMPARE(shown.last(), last);
     }
 
+    // A document torn or cut short, of any format, gives the whole runs before the fault and one message that
+    // names where it ends; what it left out of the runs that can be counted is counted.
+    void tornDocumentGivesTheRunsBeforeIt_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("unread");
+        const QList<RunRecord> three = ManyRuns(-1).first(3);
+        const QByteArray third = three[2].date.toString(Qt::ISODate).toUtf8();
+        const auto cut = [&third](const QByteArray& file) { return file.left(file.lastIndexOf(third) + 5); };
+        const QString document = QStringLiteral(
+            "The file is not a whole JSON document: it ends early at byte %1; the runs before it were "
+            "read, the rest was not.");
+        const QString cutShort = QStringLiteral("The file ends early, at byte %1: the run at its end was not read.");
+        const QByteArray json = cut(RunsToJson(three));
+        QTest::newRow("results json") << json << 2 << document.arg(json.size()) << 0;
+        const QByteArray head = RunsToJson(three).left(RunsToJson(three).indexOf("\"runs\""));
+        QTest::newRow("results json cut before its runs")
+            << head << 0
+            << QStringLiteral("The file is not a whole JSON document: it ends early at byte %1; no run was read.")
+                   .arg(head.size())
+            << 0;
+        const QByteArray many = QJsonDocument(AsArray(ManyRuns(-1))).toJson();
+        QTest::newRow("json array torn after a piece's runs")
+            << many.left(many.size() - 4) << 6000 << document.arg(many.size() - 4) << 0;
+        QTest::newRow("text after a json array")
+            << many + "]" << 6001
+            << QStringLiteral(
+                   "The file is not a whole JSON document: there is text after the document at byte %1; the "
+                   "runs before it were read, the rest was not.")
+                   .arg(many.size())
+            << 0;
+        const QByteArray lines = cut(AsLines(three));
+        QTest::newRow("json lines") << lines << 2 << cutShort.arg(lines.size()) << 1;
+        // the run's rows before the cut one are left out with it
+        const QByteArray csv = cut(RunsToCsv(three));
+        QTest::newRow("results csv") << csv << 2 << cutShort.arg(csv.size()) << 1;
+        const QByteArray page = cut(RunsPage(three, {}));
+        QTest::newRow("web page") << page << 0
+                                  << QStringLiteral("The web page is cut at byte %1; no run was read.").arg(page.size())
+                                  << 0;
+    }
+    void tornDocumentGivesTheRunsBeforeIt() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, runs);
+        QFETCH(QString, fault);
+        QFETCH(int, unread);
+        const ImportedRuns imported = RunsFromFile(file);
+        QCOMPARE(imported.runs, ManyRuns(-1).first(runs));
+        QCOMPARE(imported.warnings, QStringList());
+        QCOMPARE(imported.fault, fault);
+        QCOMPARE(imported.unread, unread);
+    }
+
     // A file this program cannot read at all gives no run and says why.
-    void unreadableFileGivesOneWarning_data() {
+    void unreadableFileGivesOneFault_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("warning");
         QJsonObject later = ParsedObject(RunsToJson({Desk()}));
         later["resultsFormat"] = ResultsFormat + 1;
         QTest::newRow("results json of a later format")
             << QJsonDocument(later).toJson() << QStringLiteral("The file's results format %1 ").arg(ResultsFormat + 1);
-        QTest::newRow("torn json array") << RunsToJson({Desk()}).prepend('[')
-                                         << QStringLiteral("The file is not a JSON array");
-        // the frame is checked to its end before any run is read
-        const QByteArray many = QJsonDocument(AsArray(ManyRuns(-1))).toJson();
-        QTest::newRow("json array torn after a piece's runs")
-            << many.left(many.size() - 4) << QStringLiteral("The file is not a JSON array of runs: it ends early");
-        QTest::newRow("text after a json array") << many + "]" << QStringLiteral("The file is not a JSON array");
         QTest::newRow("a later results format after the runs")
             << QByteArray("{\"runs\": [" + RunToLine(Desk()) +
                           "], \"resultsFormat\": " + QByteArray::number(ResultsFormat + 1) + "}")
@@ -549,7 +597,7 @@ private slots:
         QVERIFY2(read.warnings[0].startsWith(warning), qPrintable(read.warnings[0]));
     }
 
-    // A line, entry or quoted cell that never ends stops the reading with one warning: the runs before it are read.
+    // A line, entry or quoted cell that never ends stops the reading with one message: the runs before it are read.
     void endlessTextStopsTheReading_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<int>("runs");
@@ -566,17 +614,19 @@ private slots:
         QFETCH(int, runs);
         const ImportedRuns imported = RunsFromFile(file);
         QCOMPARE(imported.runs.size(), runs);
-        QVERIFY2(!imported.warnings.isEmpty() && imported.warnings.last().contains("goes on for more than 16 MB"),
-                 qPrintable(imported.warnings.join('\n')));
+        QCOMPARE(imported.warnings, QStringList());
+        QVERIFY2(
+            imported.fault.contains("goes on for more than 16 MB, which no run does; the rest of the file was not"),
+            qPrintable(imported.fault));
     }
 
-    void unreadableFileGivesOneWarning() {
+    void unreadableFileGivesOneFault() {
         QFETCH(QByteArray, file);
         QFETCH(QString, warning);
         const ImportedRuns imported = RunsFromFile(file);
         QCOMPARE(imported.runs.size(), 0);
-        QCOMPARE(imported.warnings.size(), 1);
-        QVERIFY2(imported.warnings[0].startsWith(warning), qPrintable(imported.warnings[0]));
+        QCOMPARE(imported.warnings, QStringList());
+        QVERIFY2(imported.fault.startsWith(warning), qPrintable(imported.fault));
     }
 };
 

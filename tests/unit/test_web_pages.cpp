@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(FormatOfPath(QStringLiteral("page.html"))->name, QStringLiteral("html"));
         const ImportedRuns foreign = RunsFromFile("<!DOCTYPE html><html><body>a page of another program</body></html>");
         QVERIFY(foreign.runs.isEmpty());
-        QCOMPARE(foreign.warnings.size(), 1);
+        QCOMPARE(foreign.fault, QStringLiteral("The web page holds no runs of this program."));
     }
 
     // Every machine has its row, the reference's marked; the others' cells say faster, inconclusive or why not.

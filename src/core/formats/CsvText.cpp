@@ -1,5 +1,7 @@
 #include "core/formats/CsvText.h"
 
+#include "core/history/RecordText.h"
+
 namespace {
 
 const QChar Guard = QLatin1Char('\'');
@@ -17,9 +19,11 @@ QString Unguarded(const QString& cell) { return cell.startsWith(Guard) && NeedsG
 
 }  // namespace
 
+// A tab, a carriage return and a line break are a cell's own text; every other control character is escaped.
 QString CsvCell(const QString& text) {
     static const QString Special = QStringLiteral(",\"\r\n");
-    QString cell = NeedsGuard(text) ? Guard + text : text;
+    const QString printable = Printable(text, u"\t\r\n");
+    QString cell = NeedsGuard(printable) ? Guard + printable : printable;
     for (QChar c : cell)
         if (Special.contains(c))
             return QLatin1Char('"') + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// One cell as written to a CSV file: quoted when it holds a comma, a quote or a line break, and with a
-// leading ' when it begins with =, +, -, @, a tab or a carriage return (so no spreadsheet runs it).
+// One cell as written to a CSV file: its control characters but tabs and line breaks escaped (Printable), quoted
+// when it holds a comma, a quote or a line break, and with a leading ' when it begins with =, +, -, @, a tab or a
+// carriage return (so no spreadsheet runs it).
 QString CsvCell(const QString& text);
 
 // The records of CSV text (RFC 4180): quoted cells may hold commas, doubled quotes and line breaks;

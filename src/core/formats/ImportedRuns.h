@@ -9,4 +9,7 @@
 struct ImportedRuns {
     QList<RunRecord> runs;
     QStringList warnings;  // one per run, line or row that could not be read
+    // Where the file could not be read on, and what of it was left: one message for the whole fault
+    QString fault;
+    qsizetype unread = 0;  // the runs the fault left out, where they can be counted
 };

@@ -147,8 +147,7 @@ bool JsonRunsScanner::PassString() {
     for (int c = text_.Get(); c != '"'; c = text_.Get()) {
         if (c == '\\') c = text_.Get();
         if (c < 0x20) {
-            Fail(c < 0 ? QT_TRANSLATE_NOOP("RunsImport", "it ends early")
-                       : QT_TRANSLATE_NOOP("RunsImport", "a string holds a control character"));
+            Fail(QT_TRANSLATE_NOOP("RunsImport", "a string holds a control character"));
             return false;
         }
     }
@@ -170,7 +169,9 @@ bool JsonRunsScanner::Expect(char c) {
     return false;
 }
 
+// Whatever was expected, a document that stops before it is cut short.
 void JsonRunsScanner::Fail(const char* what) {
+    if (text_.Peek() < 0) what = QT_TRANSLATE_NOOP("RunsImport", "it ends early");
     if (fault_.isEmpty())
         fault_ = QCoreApplication::translate("RunsImport", "%1 at byte %2")
                      .arg(QCoreApplication::translate("RunsImport", what))

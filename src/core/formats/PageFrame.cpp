@@ -2,6 +2,7 @@
 
 #include "core/AboutFacts.h"
 #include "core/formats/PageRuns.h"
+#include "core/history/RecordText.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ QByteArray WebPage(const QString& title, const QString& body, const QList<RunRec
     return page.toUtf8();
 }
 
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString Escaped(const QString& text) { return Printable(text).toHtmlEscaped(); }
 
 QString WrittenLine(const QDateTime& written) {
     return QStringLiteral("Written %1 by %2 %3.")

@@ -12,7 +12,7 @@
 // its heading is pressed; without scripts they read as written.
 QByteArray WebPage(const QString& title, const QString& body, const QList<RunRecord>& runs);
 
-// Text as it stands in a page's text or attribute.
+// Text as it stands in a page's text or attribute, its control characters escaped (Printable).
 QString Escaped(const QString& text);
 // "Written 2026-12-17 21:05 +00:00 by TAVORN Lite 1.20."
 QString WrittenLine(const QDateTime& written);

@@ -26,10 +26,15 @@ bool IsWebPage(const QByteArray& content) {
     return start.startsWith("<!doctype html") || start.startsWith("<html");
 }
 
+// A page that ends before its runs do is cut short, and said to be, whatever its block's text would make of it.
 ImportedRuns RunsFromPage(const QByteArray& content) {
     const qsizetype start = content.indexOf(BlockStart);
     const qsizetype end = start < 0 ? -1 : content.indexOf(BlockEnd, start + BlockStart.size());
-    if (end < 0)
-        return {{}, {QCoreApplication::translate("RunsImport", "The web page holds no runs of this program.")}};
-    return RunsFromFile(content.mid(start + BlockStart.size(), end - start - BlockStart.size()));
+    if (end >= 0) return RunsFromFile(content.mid(start + BlockStart.size(), end - start - BlockStart.size()));
+    ImportedRuns none;
+    none.fault = start >= 0 || !content.trimmed().toLower().endsWith("</html>")
+                     ? QCoreApplication::translate("RunsImport", "The web page is cut at byte %1; no run was read.")
+                           .arg(content.size())
+                     : QCoreApplication::translate("RunsImport", "The web page holds no runs of this program.");
+    return none;
 }

@@ -13,5 +13,5 @@ QString PageRunsBlock(const QList<RunRecord>& runs);
 
 // Whether the content is a web page (of any origin).
 bool IsWebPage(const QByteArray& content);
-// The runs of a page's block; none, with a warning, for a page without one.
+// The runs of a page's block; none, with the fault, for a page without one or a page cut short.
 ImportedRuns RunsFromPage(const QByteArray& content);

@@ -36,16 +36,6 @@ QJsonObject RunsJsonObject(const QList<RunRecord>& runs, const QJsonObject& more
 
 bool IsResultsJson(const QJsonObject& object) { return object.value(RunsMember).isArray(); }
 
-ImportedRuns RunsFromResultsJson(const QJsonObject& object) {
-    const int format = object.value(FormatMember).toInt(ResultsFormat);
-    if (format != ResultsFormat)
-        return {
-            {},
-            {QCoreApplication::translate("RunsImport", "The file's results format %1 is not one this program reads.")
-                 .arg(format)}};
-    return RunsFromJsonArray(object.value(RunsMember).toArray());
-}
-
 ImportedRuns RunsFromJsonArray(const QJsonArray& array, qsizetype before) {
     ImportedRuns imported;
     for (qsizetype i = 0; i < array.size(); ++i) {

@@ -25,9 +25,6 @@ QJsonObject RunsJsonObject(const QList<RunRecord>& runs, const QJsonObject& more
 // before they were added; such an object is read as the first version.
 bool IsResultsJson(const QJsonObject& object);
 
-// The runs of results JSON; none, with a warning, when its format is one this program does not read.
-ImportedRuns RunsFromResultsJson(const QJsonObject& object);
-
 // The runs of a JSON array of the history's objects, as the Results window exported them before; the array's
 // entries come after `before` others of the file (which warnings count with).
 ImportedRuns RunsFromJsonArray(const QJsonArray& array, qsizetype before = 0);

@@ -22,6 +22,27 @@ constexpr qsizetype RecordsPerPiece = 10000;
 constexpr qsizetype EntriesPerCheck = 50000;
 constexpr qsizetype LongestFirstLine = 1 << 20;
 
+// A file cut short within its last run: the one message for it.
+ImportedRuns CutShort(qint64 end) {
+    ImportedRuns cut;
+    cut.fault =
+        QCoreApplication::translate("RunsImport", "The file ends early, at byte %1: the run at its end was not read.")
+            .arg(end);
+    cut.unread = 1;
+    return cut;
+}
+
+// A JSON document with a fault: the one message for it.
+QString DocumentFault(const QString& fault, bool runsRead) {
+    if (!runsRead)
+        return QCoreApplication::translate("RunsImport", "The file is not a whole JSON document: %1; no run was read.")
+            .arg(fault);
+    return QCoreApplication::translate(
+               "RunsImport",
+               "The file is not a whole JSON document: %1; the runs before it were read, the rest was not.")
+        .arg(fault);
+}
+
 std::unique_ptr<QIODevice> Buffer(const QByteArray& content) {
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(content);
@@ -49,8 +70,7 @@ RunsFileReader::Kind RunsFileReader::KindOfText() {
     const QByteArray ahead = text_->Ahead(LongestFirstLine);
     if (RunFromLine(ahead.left(ahead.indexOf('\n'))).has_value()) return Kind::Lines;
     const QByteArray start = ahead.trimmed().left(1);
-    array_ = start == "[";
-    if (array_ || start == "{") return Kind::CheckDocument;
+    if (start == "[" || start == "{") return Kind::CheckDocument;
     return IsWebPage(ahead) ? Kind::Page : Kind::Csv;
 }
 
@@ -76,37 +96,51 @@ ImportedRuns RunsFileReader::Next() {
         piece = RunsFromPage(page);
         kind_ = Kind::Done;
     }
-    if (AtEnd() && !text_->Error().isEmpty()) piece.warnings << text_->Error();
+    // where the text itself stopped, the document's fault there is only its consequence
+    if (AtEnd() && !text_->Error().isEmpty()) {
+        piece.fault = text_->Error();
+        piece.unread = 0;
+    }
     return piece;
 }
 
-ImportedRuns RunsFileReader::Unreadable(const QString& warning) {
+ImportedRuns RunsFileReader::Unreadable(const QString& fault) {
     kind_ = Kind::Done;
-    return {{}, {warning}};
+    ImportedRuns none;
+    none.fault = fault;
+    return none;
 }
 
+// A last line without its line feed that is not even JSON is a file cut short.
 ImportedRuns RunsFileReader::NextLines() {
     QList<QByteArray> lines;
     while (lines.size() < LinesPerPiece && !text_->AtEnd()) lines << text_->Line();
+    ImportedRuns cut;
+    if (text_->AtEnd() && !lines.isEmpty() && !lines.last().endsWith('\n') && !lines.last().trimmed().isEmpty() &&
+        QJsonDocument::fromJson(lines.last()).isNull())
+        cut = CutShort(text_->Offset());
+    if (cut.unread > 0) lines.removeLast();
     ImportedRuns runs = PlausibleRuns(RunLines(lines, done_ + 1));
     done_ += lines.size();
     if (text_->AtEnd()) kind_ = Kind::Done;
+    runs.fault = cut.fault;
+    runs.unread = cut.unread;
     return runs;
 }
 
-// The whole frame before any run: a torn document gives no run at all, as a document read whole did. An
-// object without runs is read as lines, which a history whose first line is no run is.
+// The whole frame before any run. A document with a fault gives the whole runs before it; an object without
+// runs is read as lines, which a history whose first line is no run is, unless it is cut short (a history's
+// lines end before the file does).
 ImportedRuns RunsFileReader::CheckDocument() {
     qsizetype passed = 0;
     while (passed < EntriesPerCheck && scanner_->Next()) ++passed;
     if (passed == EntriesPerCheck) return {};
-    if (array_ && !scanner_->Fault().isEmpty())
-        return Unreadable(QCoreApplication::translate("RunsImport", "The file is not a JSON array of runs: %1.")
-                              .arg(scanner_->Fault()));
-    if (!scanner_->Fault().isEmpty() || !scanner_->HoldsRuns()) {
+    const QString& fault = scanner_->Fault();
+    if (!scanner_->HoldsRuns() && (fault.isEmpty() || !text_->AtEnd())) {
         Start(Kind::Lines);
         return {};
     }
+    if (!scanner_->HoldsRuns()) return Unreadable(DocumentFault(fault, false));
     if (scanner_->Format() != ResultsFormat)
         return Unreadable(
             QCoreApplication::translate("RunsImport", "The file's results format %1 is not one this program reads.")
@@ -123,9 +157,7 @@ ImportedRuns RunsFileReader::NextElements() {
     done_ += entries.size();
     if (entries.size() < EntriesPerPiece) {
         kind_ = Kind::Done;
-        if (!scanner_->Fault().isEmpty())
-            runs.warnings << QCoreApplication::translate("RunsImport", "The file is not a JSON array of runs: %1.")
-                                 .arg(scanner_->Fault());
+        if (!scanner_->Fault().isEmpty()) runs.fault = DocumentFault(scanner_->Fault(), true);
     }
     return PlausibleRuns(runs);
 }
@@ -134,20 +166,47 @@ ImportedRuns RunsFileReader::NextElements() {
 // rows wait for the next batch, which may hold more of them.
 ImportedRuns RunsFileReader::NextRecords() {
     QByteArray records;
-    for (qsizetype count = 0; count < RecordsPerPiece && !text_->AtEnd(); ++count) records += Record();
+    QByteArray last;
+    for (qsizetype count = 0; count < RecordsPerPiece && !text_->AtEnd(); ++count) records += last = Record();
     QList<QStringList> rows = CsvRows(QString::fromUtf8(records));
     if (header_.isEmpty() && !rows.isEmpty()) header_ = rows.takeFirst();
     const bool resultsCsv = IsResultsCsvHeader(header_);
     rows = std::exchange(heldBack_, {}) + rows;
-    if (text_->AtEnd())
+    ImportedRuns cut;
+    if (text_->AtEnd()) {
         kind_ = Kind::Done;
-    else if (resultsCsv)
+        if (IsCut(last, rows)) {
+            DropCutRun(rows, resultsCsv);
+            cut = CutShort(text_->Offset());
+        }
+    } else if (resultsCsv) {
         rows = HoldBackLastRun(std::move(rows));
-    if (rows.isEmpty()) return {};
+    }
+    if (rows.isEmpty()) return cut;
     const QList<QStringList> table = QList<QStringList>{header_} + rows;
     ImportedRuns runs = resultsCsv ? RunsFromResultsCsv(table, done_) : RunsFromWideCsv(table, done_);
     done_ += rows.size();
+    runs.fault = cut.fault;
+    runs.unread = cut.unread;
     return PlausibleRuns(runs);
+}
+
+// The file's last record, without its line feed, is cut when it holds fewer cells than the header or a quoted
+// cell that does not end.
+bool RunsFileReader::IsCut(const QByteArray& last, const QList<QStringList>& rows) const {
+    if (last.isEmpty() || last.endsWith('\n') || rows.isEmpty()) return false;
+    return rows.back().size() < header_.size() || last.count('"') % 2 != 0;
+}
+
+// Takes out the cut record's run: its row, and in results CSV the run's rows before it (when the record ends
+// within its run number, the run before it if its number begins so).
+void RunsFileReader::DropCutRun(QList<QStringList>& rows, bool resultsCsv) const {
+    const QStringList cut = rows.takeLast();
+    if (!resultsCsv || rows.isEmpty()) return;
+    const qsizetype column = header_.indexOf(QStringLiteral("run"));
+    const QString before = rows.back().value(column);
+    const bool same = cut.size() > column + 1 ? before == cut.value(column) : before.startsWith(cut.value(column));
+    while (same && !rows.isEmpty() && rows.back().value(column) == before) rows.removeLast();
 }
 
 // Unless the one run fills the batch on its own.
@@ -190,6 +249,8 @@ ImportedRuns AllRuns(RunsFileReader& reader) {
         ImportedRuns piece = reader.Next();
         all.runs += std::move(piece.runs);
         all.warnings += std::move(piece.warnings);
+        if (!piece.fault.isEmpty()) all.fault = piece.fault;
+        all.unread += piece.unread;
     }
     return all;
 }

@@ -34,19 +34,20 @@ private:
 
     void Start(Kind kind);
     Kind KindOfText();
-    ImportedRuns Unreadable(const QString& warning);
+    ImportedRuns Unreadable(const QString& fault);
     ImportedRuns NextLines();
     ImportedRuns CheckDocument();
     ImportedRuns NextElements();
     ImportedRuns NextRecords();
     QList<QStringList> HoldBackLastRun(QList<QStringList> rows);
+    bool IsCut(const QByteArray& last, const QList<QStringList>& rows) const;
+    void DropCutRun(QList<QStringList>& rows, bool resultsCsv) const;
     QByteArray Record();
 
     std::unique_ptr<QIODevice> device_;
     std::optional<Utf8Stream> text_;
     std::optional<JsonRunsScanner> scanner_;
     Kind kind_ = Kind::Done;
-    bool array_ = false;
     qsizetype done_ = 0;  // the lines, entries or rows read before this piece
     QStringList header_;
     QList<QStringList> heldBack_;

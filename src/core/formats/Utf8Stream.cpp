@@ -51,7 +51,10 @@ bool Utf8Stream::Fill() {
         }
         buffer_ += QString(decoder_->decode(raw)).toUtf8();
         if (decoder_->hasError()) {
-            error_ = QCoreApplication::translate("RunsImport", "The file is not readable text in its encoding.");
+            error_ = QCoreApplication::translate("RunsImport",
+                                                 "The file is not readable text in its encoding after byte %1; the "
+                                                 "rest of the file was not read.")
+                         .arg(device_.pos() - raw.size());
             buffer_.truncate(had);
             return false;
         }
@@ -62,7 +65,7 @@ bool Utf8Stream::Fill() {
 void Utf8Stream::TooLong() {
     error_ = QCoreApplication::translate("RunsImport",
                                          "The reading stopped at byte %1: a line or entry there goes on for more than "
-                                         "%2 MB, which no run does.")
+                                         "%2 MB, which no run does; the rest of the file was not read.")
                  .arg(Offset())
                  .arg(MostHeld >> 20);
     pos_ = buffer_.size();

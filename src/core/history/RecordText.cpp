@@ -43,10 +43,13 @@ QString FaultIn(const QJsonValue& value, const QString& member) {
 // Through the record's JSON, so that every member a run has (and any added later) is looked at.
 QString RecordTextFault(const RunRecord& run) { return FaultIn(QJsonValue(RunToJson(run)), QString()); }
 
-QString Printable(QString text) {
-    for (QChar& c : text)
-        if (IsControl(c)) c = QChar::ReplacementCharacter;
-    return text;
+QString Printable(const QString& text, QStringView kept) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text)
+        shown += IsControl(c) && !kept.contains(c) ? QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                                   : QString(c);
+    return shown;
 }
 
 // A message never carries what it refuses.

@@ -9,8 +9,10 @@
 // The member is named as the record names it: "pcName", "machine.processor", "tests[2].unit".
 QString RecordTextFault(const RunRecord& run);
 
-// The text with each control character replaced by U+FFFD, fit for a message about a file that holds it.
-QString Printable(QString text);
+// The text with each control character but those `kept` written as JSON escapes it (ESC as \u001b), so that a
+// terminal, a table, a CSV file or a page shows it and never acts on it: text read from a store or a file, which
+// anyone who may write there chose.
+QString Printable(const QString& text, QStringView kept = {});
 
 // A run as messages name it: its id and its date.
 QString RunLabel(const RunRecord& run);

@@ -34,6 +34,7 @@ ImportOutcome ReadAndStore(RunsFileReader& reader, RunStore& store, ImportShared
         while (!reader.AtEnd() && !shared.cancel) {
             const ImportedRuns piece = reader.Next();
             outcome.warnings += piece.warnings;
+            if (!piece.fault.isEmpty()) outcome.warnings << piece.fault;
             for (qsizetype from = 0; from < piece.runs.size() && !shared.cancel; from += RunsPerTransaction)
                 outcome.added += store.Add(piece.runs.mid(from, RunsPerTransaction));
             shared.permille = reader.Permille();

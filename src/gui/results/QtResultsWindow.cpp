@@ -10,9 +10,11 @@
 #include "gui/results/ImportProgress.h"
 #include "gui/results/RunsTableModel.h"
 #include "gui/results/SeriesCharts.h"
+#include "ports/PlatformError.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -26,7 +28,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
@@ -125,9 +126,10 @@ QString RunList(const QList<RunRecord>& runs) {
 
 }  // namespace
 
-QtResultsWindow::QtResultsWindow(RunStore& store, QWidget* parent)
+QtResultsWindow::QtResultsWindow(RunStore& store, OutputFile& files, QWidget* parent)
     : QWidget(parent, Qt::Window),
       store_(store),
+      files_(files),
       model_(new RunsTableModel([this](const QStringList& ids) { return RecordsOf(ids); }, this)),
       table_(new QTableView),
       worker_(new QThreadPool(this)),
@@ -670,9 +672,19 @@ void QtResultsWindow::ExportTo(const QString& path) {
     const QList<RunRecord> runs = SelectedRuns();
     const ResultFormat* format = FormatOfPath(path);
     if (!format || !format->write) format = WrittenFormats().front();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(format->write(runs, {})) < 0 || !file.commit())
-        ShowError(tr("%1 could not be written:\n%2").arg(path, file.errorString()));
+    WriteFile(path, format->write(runs, {}));
+}
+
+bool QtResultsWindow::WriteFile(const QString& path, const QByteArray& bytes) {
+    try {
+        files_.Open(path);
+        files_.Write(bytes);
+        files_.Commit();
+        return true;
+    } catch (const PlatformError& error) {
+        ShowError(tr("%1 could not be written:\n%2").arg(path, error.Text()));
+        return false;
+    }
 }
 
 // The store's own changes are read once at the end, not after every piece the import adds.
@@ -688,9 +700,10 @@ void QtResultsWindow::ImportFrom(const QString& path) {
 }
 
 bool QtResultsWindow::SaveChartTo(const QString& path) {
-    if (chartArea_->grab().save(path, "PNG")) return true;
-    ShowError(tr("%1 could not be written.").arg(path));
-    return false;
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    chartArea_->grab().save(&png, "PNG");
+    return WriteFile(path, png.data());
 }
 
 // A name typed without a suffix gets the one of the chosen file type.

@@ -4,6 +4,7 @@
 #include "core/history/RunStore.h"
 #include "core/stats/Comparison.h"
 #include "core/stats/MedianComparison.h"
+#include "ports/files/OutputFile.h"
 #include "ports/ui/ResultsWindow.h"
 
 #include <QWidget>
@@ -34,7 +35,8 @@ class QtResultsWindow : public QWidget, public ResultsWindow {
     Q_OBJECT
 
 public:
-    explicit QtResultsWindow(RunStore& store, QWidget* parent = nullptr);
+    // Exports and charts are written through `files`.
+    QtResultsWindow(RunStore& store, OutputFile& files, QWidget* parent = nullptr);
     ~QtResultsWindow() override;
 
     void Open() override;
@@ -80,6 +82,8 @@ public:
     void SetNoise(double noise);
 
 private:
+    // Writes the file whole; a failure is shown in a box.
+    bool WriteFile(const QString& path, const QByteArray& bytes);
     void BuildControls();
     void NameControls();
     void BuildKeys();
@@ -107,6 +111,7 @@ private:
     void AskChartPath();
 
     RunStore& store_;
+    OutputFile& files_;
     QString referenceRunId_;
     QString referenceSeries_;  // the key of the series the user chose; empty: the default
     bool referenceIsSeries_ = false;
