@@ -9,6 +9,7 @@
 #include "BuiltProgram.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
+#include "linux/LinuxOutputFile.h"
 #include "gui/results/RunsTableModel.h"
 #include "store/SqlRunStore.h"
 
@@ -100,7 +101,8 @@ void Settle(QtResultsWindow& window) {
 // The child: the window over the store, each figure printed as "name value".
 int WindowFigures(const QString& store) {
     SqlRunStore runs(AddressOf(store));
-    QtResultsWindow window(runs);
+    LinuxOutputFile outputs;
+    QtResultsWindow window(runs, outputs);
     auto* machines = new MachinesCommand(window);
     window.AddCommand(machines);
     const double open = WallSecondsOf([&] {

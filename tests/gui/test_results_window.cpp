@@ -397,7 +397,7 @@ private slots:
     void aMachinesHistoryWidensOneSitting() {
         StoreFile file;
         file.store.Add(SittingHistory());
-        QtResultsWindow window(file.store);
+        QtResultsWindow window(file.store, outputs_);
         window.SetThisMachine(QStringLiteral("lab-a"));
         window.Open();
         window.FinishStoreWork();
