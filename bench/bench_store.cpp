@@ -9,8 +9,8 @@
 #include "BuiltProgram.h"
 #include "gui/results/MachinesCommand.h"
 #include "gui/results/QtResultsWindow.h"
-#include "linux/LinuxOutputFile.h"
 #include "gui/results/RunsTableModel.h"
+#include "linux/LinuxOutputFile.h"
 #include "store/SqlRunStore.h"
 
 #include <QApplication>
