@@ -476,6 +476,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
         <translation>tavorn-lite-cli: the store holds no run of machine %1
 </translation>
     </message>
+    <message>
+        <source>run %1/%2 · %3</source>
+        <translation>run %1/%2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1123,6 +1127,17 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>scaling</source>
         <translation>scaling</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) exported to %1</source>
+        <translation>
+            <numerusform>%n run exported to %1</numerusform>
+            <numerusform>%n runs exported to %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chart saved to %1</source>
+        <translation>Chart saved to %1</translation>
     </message>
 </context>
 <context>

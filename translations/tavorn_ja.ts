@@ -464,6 +464,10 @@ chosen store did not take a run; 4 --fail-if-slower and a test is slower;
         <translation>tavorn-lite-cli: 保存先にマシン %1 の実行はありません
 </translation>
     </message>
+    <message>
+        <source>run %1/%2 · %3</source>
+        <translation>%1/%2 回目 · %3</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCharts</name>
@@ -1094,6 +1098,16 @@ Work location %13 %14 (%15), free %16 MB of %17 MB
     <message>
         <source>scaling</source>
         <translation>スケーリング</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) exported to %1</source>
+        <translation>
+            <numerusform>%n 件の実行を %1 に書き出しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chart saved to %1</source>
+        <translation>グラフを %1 に保存しました</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,24 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
+// The test as the progress names it: "run 3/10 · Memory" where the series holds several runs.
+QString ConsoleRun::Named(const char* test) const {
+    const QString name = QString::fromLatin1(test);
+    if (runsInSeries_ < 2) return name;
+    const int run = std::min(finished_ / std::max(1, total_ / runsInSeries_) + 1, runsInSeries_);
+    return QCoreApplication::translate("Cli", "run %1/%2 · %3").arg(run).arg(runsInSeries_).arg(name);
+}
+
 void ConsoleRun::TestStarting(const TestEntry* test) {
     if (test != nullptr)
-        return console_.Status(QString::fromLatin1(test->name),
-                               QCoreApplication::translate("TestCatalog", test->status), finished_, total_);
+        return console_.Status(Named(test->name), QCoreApplication::translate("TestCatalog", test->status), finished_,
+                               total_);
     // the disk data's preparation belongs to the first disk test that follows
     for (const TestEntry& next : WindowTests)
         if (next.needsDiskData && tests_[next.Index()])
-            return console_.Status(QString::fromLatin1(next.name),
+            return console_.Status(Named(next.name),
                                    QCoreApplication::translate("RunSequence", "Data semi-Bicchu for measuring."),
                                    finished_, total_);
 }

@@ -16,9 +16,9 @@
 // ending at once still prints and keeps the tests that had finished.
 class ConsoleRun : public RunListener, public MessageBoxes {
 public:
-    // `tests` the chosen tests, of which `testsInSeries` will run in all.
-    ConsoleRun(ProgressOutput& console, const TestSet& tests, int testsInSeries)
-        : console_(console), tests_(tests), total_(testsInSeries) {}
+    // `tests` the chosen tests, of which `testsInSeries` will run in all, over `runs` runs (warm-ups included).
+    ConsoleRun(ProgressOutput& console, const TestSet& tests, int testsInSeries, int runs = 1)
+        : console_(console), tests_(tests), total_(testsInSeries), runsInSeries_(runs) {}
     // Turns an error's text into the lines the command line prints.
     std::function<QString(const QString&)> explain;
     // The run in progress as a record of its finished tests; asked after each test.
@@ -48,11 +48,13 @@ public:
     Runs Close();
 
 private:
+    QString Named(const char* test) const;
     void ShowError(const QString& text);
 
     ProgressOutput& console_;
     TestSet tests_;
     int total_;
+    int runsInSeries_;
     int finished_ = 0;
     bool warmup_ = false;
     bool errorShown_ = false;

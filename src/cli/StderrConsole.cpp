@@ -34,7 +34,12 @@ StderrConsole::~StderrConsole() { EndStatus(); }
 void StderrConsole::Status(const QString& test, const QString& status, int finished, int total) {
     if (quiet_) return;
     const QString line = Printable(QStringLiteral("%1: %2").arg(test, status));
-    if (!terminal_) return Write(line + QLatin1Char('\n'));
+    // a log or a pipe has no bar: each line says where in the series it is
+    if (!terminal_)
+        return Write(
+            Printable(
+                QStringLiteral("%1 (%2/%3): %4").arg(test).arg(std::min(finished + 1, total)).arg(total).arg(status)) +
+            QLatin1Char('\n'));
     // One column spare: a line that fills the last column wraps on some terminals and the next redraw
     // would leave it behind.
     const QString bar = Bar(finished, total) + QLatin1String("  ") + line;

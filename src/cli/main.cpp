@@ -255,7 +255,8 @@ int RunTests(const CliOptions& options, const TestSelection& selection, ChosenSt
     RunStore* kept = options.noHistory ? nullptr : &store;
     RunEngine engine({clock, machine, workLocation, kept, ReadMachineIdentity()},
                      {frame, clock, threads, copies, workLocation, drawing ? &drawing->ports : nullptr});
-    ConsoleRun run(console, selection.run, SelectedCount(selection.run) * (options.repeat + options.warmup));
+    ConsoleRun run(console, selection.run, SelectedCount(selection.run) * (options.repeat + options.warmup),
+                   options.repeat + options.warmup);
     engine.AddListener(run);
     run.explain = [&names](const QString& text) {
         const QString named = names.InFolder(text);

@@ -191,7 +191,7 @@ private slots:
         previous.close();
         cli.Start({"--tests", "memory", "--format", "csv", "--output", path, "--work-dir", work.path()});
         cli.process.setReadChannel(QProcess::StandardError);
-        while (!cli.err.contains("Memory:") && cli.process.waitForReadyRead(60'000))
+        while (!cli.err.contains("Memory (") && cli.process.waitForReadyRead(60'000))
             cli.err += QString::fromUtf8(cli.process.readAllStandardError());
         cli.process.kill();
         cli.Finish();
@@ -286,7 +286,7 @@ private slots:
         QTemporaryDir work;
         QCOMPARE(cli.Run({"--tests", "all", "--format", "json", "--work-dir", work.path()}), 0);
         QVERIFY2(cli.err.contains("Drawing tests skipped: no display.\n"), qPrintable(cli.err));
-        QVERIFY2(cli.err.contains("HDD Read: Disk reading speed is being measured.\n"), qPrintable(cli.err));
+        QVERIFY2(cli.err.contains("HDD Read (5/5): Disk reading speed is being measured.\n"), qPrintable(cli.err));
         const QJsonArray runs = ParsedJson(cli.out).value("runs").toArray();
         QCOMPARE(runs.size(), 1);
         const QJsonObject run = runs[0].toObject();
@@ -400,6 +400,8 @@ private slots:
                          program),
                  0);
         QCOMPARE(cli.out, QByteArray());
+        // on a pipe each progress line says which run and where in the series
+        QVERIFY2(cli.err.contains("run 3/3 · Memory (3/3): "), qPrintable(cli.err));
         QFile results(programDir.filePath("results.json"));
         QVERIFY(results.open(QIODevice::ReadOnly));
         const QJsonObject json = ParsedJson(results.readAll());
@@ -455,19 +457,19 @@ private slots:
         QTest::addColumn<QStringList>("finished");
         QTest::newRow("SIGINT while the disk data are prepared")
             << "memory,write,read"
-            << "HDD Write: Preparing the test data" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
+            << "HDD Write (2/6): Preparing the test data" << QList<int>{SIGINT} << 130 << QStringList{"memory"};
         QTest::newRow("SIGTERM during the memory test")
             << "memory,write"
-            << "Memory:" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
+            << "Memory (1/4):" << QList<int>{SIGTERM} << 143 << QStringList{"memory"};
         QTest::newRow("SIGHUP twice during the float test")
             << "integer,float,memory"
-            << "Float:" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
+            << "Float (2/6):" << QList<int>{SIGHUP, SIGHUP} << 129 << QStringList{"integer"};
         QTest::newRow("SIGINT during the integer all-core test")
             << "integer-all,float-all"
-            << "Integer (all cores):" << QList<int>{SIGINT} << 130 << QStringList{"integer-all"};
+            << "Integer (all cores) (1/4):" << QList<int>{SIGINT} << 130 << QStringList{"integer-all"};
         QTest::newRow("SIGTERM twice during the float all-core test")
             << "integer-all,float-all"
-            << "Float (all cores):" << QList<int>{SIGTERM, SIGTERM} << 143 << QStringList{"integer-all"};
+            << "Float (all cores) (2/4):" << QList<int>{SIGTERM, SIGTERM} << 143 << QStringList{"integer-all"};
     }
     void stopSignals() {
         QFETCH(QString, tests);

@@ -216,6 +216,7 @@ private slots:
         QTemporaryDir out;
         const QString png = out.filePath(QStringLiteral("chart.png"));
         QVERIFY(live.window.SaveChartTo(png));
+        QVERIFY(live.window.Status().endsWith("Chart saved to " + png));
         QImage image(png);
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), live.window.Charts()->size() * live.window.Charts()->devicePixelRatio());
@@ -813,6 +814,7 @@ private slots:
         here.SelectAll();
         QTemporaryDir out;
         here.window.ExportTo(out.filePath(name));
+        QVERIFY(here.window.Status().endsWith("2 runs exported to " + out.filePath(name)));
 
         LiveResults there;
         there.fake.system.localNow = there.fake.system.localNow.addDays(-1);  // its own run is the oldest

@@ -21,7 +21,7 @@ struct RecordingOutput : ProgressOutput {
 // The engine on the fake platform with recording routines, the command line's listener on it.
 struct ConsoleBench {
     explicit ConsoleBench(std::initializer_list<int> rows, int runs = 1)
-        : tests(Tests(rows)), run(output, tests, Count(rows, runs)) {
+        : tests(Tests(rows)), run(output, tests, Count(rows, runs), runs) {
         suite.store = &engine.State();
         engine.AddListener(run);
         run.recordSoFar = [this] { return engine.RecordSoFar(0); };
@@ -56,17 +56,18 @@ private slots:
         ConsoleBench bench({0, 7, 8, 9}, 2);
         QVERIFY(bench.Run(2));
         const QStringList run = {
-            "status Integer|CPU Integer operation is being measured.|%1|8",
-            "status Memory|Memory transfer ability measuring.|%2|8",
-            "status HDD Write|Data semi-Bicchu for measuring.|%3|8",
-            "status HDD Write|HDD Writing ability measure.|%3|8",
-            "status HDD Read|HDD Reading ability measure.|%4|8",
+            "status run %0/2 · Integer|CPU Integer operation is being measured.|%1|8",
+            "status run %0/2 · Memory|Memory transfer ability measuring.|%2|8",
+            "status run %0/2 · HDD Write|Data semi-Bicchu for measuring.|%3|8",
+            "status run %0/2 · HDD Write|HDD Writing ability measure.|%3|8",
+            "status run %0/2 · HDD Read|HDD Reading ability measure.|%4|8",
             "end",
         };
         QStringList expected;
         for (int first : {0, 4})
             for (const QString& line : run)
                 expected << QString(line)
+                                .replace("%0", QString::number(first / 4 + 1))
                                 .replace("%1", QString::number(first))
                                 .replace("%2", QString::number(first + 1))
                                 .replace("%3", QString::number(first + 2))
@@ -81,7 +82,7 @@ private slots:
         QVERIFY(bench.Run(1, 1));
         QCOMPARE(bench.output.lines.filter("status ").size(), 4);
         QVERIFY(bench.output.lines.contains(
-            "status Integer (all cores)|" +
+            "status run 2/2 · Integer (all cores)|" +
             QCoreApplication::translate("TestCatalog", EntryOf(TestId::IntegerAllCores).status) + "|3|4"));
         const ConsoleRun::Runs runs = bench.run.Close();
         QCOMPARE(runs.ended.size(), 2);  // the measured run's window tests and its all-core tests

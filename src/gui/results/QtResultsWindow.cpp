@@ -672,7 +672,8 @@ void QtResultsWindow::ExportTo(const QString& path) {
     const QList<RunRecord> runs = SelectedRuns();
     const ResultFormat* format = FormatOfPath(path);
     if (!format || !format->write) format = WrittenFormats().front();
-    WriteFile(path, format->write(runs, {}));
+    if (WriteFile(path, format->write(runs, {})))
+        ShowStatus(tr("%n run(s) exported to %1", nullptr, static_cast<int>(runs.size())).arg(path));
 }
 
 bool QtResultsWindow::WriteFile(const QString& path, const QByteArray& bytes) {
@@ -703,7 +704,9 @@ bool QtResultsWindow::SaveChartTo(const QString& path) {
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     chartArea_->grab().save(&png, "PNG");
-    return WriteFile(path, png.data());
+    if (!WriteFile(path, png.data())) return false;
+    ShowStatus(tr("Chart saved to %1").arg(path));
+    return true;
 }
 
 // A name typed without a suffix gets the one of the chosen file type.
