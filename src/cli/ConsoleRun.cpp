@@ -6,7 +6,7 @@
 
 // The test as the progress names it: "run 3/10 · Memory" where the series holds several runs.
 QString ConsoleRun::Named(const char* test) const {
-    const QString name = QString::fromLatin1(test);
+    QString name = QString::fromLatin1(test);
     if (runsInSeries_ < 2) return name;
     const int run = std::min(finished_ / std::max(1, total_ / runsInSeries_) + 1, runsInSeries_);
     return QCoreApplication::translate("Cli", "run %1/%2 · %3").arg(run).arg(runsInSeries_).arg(name);
