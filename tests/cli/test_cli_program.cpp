@@ -518,7 +518,7 @@ private slots:
             QVERIFY2(std::abs(fields.value(4).toDouble() - fields.value(3).toDouble() / 10) < 0.1, qPrintable(line));
         }
         QCOMPARE(tests, (QStringList{"quadrangle", "circle", "triangle", "text", "scroll"}));
-        QVERIFY(cli.err.contains("Scroll: Drawing speed is being measured.\n"));
+        QVERIFY(cli.err.contains("Scroll (5/5): Drawing speed is being measured.\n"));
         QVERIFY(!cli.err.contains("skipped"));
     }
 
